@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (preset "fuzz") and runs each for a short, bounded time on its
+# corpus in fuzz/corpus/<target>/. Fails when a target crashes or breaks one of its checks.
+#   FUZZ_SECONDS        time per target (default 20)
+#   FUZZ_BUILD_DIR      build folder (default build/fuzz, as the preset says)
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+seconds=${FUZZ_SECONDS:-20}
+build_dir=${FUZZ_BUILD_DIR:-$root/build/fuzz}
+targets=(text_lines_fuzzer settings_fuzzer commands_fuzzer)
+
+cmake --preset fuzz -S "$root" -B "$build_dir"
+cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
+
+for target in "${targets[@]}"; do
+    # New inputs go to a scratch folder, so the corpus in the repository stays small.
+    work="$build_dir/fuzz-runs/$target"
+    rm -rf "$work"
+    mkdir -p "$work/found" "$work/crashes"
+    echo "== $target: ${seconds}s"
+    "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
+        -artifact_prefix="$work/crashes/" "$work/found" "$root/fuzz/corpus/$target"
+done
+echo "All fuzz targets ran ${seconds}s each without a crash."

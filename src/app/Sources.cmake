@@ -1,0 +1,6 @@
+target_sources(vantorel_core PRIVATE
+    app/Paths.h
+    app/Paths.cpp)
+target_sources(vantorel_gui PRIVATE
+    app/CVantorelApp.h
+    app/CVantorelApp.cpp)

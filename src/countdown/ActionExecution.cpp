@@ -1,0 +1,38 @@
+#include "dialog/CVantorelDlg.h"
+
+#include "files/TextFile.h"
+#include "platform/Platform.h"
+
+#include <QCloseEvent>
+
+void CVantorelDlg::ExecuteAction() {
+    AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
+    m_platform.pause(1000);
+    const std::optional<QString> command =
+        m_actions.FindActionCommand(m_countdown.selectedActionName);
+    if (!command) {
+        return;
+    }
+    m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
+    // Written first: a command that ends the session still leaves the record behind.
+    writeExportFile();
+    m_platform.runCommand(*command);
+}
+
+void CVantorelDlg::writeExportFile() {
+    // A failure keeps the record in memory; the next export file holds all of it.
+    WriteTextFile(m_paths.exportFolder + ExportFileName(nowText()), m_record.text());
+}
+
+void CVantorelDlg::closeEvent(QCloseEvent *event) {
+    WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, pos());
+    const QString time = nowText();
+    if (!m_countdown.actionStarted) {
+        m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
+    }
+    m_record.appendLine(time, m_texts.message(Msg::ManualTermination));
+    writeExportFile();
+    // A countdown still running ends here with the program; its action never runs.
+    event->accept();
+    done(QDialog::Accepted);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Where the countdown stands. Start arms it, its last step or Reset stops it, and
+// Validate retargets it by replacing the event seconds.
+struct CountdownState {
+    int tickCounter = 0; // ticks handled so far; the first tick is 1
+    bool running = false;
+    bool actionStarted = false; // a Start was accepted at least once in this run
+    QString selectedActionName = QStringLiteral("Shutdown");
+    int stepTick = 0;      // tick of the next countdown step, 0 for none
+    int hideCountdown = 0; // seconds until the window is minimized or hidden
+    qint64 remainingSeconds = 0;
+    int refusedStarts = 0;
+    qint64 eventSeconds = 0;
+    qint64 clockSeconds = 0;
+};
+
+// The hide countdown's first value after Start, and the refusals of a run that still get a box.
+inline constexpr int HideCountdownStart = 11;
+inline constexpr int RefusalsWithMessageBox = 5;
+inline constexpr int TicksPerSecond = 4;

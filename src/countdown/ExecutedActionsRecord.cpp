@@ -1,0 +1,9 @@
+#include "countdown/ExecutedActionsRecord.h"
+
+void ExecutedActionsRecord::appendLine(const QString &timeText, const QString &text) {
+    m_text += timeText + QStringLiteral(": ") + text + QLatin1Char('\n');
+}
+
+QString ExportFileName(const QString &timeText) {
+    return timeText + QStringLiteral(" ExecutedActions.txt");
+}

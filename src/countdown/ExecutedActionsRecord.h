@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The run's time-stamped log of what was started, stopped and run. It only grows;
+// every export file holds the whole of it as it was when the file was written.
+class ExecutedActionsRecord {
+public:
+    void appendLine(const QString &timeText, const QString &text);
+    const QString &text() const { return m_text; }
+
+private:
+    QString m_text;
+};
+
+// The name of the export file written at the moment that the time text stands for.
+QString ExportFileName(const QString &timeText);

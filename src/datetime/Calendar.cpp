@@ -1,0 +1,36 @@
+#include "datetime/Calendar.h"
+
+#include <QDate>
+
+namespace {
+
+QDate CountOrigin() {
+    return {2022, 1, 1};
+}
+
+constexpr qint64 SecondsPerDay = 86400;
+
+} // namespace
+
+qint64 SecondsSinceOrigin(const LocalTime &time) {
+    // Going by whole years and months from the origin lets QDate carry a month
+    // past December and a day past the month's end.
+    const QDate origin = CountOrigin();
+    const QDate monthStart = origin.addYears(time.year - origin.year()).addMonths(time.month - 1);
+    const qint64 days = origin.daysTo(monthStart) + (time.day - 1);
+    return days * SecondsPerDay + qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
+}
+
+int DaysInMonth(int year, int month) {
+    const QDate monthStart(year, month, 1);
+    return monthStart.isValid() ? monthStart.daysInMonth() : 30;
+}
+
+qint64 SecondsClock::secondsAt(const LocalTime &clock) {
+    const LocalTime hourStart{clock.year, clock.month, clock.day, clock.hour, 0, 0};
+    if (hourStart != m_hourStart) {
+        m_hourStart = hourStart;
+        m_hourStartSeconds = SecondsSinceOrigin(hourStart);
+    }
+    return m_hourStartSeconds + qint64{clock.minute} * 60 + clock.second;
+}

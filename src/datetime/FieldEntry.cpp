@@ -1,0 +1,70 @@
+#include "datetime/FieldEntry.h"
+
+#include "datetime/NumberText.h"
+#include "ui/TextTables.h"
+
+#include <algorithm>
+
+namespace {
+
+FieldVerdict Judge(Field field, const QString &text) {
+    const bool onlyDigits =
+        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (!onlyDigits) {
+        return {FieldVerdict::Kind::NotDigits, text, 0};
+    }
+    const qint32 number = IntegerValue(text);
+    const FieldRule rule = RuleOf(field);
+    if (number < rule.lowest) {
+        return {FieldVerdict::Kind::TooSmall, text, number};
+    }
+    if (number > rule.highest) {
+        return {FieldVerdict::Kind::TooBig, text, number};
+    }
+    return {FieldVerdict::Kind::Accepted, text, number};
+}
+
+} // namespace
+
+void BeginFieldEntry(InputState &state, Field field, const QString &shownText, int currentTick) {
+    state.focusEntryTexts[field] = shownText;
+    state.focusDeadline = currentTick + FocusDeadlineTicks;
+}
+
+FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields) {
+    QString &text = fields[field];
+    if (text.isEmpty()) {
+        text = state.focusEntryTexts[field];
+    }
+    const FieldVerdict verdict = Judge(field, text);
+    if (!verdict.accepted()) {
+        text = NumberText(PartOf(state.lastAccepted, field), RuleOf(field).digits);
+        return verdict;
+    }
+    // Only a padded one-digit entry refreshes the fallback values, and then from all six fields.
+    if (field != Field::Year && text.size() == 1) {
+        text.prepend(u'0');
+        state.lastAccepted = ReadFieldValues(fields);
+    }
+    return verdict;
+}
+
+QString RejectionLine(const TextTables &texts, Field field, const FieldVerdict &verdict) {
+    Q_ASSERT(!verdict.accepted());
+    QString reason;
+    switch (verdict.kind) {
+    case FieldVerdict::Kind::NotDigits:
+        reason = texts.message(Msg::InputStringWas) + verdict.judgedText;
+        break;
+    case FieldVerdict::Kind::TooSmall:
+        reason = texts.message(Msg::NumberTooSmall) + QString::number(verdict.number);
+        break;
+    case FieldVerdict::Kind::TooBig:
+        reason = texts.message(Msg::NumberTooBig) + QString::number(verdict.number);
+        break;
+    case FieldVerdict::Kind::Accepted:
+        break;
+    }
+    return texts.message(Msg::InputErrorInBox) + texts.labelCaption(LabelIndexOf(field)) + reason +
+           texts.message(Msg::RepeatInput);
+}

@@ -1,0 +1,74 @@
+#include "datetime/FieldSteps.h"
+
+#include "datetime/Calendar.h"
+#include "datetime/NumberText.h"
+
+#include <algorithm>
+
+namespace {
+
+struct StepBounds {
+    int lower;
+    int upper;
+};
+
+// The year bounds differ from what typing accepts: stepping never goes below the
+// count origin's year.
+StepBounds BoundsOf(const FieldTexts &fields, Field field) {
+    switch (field) {
+    case Field::Year:
+        return {2022, 1000000};
+    case Field::Month:
+        return {1, 12};
+    case Field::Day:
+        return {1, DaysInMonth(ReadFieldValue(fields[Field::Year]),
+                               ReadFieldValue(fields[Field::Month]))};
+    case Field::Hour:
+        return {0, 23};
+    case Field::Minute:
+    case Field::Second:
+        return {0, 59};
+    }
+    Q_UNREACHABLE();
+    return {};
+}
+
+void Write(FieldTexts &fields, Field field, int value) {
+    fields[field] = NumberText(value, 2);
+}
+
+// The hour after 23 starts the next day, which may start the next month and year.
+void StepHourWithCarry(FieldTexts &fields) {
+    const int hour = ReadFieldValue(fields[Field::Hour]);
+    if (hour < 23) {
+        Write(fields, Field::Hour, hour + 1);
+        return;
+    }
+    Write(fields, Field::Hour, 0);
+    const int year = ReadFieldValue(fields[Field::Year]);
+    const int month = ReadFieldValue(fields[Field::Month]);
+    const int day = ReadFieldValue(fields[Field::Day]);
+    if (day < DaysInMonth(year, month)) {
+        Write(fields, Field::Day, day + 1);
+        return;
+    }
+    Write(fields, Field::Day, 1);
+    if (month < 12) {
+        Write(fields, Field::Month, month + 1);
+        return;
+    }
+    Write(fields, Field::Month, 1);
+    fields[Field::Year] = NumberText(year + 1, 4);
+}
+
+} // namespace
+
+void StepField(FieldTexts &fields, Field field, int step) {
+    if (field == Field::Hour && step > 0) {
+        StepHourWithCarry(fields);
+        return;
+    }
+    const StepBounds bounds = BoundsOf(fields, field);
+    Write(fields, field,
+          std::clamp(ReadFieldValue(fields[field]) + step, bounds.lower, bounds.upper));
+}

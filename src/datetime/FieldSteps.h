@@ -1,0 +1,9 @@
+#pragma once
+
+#include "datetime/FieldTexts.h"
+
+// One press of a field's "+" (step 1) or "-" (step -1) button. The value stays
+// within the button's bounds and never wraps around; only the hour's "+" carries
+// over into the day, month and year. Nothing is validated: the texts are replaced
+// by the stepped values.
+void StepField(FieldTexts &fields, Field field, int step);

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "datetime/InputState.h"
+
+#include <optional>
+
+// A step button held down repeats: first 1.5 s after the press, then on every
+// 250 ms tick while the pointer stays on it. Leaving the button before the first
+// repetition cancels it; leaving it later stops it for good. Buttons are known by
+// their record number.
+
+// The left mouse button went down on the step button with this record.
+void PressHeldButton(StepState &state, int record, int currentTick);
+// The left mouse button went up.
+void ReleaseHeldButton(StepState &state);
+// Called on every tick; the record of the button to step now, if any.
+std::optional<int> HeldButtonStepDue(StepState &state, int currentTick,
+                                     std::optional<int> recordUnderPointer);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "datetime/FieldTexts.h"
+#include "platform/LocalTime.h"
+
+// The input fields' memory between focus changes.
+struct InputState {
+    // What a rejected entry falls back to; refreshed only by an accepted one-digit entry.
+    LocalTime lastAccepted;
+    // The text each field had when it last gained the focus.
+    FieldTexts focusEntryTexts;
+    // The tick at which the focus leaves a field on its own; 0 for none.
+    int focusDeadline = 0;
+};
+
+enum class HeldButton { Idle, Armed, Repeating };
+
+// The loop-time display and the auto-repeat of a step button held down.
+struct StepState {
+    bool loopDisplay = false;
+    int revertTick = 0;
+    HeldButton held = HeldButton::Idle;
+    int pressedRecord = -1; // -1 for none
+    int repeatTick = 0;
+};
+
+// Ticks of 250 ms: the focus deadline, the loop display and the first repeat of a held button.
+inline constexpr int FocusDeadlineTicks = 20;
+inline constexpr int LoopDisplayTicks = 6;
+inline constexpr int HeldRepeatDelayTicks = 6;

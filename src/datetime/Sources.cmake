@@ -1,0 +1,24 @@
+# Sources of this folder: core (no widgets) and GUI.
+target_sources(vantorel_core PRIVATE
+    datetime/Calendar.h
+    datetime/Calendar.cpp
+    datetime/EventDistance.h
+    datetime/EventDistance.cpp
+    datetime/FieldEntry.h
+    datetime/FieldEntry.cpp
+    datetime/FieldSteps.h
+    datetime/FieldSteps.cpp
+    datetime/FieldTexts.h
+    datetime/FieldTexts.cpp
+    datetime/HeldStep.h
+    datetime/HeldStep.cpp
+    datetime/InputState.h
+    datetime/NumberText.h
+    datetime/NumberText.cpp
+    datetime/TimeText.h
+    datetime/TimeText.cpp)
+
+target_sources(vantorel_gui PRIVATE
+    datetime/InputFieldHandlers.cpp
+    datetime/StepButtonHandlers.cpp
+    datetime/ValidateResetHandlers.cpp)

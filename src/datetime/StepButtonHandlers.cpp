@@ -1,0 +1,74 @@
+#include "dialog/CVantorelDlg.h"
+
+#include "datetime/FieldSteps.h"
+#include "datetime/HeldStep.h"
+#include "datetime/NumberText.h"
+#include "ui/CColoredLabel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Records 5 to 11 are the "+" buttons, 12 to 18 the "-" buttons, each of year, month,
+// day, hour, minute, second and loop time.
+constexpr int StepTargets = 7;
+constexpr int LoopTimeTarget = 6;
+
+int StepOf(int record) {
+    return record < FirstStepButtonRecord + StepTargets ? 1 : -1;
+}
+int TargetOf(int record) {
+    return (record - FirstStepButtonRecord) % StepTargets;
+}
+
+} // namespace
+
+void CVantorelDlg::onStepButton(int record) {
+    performStep(record);
+}
+
+void CVantorelDlg::performStep(int record) {
+    const int target = TargetOf(record);
+    if (target == LoopTimeTarget) {
+        StepLoopTimeBy(StepOf(record));
+        return;
+    }
+    FieldTexts texts = fieldTexts();
+    StepField(texts, AllFields[std::size_t(target)], StepOf(record));
+    setFieldTexts(texts);
+}
+
+void CVantorelDlg::StepLoopTimeBy(int step) {
+    SettingsValues &values = m_settings.values;
+    values.loopTime = std::clamp(values.loopTime + step, MinLoopTime, MaxLoopTime);
+    if (!m_steps.loopDisplay) {
+        m_steps.loopDisplay = true;
+        m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
+    }
+    m_steps.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
+    m_remainingValue->setLabelText(NumberText(values.loopTime, 2));
+}
+
+void CVantorelDlg::OnLoopButton() {
+    AddInfoLine(m_texts.message(Msg::LoopPressed));
+    m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
+    m_remainingValue->setLabelText(NumberText(m_settings.values.loopTime, 2));
+    m_steps.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
+}
+
+void CVantorelDlg::revertLoopDisplay() {
+    m_steps.loopDisplay = false;
+    m_remainingTitle->setLabelText(m_texts.labelCaption(6));
+    ShowRemainingValue();
+}
+
+void CVantorelDlg::onHeldButtonsTick() {
+    if (const std::optional<int> due =
+            HeldButtonStepDue(m_steps, m_countdown.tickCounter, buttonRecordUnderPointer())) {
+        performStep(*due);
+    }
+}
+
+void CVantorelDlg::releaseHeldButton() {
+    ReleaseHeldButton(m_steps);
+}

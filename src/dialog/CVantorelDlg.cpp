@@ -1,0 +1,227 @@
+#include "dialog/CVantorelDlg.h"
+
+#include "datetime/NumberText.h"
+#include "dialog/DialogTemplate.h"
+#include "ui/CColoredLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("MS Shell Dlg"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+}
+
+} // namespace
+
+CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent)
+    : QDialog(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
+      m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("vantorelDialog"));
+    setWindowTitle(QStringLiteral("Vantorel"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(DialogFont());
+    createControls();
+    resize(toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
+    m_timer->setObjectName(QStringLiteral("tickTimer"));
+    m_timer->setInterval(250);
+    connectHandlers();
+    // Every press, key and focus change of the window passes here before its control sees it.
+    qApp->installEventFilter(this);
+}
+
+QRect CVantorelDlg::toPixels(const QRect &dialogUnits) const {
+    // Dialog units: a quarter of the dialog font's average character width, an eighth of its
+    // height.
+    const QFontMetrics metrics(font());
+    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+    const int baseY = metrics.height();
+    const auto scaleX = [baseX](int units) {
+        return (units * baseX + 2) / 4;
+    };
+    const auto scaleY = [baseY](int units) {
+        return (units * baseY + 4) / 8;
+    };
+    return {scaleX(dialogUnits.x()), scaleY(dialogUnits.y()), scaleX(dialogUnits.width()),
+            scaleY(dialogUnits.height())};
+}
+
+void CVantorelDlg::createControls() {
+    std::map<int, QWidget *> byId;
+    for (const ControlTemplate &control : DialogControls()) {
+        const QString text = QString::fromLatin1(control.templateText);
+        QWidget *widget = nullptr;
+        switch (control.kind) {
+        case ControlKind::Edit: {
+            auto *edit = new QLineEdit(this);
+            edit->setAlignment(Qt::AlignCenter);
+            widget = edit;
+            break;
+        }
+        case ControlKind::ColoredLabel:
+            widget = new CColoredLabel(text, this);
+            break;
+        case ControlKind::Button: {
+            auto *button = new QPushButton(text, this);
+            // Enter must never press a button.
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            widget = button;
+            break;
+        }
+        case ControlKind::GroupBox:
+            widget = new QGroupBox(text, this);
+            break;
+        case ControlKind::ComboBox: {
+            auto *combo = new QComboBox(this);
+            combo->setEditable(true);
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            widget = combo;
+            break;
+        }
+        case ControlKind::ListBox: {
+            auto *list = new QListWidget(this);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            widget = list;
+            break;
+        }
+        case ControlKind::CheckBox: {
+            auto *checkBox = new QCheckBox(text, this);
+            // The caption stands left of the box.
+            checkBox->setLayoutDirection(Qt::RightToLeft);
+            widget = checkBox;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(control.objectName));
+        QRect geometry = toPixels(control.dialogUnits);
+        if (control.kind == ControlKind::ComboBox) {
+            // The template's height is that of the opened list; the closed box is one line.
+            geometry.setHeight(widget->sizeHint().height());
+        }
+        widget->setGeometry(geometry);
+        byId[control.id] = widget;
+    }
+
+    for (QGroupBox *&groupBox : m_groupBoxes) {
+        groupBox = static_cast<QGroupBox *>(byId.at(GroupBoxIds[&groupBox - m_groupBoxes.data()]));
+        // Group boxes only frame their neighbours; they must never catch their clicks.
+        groupBox->lower();
+    }
+    for (std::size_t record = 0; record < m_buttons.size(); ++record) {
+        m_buttons[record] = static_cast<QPushButton *>(byId.at(ButtonColors()[record].id));
+    }
+    for (std::size_t index = 0; index < m_labels.size(); ++index) {
+        m_labels[index] = static_cast<CColoredLabel *>(byId.at(LabelStyles()[index].id));
+    }
+    constexpr std::array<int, FieldCount> fieldIds{1000, 1002, 1012, 1013, 1014, 1015};
+    for (std::size_t field = 0; field < m_fields.size(); ++field) {
+        m_fields[field] = static_cast<QLineEdit *>(byId.at(fieldIds[field]));
+    }
+    m_invisibleCheckBox = static_cast<QCheckBox *>(byId.at(1025));
+    m_actionCombo = static_cast<QComboBox *>(byId.at(1021));
+    m_infoList = static_cast<QListWidget *>(byId.at(1022));
+    m_remainingTitle = static_cast<CColoredLabel *>(byId.at(1016));
+    m_remainingValue = static_cast<CColoredLabel *>(byId.at(1018));
+}
+
+void CVantorelDlg::connectHandlers() {
+    const auto onClick = [this](int id, void (CVantorelDlg::*handler)()) {
+        const auto found = std::find_if(ButtonColors().begin(), ButtonColors().end(),
+                                        [id](const ButtonColor &color) { return color.id == id; });
+        connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked, this,
+                handler);
+    };
+    connect(m_timer, &QTimer::timeout, this, &CVantorelDlg::OnTimer);
+    onClick(1008, &CVantorelDlg::OnReset);
+    onClick(1009, &CVantorelDlg::OnHelp);
+    onClick(1010, &CVantorelDlg::OnLanguageButton);
+    onClick(1011, &CVantorelDlg::OnStart);
+    onClick(1023, &CVantorelDlg::OnValidate);
+    connect(m_invisibleCheckBox, &QCheckBox::clicked, this, &CVantorelDlg::OnInvisibleCheckBox);
+    for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
+        connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
+                [this, record] { onStepButton(record); });
+    }
+    onClick(1044, &CVantorelDlg::OnLoopButton);
+    connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);
+}
+
+void CVantorelDlg::AddInfoLine(const QString &text) {
+    ++m_lineCounter;
+    m_infoList->addItem(NumberText(m_lineCounter, 2) + QStringLiteral(": ") + text);
+    m_infoList->scrollToBottom();
+}
+
+bool CVantorelDlg::isOwnWidget(QObject *object) const {
+    return object->isWidgetType() &&
+           (object == this || isAncestorOf(static_cast<QWidget *>(object)));
+}
+
+bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+            onExposed();
+        }
+        return false;
+    }
+    if (!isOwnWidget(watched)) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (const auto *press = static_cast<QMouseEvent *>(event);
+            press->button() == Qt::LeftButton) {
+            onLeftButtonDown(press->globalPosition().toPoint());
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            releaseHeldButton();
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A context menu or an opened list takes the focus only for a moment.
+        if (const auto field = fieldOf(watched);
+            field && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            event->type() == QEvent::FocusIn ? onFieldFocusIn(*field) : onFieldFocusOut(*field);
+        }
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end()) {
+            updateHover();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}

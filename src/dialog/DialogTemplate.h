@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <span>
+
+// The window's controls as the dialog template lays them out, in dialog units and in tab order.
+enum class ControlKind { Edit, ColoredLabel, Button, GroupBox, ComboBox, ListBox, CheckBox };
+
+struct ControlTemplate {
+    int id;
+    ControlKind kind;
+    const char *objectName;
+    const char *templateText;
+    QRect dialogUnits;
+};
+
+std::span<const ControlTemplate> DialogControls();
+const ControlTemplate &DialogControl(int id);
+
+// The client area of the window in dialog units.
+inline constexpr QSize DialogSizeInUnits{373, 187};

@@ -1,0 +1,98 @@
+#include "files/Commands.h"
+
+#include "files/BilingualErrorText.h"
+#include "files/FileContext.h"
+#include "files/TextFile.h"
+#include "platform/Platform.h"
+#include "ui/TextTables.h"
+
+void ActionList::enter(const QString &name, const QString &commandLine) {
+    // One look-up: the slot is new exactly when the map has grown.
+    const qsizetype knownNames = m_commandLines.size();
+    QString &slot = m_commandLines[name];
+    if (m_commandLines.size() != knownNames) {
+        m_names.append(name);
+    }
+    slot = commandLine;
+}
+
+std::optional<QString> ActionList::FindActionCommand(const QString &name) const {
+    const auto found = m_commandLines.constFind(name);
+    if (found == m_commandLines.cend()) {
+        return std::nullopt;
+    }
+    return found.value();
+}
+
+QString BuiltInActionCommand() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("shutdown /s /f");
+#else
+    return QStringLiteral("systemctl poweroff");
+#endif
+}
+
+QString DefaultCommandsText() {
+#ifdef Q_OS_WIN
+    return QStringLiteral("shutdown /h /f # Hibernate\n"
+                          "shutdown /l /f # Logoff\n"
+                          "shutdown /r /f # Reboot");
+#else
+    return QStringLiteral("systemctl hibernate # Hibernate\n"
+                          "loginctl terminate-session \"$XDG_SESSION_ID\" # Logoff\n"
+                          "systemctl reboot # Reboot");
+#endif
+}
+
+void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile) {
+    QStringList names;
+    if (ListFolderFiles(commandsFolder, QStringLiteral(".*"), names) == 0) {
+        WriteTextFile(commandsFile, DefaultCommandsText());
+    }
+}
+
+namespace {
+
+// Enters the action of one line; returns the catalog entry that reports a bad line.
+std::optional<Msg> EnterActionLine(QStringView line, ActionList &actions) {
+    const qsizetype separator = line.indexOf(u'#');
+    if (separator < 0) {
+        return Msg::NoSeparator;
+    }
+    const QStringView commandLine = line.first(separator).trimmed();
+    const QStringView name = line.sliced(separator + 1).trimmed();
+    if (commandLine.isEmpty()) {
+        return Msg::NoCommandBeforeSeparator;
+    }
+    if (name.isEmpty()) {
+        return Msg::NoNameBehindSeparator;
+    }
+    actions.enter(name.toString(), commandLine.toString());
+    return std::nullopt;
+}
+
+} // namespace
+
+void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context) {
+    actions.enter(BuiltInActionName.toString(), BuiltInActionCommand());
+    QStringList lines;
+    const int result = ReadTextLines(path, lines);
+    if (result < 0) {
+        context.platform.showMessageBox(
+            BilingualErrorText(Msg::CommandsOpenFailed, -result, BilingualLayout::MessageBox),
+            Platform::BoxIcon::Warning);
+        return;
+    }
+    for (const QString &line : std::as_const(lines)) {
+        if (const std::optional<Msg> fault = EnterActionLine(line, actions)) {
+            context.addInfoLine(context.texts.message(*fault));
+        }
+    }
+    context.addInfoLine(context.texts.message(Msg::CommandsRead));
+}
+
+QStringList ActionComboItems(const ActionList &actions, const TextTables &texts) {
+    QStringList items = actions.names();
+    items << texts.message(Msg::SeparatorItem) << texts.message(Msg::DirectoryItem);
+    return items;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+class TextTables;
+struct FileContext;
+
+// Action names mapped to command lines. Names keep the order in which they were first
+// entered; entering a known name again replaces its command line in place.
+class ActionList {
+public:
+    void enter(const QString &name, const QString &commandLine);
+    // Names are compared exactly, case included.
+    std::optional<QString> FindActionCommand(const QString &name) const;
+    QStringList names() const { return m_names; }
+
+private:
+    QStringList m_names;
+    QHash<QString, QString> m_commandLines;
+};
+
+// The action that exists even without a commands file; a file line may replace its command.
+inline constexpr QStringView BuiltInActionName = u"Shutdown";
+QString BuiltInActionCommand();
+// The commands file written into an empty commands folder: three lines, no final line end.
+QString DefaultCommandsText();
+
+// Writes the default commands file when the commands folder lists no file at all.
+void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile);
+
+// Enters the built-in action, then one action per line of the file: the command line before
+// the first "#", the name behind it, both trimmed. Each bad line is reported on the
+// information list; a file that cannot be read brings up a warning box instead.
+void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context);
+
+// The items of the action combo box: the action names, then the separator and the item
+// that opens the program's folder, in the current language.
+QStringList ActionComboItems(const ActionList &actions, const TextTables &texts);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+struct FileContext;
+
+// Export files are kept for 56 days; older ones count as outdated.
+inline constexpr int ExportKeepDays = 56;
+
+// Whether the name starts with a date (yyyy-mm-dd, then "_") more than ExportKeepDays days
+// before today. A day beyond the end of its month counts on into the next month. Names of
+// any other shape are never outdated.
+bool IsOutdatedExportName(const QString &name, const QDate &today);
+
+// Removes a file; returns 0, or the error number of the failure.
+using FileRemover = std::function<int(const QString &path)>;
+int RemoveFileReportingErrno(const QString &path);
+
+// Deletes the outdated ".txt" files of the export folder (its path ends in "/") and returns
+// how many were deleted. Each file that cannot be deleted gets a line on the information
+// list with its name and the error number.
+int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,
+                          const FileRemover &remove = RemoveFileReportingErrno);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class Platform;
+class TextTables;
+class QString;
+
+// What the file readers need of the program around them: the texts of the current
+// language, the message boxes, and the information list.
+struct FileContext {
+    TextTables &texts;
+    Platform &platform;
+    std::function<void(const QString &)> addInfoLine;
+};

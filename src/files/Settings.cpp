@@ -1,0 +1,99 @@
+#include "files/Settings.h"
+
+#include "countdown/ExecutedActionsRecord.h"
+#include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
+#include "files/BilingualErrorText.h"
+#include "files/FileContext.h"
+#include "files/TextFile.h"
+#include "platform/Platform.h"
+#include "ui/TextTables.h"
+
+#include <QLatin1StringView>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QLatin1StringView LanguageKey("Language = ");
+constexpr QLatin1StringView StartPositionKey("StartPosition = ");
+constexpr QLatin1StringView HideWhenActiveKey("HideWhenActive = ");
+constexpr QLatin1StringView LoopTimeKey("LoopTime = ");
+
+// Only a line that begins with the key exactly belongs to it; the rest is its value.
+bool ValueOfKey(QStringView line, QLatin1StringView key, QStringView &value) {
+    if (!line.startsWith(key)) {
+        return false;
+    }
+    value = line.sliced(key.size()).trimmed();
+    return true;
+}
+
+void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts) {
+    QStringView value;
+    if (ValueOfKey(line, LanguageKey, value)) {
+        values.language = value.toString();
+        texts.selectMessages(LanguageOf(values.language));
+    } else if (ValueOfKey(line, StartPositionKey, value)) {
+        const qsizetype comma = value.indexOf(u',');
+        if (comma >= 0) {
+            values.startPosition = QPoint(IntegerValue(value.first(comma).trimmed()),
+                                          IntegerValue(value.sliced(comma + 1).trimmed()));
+        }
+    } else if (ValueOfKey(line, HideWhenActiveKey, value)) {
+        // Anything but the exact text leaves a flag set by an earlier line alone.
+        if (value == u"True") {
+            values.hideWhenActive = true;
+        }
+    } else if (ValueOfKey(line, LoopTimeKey, value)) {
+        values.loopTime = std::clamp(IntegerValue(value), MinLoopTime, MaxLoopTime);
+    }
+}
+
+} // namespace
+
+void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,
+                      ExecutedActionsRecord &record) {
+    QStringList lines;
+    int result = ReadTextLines(path, lines);
+    if (result < 0) {
+        settings.deferredMessage =
+            BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::InfoLine);
+        WriteSettingsFile(path, settings.values, true, QPoint());
+        result = ReadTextLines(path, lines);
+        if (result < 0) {
+            context.platform.showMessageBox(
+                BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::MessageBox),
+                Platform::BoxIcon::Warning);
+            return;
+        }
+    }
+    for (const QString &line : std::as_const(lines)) {
+        ApplySettingsLine(line, settings.values, context.texts);
+    }
+    if (!settings.deferredMessage.isEmpty()) {
+        context.addInfoLine(settings.deferredMessage);
+        settings.deferredMessage.clear();
+    }
+    context.addInfoLine(context.texts.message(Msg::SettingsRead));
+    record.appendLine(NowText(QStringLiteral("datetime"), context.platform.localTime()),
+                      context.texts.message(Msg::ApplicationStart));
+}
+
+QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint windowPosition) {
+    // The default file spells its flag in lower case; the program writes "True" or "False".
+    const QString position =
+        useDefaults ? QStringLiteral("0,0")
+                    : NumberText(windowPosition.x(), 0) + u',' + NumberText(windowPosition.y(), 0);
+    const QString hide = useDefaults            ? QStringLiteral("false")
+                         : values.hideWhenActive ? QStringLiteral("True")
+                                                 : QStringLiteral("False");
+    const QString loopTime = useDefaults ? QStringLiteral("1") : NumberText(values.loopTime, 0);
+    return LanguageKey + values.language + u'\n' + StartPositionKey + position + u'\n' +
+           HideWhenActiveKey + hide + u'\n' + LoopTimeKey + loopTime + u'\n';
+}
+
+bool WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
+                       QPoint windowPosition) {
+    return WriteTextFile(path, SettingsFileText(values, useDefaults, windowPosition));
+}

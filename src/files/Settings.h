@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+
+class ExecutedActionsRecord;
+struct FileContext;
+
+inline constexpr int MinLoopTime = 1;
+inline constexpr int MaxLoopTime = 60;
+
+// The values kept in the settings file between runs, as they are before it is read.
+struct SettingsValues {
+    QString language = QStringLiteral("English");
+    QPoint startPosition{0, 0};
+    bool hideWhenActive = false;
+    int loopTime = MinLoopTime; // seconds between two countdown steps
+    // The countdown timer ticks four times a second.
+    int loopTicks() const { return loopTime * 4; }
+};
+
+struct Settings {
+    SettingsValues values;
+    // Why the first reading attempt failed; shown once the information list can take it.
+    QString deferredMessage;
+};
+
+// Reads the settings file into the values. When it cannot be read, the failure is kept as
+// the deferred message, the default file is written and read instead; when that fails as
+// well, a warning box tells so and nothing is read. After a successful read the deferred
+// message and the success line go to the information list and the start line to the
+// record. Every language line selects the matching row of the message catalog at once.
+void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,
+                      ExecutedActionsRecord &record);
+
+// The text of the settings file: the default file (only the language taken from the
+// values) or the current values with the window's position as the start position.
+QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint windowPosition);
+
+bool WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
+                       QPoint windowPosition);

@@ -1,0 +1,12 @@
+target_sources(vantorel_core PRIVATE
+    files/BilingualErrorText.h
+    files/BilingualErrorText.cpp
+    files/Commands.h
+    files/Commands.cpp
+    files/ExportHousekeeping.h
+    files/ExportHousekeeping.cpp
+    files/FileContext.h
+    files/Settings.h
+    files/Settings.cpp
+    files/TextFile.h
+    files/TextFile.cpp)

@@ -1,0 +1,137 @@
+#include "files/TextFile.h"
+
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char CtrlZ = 0x1A;
+constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
+constexpr QByteArrayView Utf16LittleEndianMark("\xFF\xFE");
+constexpr QByteArrayView Utf16BigEndianMark("\xFE\xFF");
+
+// Reads the whole file; returns 0, or the error number that keeps it from being read.
+int ReadFileBytes(const QString &path, QByteArray &bytes) {
+    // Without O_NONBLOCK the open of a pipe would wait for a writer forever.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        return errno;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return EIO;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        return errno;
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return EISDIR;
+    }
+    // A pipe or a device may never end; none of them is a text file of the program.
+    if (!S_ISREG(status.st_mode)) {
+        return EINVAL;
+    }
+    if (status.st_size > MaxTextFileBytes) {
+        return EFBIG;
+    }
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return EIO;
+    }
+    // The file may have grown since fstat.
+    return bytes.size() > MaxTextFileBytes ? EFBIG : 0;
+}
+
+QString Decode(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
+    // Stateless: a sequence cut off at the end becomes a replacement character.
+    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless |
+                                         QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
+QString DecodeText(QByteArrayView bytes) {
+    if (bytes.startsWith(Utf8Mark)) {
+        return Decode(QStringDecoder::Utf8, bytes.sliced(Utf8Mark.size()));
+    }
+    if (bytes.startsWith(Utf16LittleEndianMark)) {
+        return Decode(QStringDecoder::Utf16LE, bytes.sliced(Utf16LittleEndianMark.size()));
+    }
+    // What follows Ctrl+Z is no part of the text and must not decide the encoding. The byte
+    // 1A never occurs inside a multi-byte UTF-8 sequence, so the cut splits no character.
+    const qsizetype ctrlZ = bytes.indexOf(CtrlZ);
+    const QByteArrayView text = ctrlZ < 0 ? bytes : bytes.first(ctrlZ);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(text);
+    // Files saved by the program's Windows ancestor hold one byte per character.
+    return utf8.hasError() ? QString::fromLatin1(text) : decoded;
+}
+
+} // namespace
+
+int ReadTextLines(const QString &path, QStringList &lines) {
+    QByteArray bytes;
+    const int error = ReadFileBytes(path, bytes);
+    if (error != 0) {
+        return -error;
+    }
+    if (bytes.startsWith(Utf16BigEndianMark)) {
+        return -EINVAL;
+    }
+    QString text = DecodeText(bytes);
+    bytes.clear();
+    const qsizetype ctrlZ = text.indexOf(QChar(CtrlZ));
+    if (ctrlZ >= 0) {
+        text.truncate(ctrlZ);
+    }
+
+    QStringList fileLines = text.split(u'\n');
+    // A line end at the very end of the text opens no further line.
+    if (fileLines.constLast().isEmpty()) {
+        fileLines.removeLast();
+    }
+    for (QString &line : fileLines) {
+        if (line.endsWith(u'\r')) {
+            line.chop(1);
+        }
+    }
+    lines += fileLines;
+    return static_cast<int>(fileLines.size());
+}
+
+bool WriteTextFile(const QString &path, const QString &content) {
+    QSaveFile file(path);
+    // Unbuffered, so that a short write (a full disk) shows in the count that write returns:
+    // the commit would not notice a failed flush of the buffer and keep a cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return false;
+    }
+    const QByteArray bytes = content.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+int ListFolderFiles(const QString &folder, const QString &suffix, QStringList &names) {
+    names.clear();
+    const bool anySuffix = suffix.endsWith(QStringLiteral(".*"));
+    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : entries) {
+        if (name.size() > 4 && (anySuffix || name.endsWith(suffix, Qt::CaseSensitive))) {
+            names.append(name);
+        }
+    }
+    return static_cast<int>(names.size());
+}

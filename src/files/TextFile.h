@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The program's own files are a few lines long; the limit keeps a stray huge file from
+// exhausting the memory while its lines are split.
+inline constexpr qint64 MaxTextFileBytes = qint64{64} * 1024 * 1024;
+
+// Appends the lines of the file to the list and returns their count, or minus the C
+// library's error number when the file cannot be read; the list is then unchanged.
+// A byte-order mark chooses UTF-8 (EF BB BF) or UTF-16 little-endian (FF FE); a big-endian
+// one (FE FF) gives -EINVAL. Without one the bytes are UTF-8 when they are valid UTF-8,
+// else one byte per character (Latin-1). CR LF and LF end lines, a lone CR stays in its
+// line, and Ctrl+Z ends the text. A folder gives -EISDIR, any other non-regular file
+// -EINVAL, and a file above MaxTextFileBytes -EFBIG.
+int ReadTextLines(const QString &path, QStringList &lines);
+
+// Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark.
+// The file is swapped in whole, so a failure leaves the old file as it was. Returns false
+// when the file could not be written.
+bool WriteTextFile(const QString &path, const QString &content);
+
+// Fills names (emptied first) with the plain files of the folder whose names are longer
+// than four characters and end in the suffix exactly, or with all of them when the suffix
+// ends in ".*". The folder path ends in "/". A missing folder lists nothing. Returns the
+// count.
+int ListFolderFiles(const QString &folder, const QString &suffix, QStringList &names);

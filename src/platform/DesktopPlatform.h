@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+class QWidget;
+
+// The real operating system: local clock, /bin/sh, the desktop's opener and Qt message boxes.
+class DesktopPlatform final : public Platform {
+public:
+    // Message boxes are centred on this window; it may be set once the window exists.
+    void setMessageBoxParent(QWidget *parent) { m_messageBoxParent = parent; }
+
+    LocalTime localTime() override;
+    void pause(int milliseconds) override;
+    void runCommand(const QString &commandLine) override;
+    bool openWithDesktop(const QString &path) override;
+    void showMessageBox(const QString &text, BoxIcon icon) override;
+
+private:
+    QWidget *m_messageBoxParent = nullptr;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/LocalTime.h"
+
+#include <QString>
+
+// Everything the program does outside its own process. The dialog gets one at
+// construction: the real one in the program, a fake in the tests.
+class Platform {
+public:
+    enum class BoxIcon { None, Warning };
+
+    virtual ~Platform() = default;
+
+    virtual LocalTime localTime() = 0;
+    // Blocks the user-interface thread on purpose: the window does not react meanwhile.
+    virtual void pause(int milliseconds) = 0;
+    // Runs the line through /bin/sh and returns when the shell has ended.
+    virtual void runCommand(const QString &commandLine) = 0;
+    // Opens a document or folder with the desktop's default application.
+    virtual bool openWithDesktop(const QString &path) = 0;
+    // A modal message box with an OK button; returns when the user has closed it.
+    virtual void showMessageBox(const QString &text, BoxIcon icon) = 0;
+};

@@ -1,0 +1,70 @@
+#include "ui/CColoredLabel.h"
+
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QPainter>
+
+CColoredLabel::CColoredLabel(const QString &templateText, QWidget *parent)
+    : QLabel(templateText, parent), m_faceName(QApplication::font().family()),
+      m_cellHeight(QFontMetrics(QApplication::font()).height()) {
+    rebuildFont();
+}
+
+void CColoredLabel::setLabelText(const QString &text) {
+    m_text = text;
+    setText(text);
+    repaint();
+}
+
+void CColoredLabel::setFaceName(const QString &faceName) {
+    m_faceName = faceName;
+    rebuildFont();
+}
+
+void CColoredLabel::setFontHeight(int cellHeight) {
+    m_cellHeight = cellHeight;
+    rebuildFont();
+}
+
+void CColoredLabel::setFontWeight(int weight) {
+    m_weight = weight;
+    rebuildFont();
+}
+
+void CColoredLabel::setBackgroundColor(const QColor &color) {
+    m_systemBackground = false;
+    m_background = color;
+    repaint();
+}
+
+void CColoredLabel::setCentredAlignment() {
+    m_alignment = Qt::AlignCenter;
+    setAlignment(Qt::AlignCenter);
+    repaint();
+}
+
+void CColoredLabel::addEdgeAndBorder() {
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    repaint();
+}
+
+QColor CColoredLabel::backgroundColor() const {
+    return m_systemBackground ? palette().color(QPalette::Button) : m_background;
+}
+
+void CColoredLabel::rebuildFont() {
+    m_font = FontWithCellHeight(m_faceName, m_cellHeight, m_weight, false);
+    repaint();
+}
+
+void CColoredLabel::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.fillRect(rect(), backgroundColor());
+    drawFrame(&painter);
+    painter.setFont(m_font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    // One line, clipped at both sides when it is wider than the label.
+    painter.drawText(contentsRect(), int(m_alignment) | Qt::TextSingleLine, m_text);
+}

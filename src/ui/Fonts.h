@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// A font whose line height fits the given cell height in pixels, the way the window's
+// fonts are described; a face that is missing is replaced by the system's substitute.
+QFont FontWithCellHeight(const QString &faceName, int cellHeight, int weight, bool italic);

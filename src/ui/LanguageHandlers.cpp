@@ -1,0 +1,48 @@
+#include "dialog/CVantorelDlg.h"
+
+#include "ui/CColoredLabel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <map>
+
+void CVantorelDlg::ApplyLanguage() {
+    m_texts.selectAll(LanguageOf(m_settings.values.language));
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        m_buttons[std::size_t(record)]->setText(m_texts.buttonCaption(record));
+    }
+    for (int index = 0; index < LabelCount; ++index) {
+        m_labels[std::size_t(index)]->setLabelText(m_texts.labelCaption(index));
+    }
+    for (int index = 0; index < GroupBoxCount; ++index) {
+        m_groupBoxes[std::size_t(index)]->setTitle(m_texts.groupBoxCaption(index));
+    }
+    m_invisibleCheckBox->setText(m_texts.message(Msg::Invisible));
+
+    std::map<int, QWidget *> toolTipControls;
+    for (std::size_t record = 0; record < m_buttons.size(); ++record) {
+        toolTipControls[ButtonColors()[record].id] = m_buttons[record];
+    }
+    toolTipControls[1025] = m_invisibleCheckBox;
+    for (int index = 0; index < ToolTipCount; ++index) {
+        toolTipControls.at(ToolTipControlIds[std::size_t(index)])
+            ->setToolTip(m_texts.toolTip(index));
+    }
+
+    // Screen readers name each field by the caption above it.
+    for (const Field field : AllFields) {
+        m_fields[std::size_t(field)]->setAccessibleName(m_texts.labelCaption(LabelIndexOf(field)));
+    }
+}
+
+void CVantorelDlg::OnLanguageButton() {
+    m_settings.values.language = LanguageOf(m_settings.values.language) == Language::English
+                                     ? QStringLiteral("Deutsch")
+                                     : QStringLiteral("English");
+    ApplyLanguage();
+    AddInfoLine(m_texts.message(Msg::LanguagePressed) + m_texts.message(Msg::LanguageFromNow) +
+                m_settings.values.language);
+}

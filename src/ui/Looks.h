@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+
+#include <array>
+
+// The twenty coloured buttons, in the order of their captions.
+struct ButtonColor {
+    int id;
+    QColor normal;
+};
+inline constexpr int ColoredButtonCount = 20;
+const std::array<ButtonColor, ColoredButtonCount> &ButtonColors();
+inline const QColor HoverFaceColor{255, 0, 0};
+
+// Records of the step buttons within the colour table: "+" year to loop time, then "-".
+inline constexpr int FirstStepButtonRecord = 5;
+inline constexpr int LastStepButtonRecord = 18;
+
+struct LabelStyle {
+    int id;
+    int fontHeight;
+    QColor background;
+};
+const std::array<LabelStyle, 8> &LabelStyles();
+
+// The coloured labels that carry the label captions, in caption order.
+inline constexpr std::array<int, 7> CaptionLabelIds{1001, 1003, 1004, 1005, 1006, 1007, 1016};
+// The group boxes in caption order.
+inline constexpr std::array<int, 5> GroupBoxIds{1024, 1026, 1027, 1028, 1029};
+// The controls that show the tooltips, in tooltip order.
+inline constexpr std::array<int, 21> ToolTipControlIds{1011, 1008, 1009, 1010, 1025, 1023, 1037,
+                                                       1038, 1039, 1040, 1041, 1042, 1043, 1030,
+                                                       1031, 1032, 1033, 1034, 1035, 1036, 1044};

@@ -1,0 +1,13 @@
+target_sources(vantorel_core PRIVATE
+    ui/TextTables.h
+    ui/TextTables.cpp)
+target_sources(vantorel_gui PRIVATE
+    ui/CColoredLabel.h
+    ui/CColoredLabel.cpp
+    ui/Fonts.h
+    ui/Fonts.cpp
+    ui/HelpHandler.cpp
+    ui/LanguageHandlers.cpp
+    ui/Looks.h
+    ui/Looks.cpp
+    ui/StyleSetUp.cpp)

@@ -1,0 +1,237 @@
+#include "ui/TextTables.h"
+
+#include <QStringView>
+
+#include <cstddef>
+
+namespace {
+
+struct TextPair {
+    QStringView english;
+    QStringView german;
+};
+
+// Many entries are pieces that callers join with values or other entries, so the
+// blanks at their ends are part of the text. Spelling slips are kept on purpose.
+constexpr std::array<TextPair, MessageCount> Messages{{
+    {u"Loop Time [sec]", u"Schleifenzeit [sec]"},
+    {u"Input error in box: ", u"Eingabefehler im Feld: "},
+    {u". The input string was: ", u". Die eingegebene Zeichenkette war: "},
+    {u". Please repeat the input.", u". Bitte geben Sie die Zahl erneut ein."},
+    {u". The input number was too small: ", u". Die eingegebene Zahl war zu klein: "},
+    {u". The input number was too big: ", u". Die eingegebene Zahl war zu groß: "},
+    {u"The 'Validate' button was pressed.", u"Der 'Prüfen' Button wurde gedrückt."},
+    {u"The 'Start' button was pressed.", u"Der 'Start' Button wurde gedrückt."},
+    {u"The 'Reset' button was pressed.", u"Der 'Reset' Button wurde gedrückt."},
+    {u"The 'Help' button was pressed.", u"Der 'Hilfe' Button wurde gedrückt."},
+    {u"The 'Language' button was pressed. ", u"Der 'Sprache' Button wurde gedrückt. "},
+    {u"The 'Loop' button was pressed.", u"Der 'Schleife' Button wurde gedrückt."},
+    {u"The user input data are OK. The event date lies in the future.",
+     u"Die Benutzereingaben sind in Ordnung. Das Ereignis liegt in der Zukunft."},
+    {u"Distance from Event: ", u"Abstand vom Ereignis: "},
+    {u"Years - Months - Days; Hours : Minutes : Seconds",
+     u"[Jahre - Monate - Tage; Stunden : Minuten : Sekunden]"},
+    {u"Error. The event date lies in the past. Please revise your input.",
+     u"Fehler. Das Ereignis liegt in der Vergangenheit. Bitte überarbeiten Sie Ihre Eingabe."},
+    {u"Selected user action: ", u"Gewählte Benutzeraktion: "},
+    {u" seconds", u" Sekunden"},
+    {u" minutes", u" Minuten"},
+    {u" hours", u" Stunden"},
+    {u" seconds until minimizing/hiding the Vantorel window",
+     u" Sekunden bis zum Verkleinern/Verstecken des Vantorel Fensters"},
+    {u"Attention, the settings-file could not be opened. A new one will be created now. The "
+     u"Windows error code was: ",
+     u"Achtung, die Settings-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue Datei "
+     u"erzeugt. Der Windows Fehlercode war: "},
+    {u"Attention, the commands-file could not be opened. A new one will be created now. ",
+     u"Achtung, die Befehle-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue "
+     u"Befehle-Datei erzeugt."},
+    {u"Error in the commands file detected. No # separator (between the command and its name) "
+     u"was found.",
+     u"Fehler in der Befehle-Datei detektiert. Es wurde kein Separator # (zwischen dem Befehl und "
+     u"seinem Namen) gefunden."},
+    {u"Error in the commands file detected. No command name was found before the separator #.",
+     u"Fehler in der Befehle-Datei detektiert. Es wurde kein Befehlsname vor dem Separator # "
+     u"gefunden."},
+    {u"Error in the commands file detected. No command string was found behind the separator #.",
+     u"Fehler in der Befehle-Datei detektiert. Es wurde kein Befehlsname hinter dem Separator # "
+     u"gefunden."},
+    {u"Selected Action: ", u"Ausgewählte Aktion: "},
+    {u"User Input Action Time: ", u"Vom Benutzer eingegebene Aktionszeit: "},
+    {u"Executed Action: ", u"Ausgeführte Aktion: "},
+    {u"Attention, the following file could not be deleted within the _Exports sub-directoty: ",
+     u"Achtung, die folgende Datei im _Exports Unterverzeichnis konnte nicht gelöscht werden: "},
+    {u"The published Windows error code was: ", u"Der ausgegebene Windows Fehlercode war: "},
+    {u"The following number of outdated export files was cleared: ",
+     u"Die folgende Anzahl an veralteten Export Dateien wurde gelöscht: "},
+    {u"The applicable language is from now: ", u"Die Ausgabesprache is von nun an: "},
+    {u"The checkbox was cliced. The checkmark is set now.",
+     u"Die Checkbox wurde angeklick. Das Häkchen ist jetzt gesetzt."},
+    {u"The checkbox was cliced. The checkmark is not set.",
+     u"Die Checkbox wurde angeklick. Das Häkchen ist nicht gesetzt."},
+    {u"The settings-file was successfully opened and read.",
+     u"Die Settings-Datei wurde erfolgreich geöffnet und gelesen. "},
+    {u"The commands-file was successfully opened and read.",
+     u"Die Befehle-Datei wurde erfolgreich geöffnet und gelesen. "},
+    {u"Invisible", u"Unsichtbar"},
+    // %1 stands for the path of the help document that could not be opened.
+    {u"The attempt to open the Help.pdf file was not successful. Please navigate with your file "
+     u"browser to the %1 file and open it with your default PDF application.",
+     u"Der Versuch, die Help.pdf-Datei zu öffnen, war nicht erfolgreich. Bitte navigieren Sie mit "
+     u"Ihrem Dateibrowser zur Datei %1 und öffnen Sie sie mit Ihrem Standard-PDF-Editor."},
+    {u" was stopped.", u" wurde gestoppt."},
+    {u"Start of the Vantorel application.", u"Start der Vantorel Anwendung."},
+    {u"Manual termination of the Vantorel application.",
+     u"Manuelles Schließen der Vantorel Anwendung."},
+    {u"No action was started while the Vantorel was running.",
+     u"Es wurde keine Aktion gestartet während der Vantorel lief."},
+    {u"------------------------------", u"------------------------------"},
+    {u"Open Vantorel Directory", u"Öffne das Vantorel Verzeichnis"},
+    {u"Attention, please select one of the shutdown actions. ",
+     u"Achtung, bitte wählen sie eine der Shutdow Aktionen. "},
+    {u" is not a shutdown action.", u" ist keine Shutdown Aktion."},
+    {u"", u""},
+}};
+
+constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{
+    {u"Control", u"Steuerung"},
+    {u"Action", u"Aktion"},
+    {u"User Input", u"Benutzereingaben"},
+    {u"Status", u"Status"},
+    {u"Information and Errors", u"Informationen und Fehler"},
+}};
+
+// In the order of the button colour table: the four main buttons, Validate, the seven
+// plus buttons, the seven minus buttons, Loop. The language button names the language
+// it switches to.
+constexpr std::array<TextPair, ButtonCount> ButtonCaptions{{
+    {u"Start", u"Start"},
+    {u"Reset", u"Reset"},
+    {u"Help", u"Hilfe"},
+    {u"German", u"Englisch"},
+    {u"Validate", u"Prüfen"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"+", u"+"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"-", u"-"},
+    {u"Loop", u"Schleife"},
+}};
+
+// The six field captions, then the title of the value display.
+constexpr std::array<TextPair, LabelCount> LabelCaptions{{
+    {u"Year", u"Jahr"},
+    {u"Month", u"Monat"},
+    {u"Day", u"Tag"},
+    {u"Hour", u"Stunde"},
+    {u"Min", u"Min"},
+    {u"Sec", u"Sec"},
+    {u"Remainig Seconds", u"Verbleibende Sek"},
+}};
+
+// Start, Reset, Help, language, Invisible, Validate, plus year to plus loop time,
+// minus year to minus loop time, Loop. Only the plus-hour button warns of its carry.
+constexpr std::array<TextPair, ToolTipCount> ToolTips{{
+    {u"Starts the Vantorel", u"Startet den Vantorel"},
+    {u"Resets the user input", u"Resetiert die Benutzereingaben"},
+    {u"Opens the Help file", u"Öffnet die Hilfe Datei"},
+    {u"Switches the output language between German and English",
+     u"Schaltet die Ausgabesprache zwischen Deutsch und Englisch um"},
+    {u"Hides the Vantorel window after starting the countdown",
+     u"Macht das Vantorel Fenster unsichtbar nach dem Start des Countdowns"},
+    {u"Checks the user input and calculates the remaining time",
+     u"Überprüft die Benutzereingaben und berechnet die verbleibende Zeit"},
+    {u"Increments by one year", u"Inkrementiert um ein Jahr"},
+    {u"Increments by one month", u"Inkrementiert um einen Monat"},
+    {u"Increments by one day", u"Inkrementiert um einen Tag"},
+    {u"Attention, runs over: Hour 23 => Hour 0 => Days => Months => Years",
+     u"Achtung, läuft über: Stunde 23 => Stunde 0 => Tage => Monate => Jahre"},
+    {u"Increments by one minute", u"Inkrementiert um eine Minute"},
+    {u"Increments by one second", u"Inkrementiert um eine Sekunde"},
+    {u"Increments processing loop by one second (range: 1 to 60 sec; will be saved in settings)",
+     u"Inkrementiert die Verarbeitungsschleife um eine Sekunde (Bereich: 1 bis 60 Sek.; wird in "
+     u"den Einstellunghen gespeichert)"},
+    {u"Decrements by one year", u"Dekrementiert um ein Jahr"},
+    {u"Decrements by one month", u"Dekrementiert um einen Monat"},
+    {u"Decrements by one day", u"Dekrementiert um einen Tag"},
+    {u"Decrements by one hour", u"Dekrementiert um eine Stunde"},
+    {u"Decrements by one minute", u"Dekrementiert um eine Minute"},
+    {u"Decrements by one second", u"Dekrementiert um eine Sekunde"},
+    {u"Decrements processing loop by one second (range: 1 to 60 sec; will be saved in settings)",
+     u"Dekrementiert die Verarbeitungsschleife um eine Sekunde (Bereich: 1 bis 60 Sek.; wird in "
+     u"den Einstellunghen gespeichert)"},
+    {u"Shows the current value (in seconds) within a listbox output",
+     u"Zeigt den aktuellen Wert (in Sekunden) in einer Listboxausgabe"},
+}};
+
+QString TextOf(const TextPair &pair, Language language) {
+    return (language == Language::English ? pair.english : pair.german).toString();
+}
+
+// Replaces every element in one pass, so a table never mixes two languages.
+template <std::size_t Count>
+void SelectRow(std::array<QString, Count> &current, const std::array<TextPair, Count> &fixed,
+               Language language) {
+    for (std::size_t index = 0; index < Count; ++index) {
+        current[index] = TextOf(fixed[index], language);
+    }
+}
+
+// Out-of-range indexes read as the empty text, like an entry not yet selected.
+template <std::size_t Count> QString ElementAt(const std::array<QString, Count> &row, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < Count
+               ? row[static_cast<std::size_t>(index)]
+               : QString();
+}
+
+} // namespace
+
+Language LanguageOf(const QString &currentLanguage) {
+    return currentLanguage == u"English" ? Language::English : Language::German;
+}
+
+QString TextTables::message(Msg entry) const {
+    return ElementAt(m_messages, static_cast<int>(entry));
+}
+
+QString TextTables::groupBoxCaption(int index) const {
+    return ElementAt(m_groupBoxCaptions, index);
+}
+
+QString TextTables::buttonCaption(int index) const {
+    return ElementAt(m_buttonCaptions, index);
+}
+
+QString TextTables::labelCaption(int index) const {
+    return ElementAt(m_labelCaptions, index);
+}
+
+QString TextTables::toolTip(int index) const {
+    return ElementAt(m_toolTips, index);
+}
+
+QString TextTables::message(Msg entry, Language language) {
+    const auto index = static_cast<std::size_t>(entry);
+    return index < Messages.size() ? TextOf(Messages[index], language) : QString();
+}
+
+void TextTables::selectMessages(Language language) {
+    SelectRow(m_messages, Messages, language);
+}
+
+void TextTables::selectAll(Language language) {
+    SelectRow(m_messages, Messages, language);
+    SelectRow(m_groupBoxCaptions, GroupBoxCaptions, language);
+    SelectRow(m_buttonCaptions, ButtonCaptions, language);
+    SelectRow(m_labelCaptions, LabelCaptions, language);
+    SelectRow(m_toolTips, ToolTips, language);
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+enum class Language { English, German };
+
+// Only the exact text "English" means English; every other language text means German.
+Language LanguageOf(const QString &currentLanguage);
+
+// The message catalog, by entry number.
+enum class Msg {
+    LoopTimeTitle = 0,
+    InputErrorInBox = 1,
+    InputStringWas = 2,
+    RepeatInput = 3,
+    NumberTooSmall = 4,
+    NumberTooBig = 5,
+    ValidatePressed = 6,
+    StartPressed = 7,
+    ResetPressed = 8,
+    HelpPressed = 9,
+    LanguagePressed = 10,
+    LoopPressed = 11,
+    InputOk = 12,
+    DistanceFromEvent = 13,
+    DistanceUnits = 14,
+    EventInPast = 15,
+    SelectedUserAction = 16,
+    Seconds = 17,
+    Minutes = 18,
+    Hours = 19,
+    SecondsUntilHiding = 20,
+    SettingsOpenFailed = 21,
+    CommandsOpenFailed = 22,
+    NoSeparator = 23,
+    NoCommandBeforeSeparator = 24,
+    NoNameBehindSeparator = 25,
+    SelectedAction = 26,
+    UserInputActionTime = 27,
+    ExecutedAction = 28,
+    CouldNotDelete = 29,
+    ErrorCodeWas = 30,
+    OutdatedExportsCleared = 31,
+    LanguageFromNow = 32,
+    CheckmarkSet = 33,
+    CheckmarkNotSet = 34,
+    SettingsRead = 35,
+    CommandsRead = 36,
+    Invisible = 37,
+    HelpOpenFailed = 38, // holds %1 for the path of the help document
+    WasStopped = 39,
+    ApplicationStart = 40,
+    ManualTermination = 41,
+    NoActionStarted = 42,
+    SeparatorItem = 43,
+    DirectoryItem = 44,
+    NotAnActionBefore = 45,
+    NotAnActionAfter = 46,
+    Unused = 47,
+};
+
+inline constexpr int MessageCount = 48;
+inline constexpr int GroupBoxCount = 5;
+inline constexpr int ButtonCount = 20;
+inline constexpr int LabelCount = 7;
+inline constexpr int ToolTipCount = 21;
+
+// The five bilingual text tables. Each has a fixed English and German row and a
+// current row that is empty until a language is selected.
+class TextTables {
+public:
+    // Current row.
+    QString message(Msg entry) const;
+    QString groupBoxCaption(int index) const;
+    QString buttonCaption(int index) const;
+    QString labelCaption(int index) const;
+    QString toolTip(int index) const;
+
+    // Fixed rows, for the texts that name both languages at once.
+    static QString message(Msg entry, Language language);
+
+    // The settings reader selects the catalog alone, as soon as it knows the language.
+    void selectMessages(Language language);
+    void selectAll(Language language);
+
+private:
+    std::array<QString, MessageCount> m_messages;
+    std::array<QString, GroupBoxCount> m_groupBoxCaptions;
+    std::array<QString, ButtonCount> m_buttonCaptions;
+    std::array<QString, LabelCount> m_labelCaptions;
+    std::array<QString, ToolTipCount> m_toolTips;
+};

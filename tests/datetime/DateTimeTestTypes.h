@@ -1,0 +1,36 @@
+#pragma once
+
+#include "datetime/FieldEntry.h"
+#include "datetime/FieldTexts.h"
+#include "datetime/TimeText.h"
+#include "platform/LocalTime.h"
+
+#include <QMetaType>
+#include <QStringList>
+#include <QTest>
+
+Q_DECLARE_METATYPE(LocalTime)
+Q_DECLARE_METATYPE(Field)
+Q_DECLARE_METATYPE(FieldVerdict::Kind)
+
+// Failing comparisons print the time rather than only saying that it differs.
+inline char *toString(const LocalTime &time) {
+    return QTest::toString(NowText(QStringLiteral("datetime"), time));
+}
+
+// Six field texts written as one list, year first, so a table row reads like the window.
+inline FieldTexts FieldTextsFrom(const QStringList &texts) {
+    FieldTexts fields;
+    for (const Field field : AllFields) {
+        fields[field] = texts.at(static_cast<qsizetype>(field));
+    }
+    return fields;
+}
+
+inline QStringList ListOf(const FieldTexts &fields) {
+    QStringList texts;
+    for (const Field field : AllFields) {
+        texts.append(fields[field]);
+    }
+    return texts;
+}

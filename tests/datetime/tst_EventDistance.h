@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TestEventDistance : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void distanceFromTheClock_data();
+    void distanceFromTheClock();
+    void splitsIntoFixedUnits_data();
+    void splitsIntoFixedUnits();
+    void roundsToMinutes_data();
+    void roundsToMinutes();
+    void distanceLine();
+};

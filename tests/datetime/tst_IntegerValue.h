@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestIntegerValue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsLikeStrtol_data();
+    void readsLikeStrtol();
+    void fieldValueKeepsLow16Bits_data();
+    void fieldValueKeepsLow16Bits();
+};

@@ -1,0 +1,9 @@
+#include "support/TestMain.h"
+#include "tst_InfoList.h"
+#include "tst_Language.h"
+#include "tst_StartUp.h"
+#include "tst_Window.h"
+
+#include <QApplication>
+
+VANTOREL_TEST_MAIN(QApplication, StartUpTest, WindowTest, InfoListTest, LanguageTest)

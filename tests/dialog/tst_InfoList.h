@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class InfoListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersLinesInTheOrderTheyWereAdded();
+    void emptyTextGivesOnlyTheNumber();
+    void newestLineIsScrolledIntoView();
+};

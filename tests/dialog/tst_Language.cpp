@@ -1,0 +1,58 @@
+#include "tst_Language.h"
+
+#include "support/DialogHarness.h"
+#include "ui/CColoredLabel.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+
+void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
+    DialogHarness harness;
+    harness.start();
+    auto *language = harness.child<QPushButton>("languageButton");
+
+    QTest::mouseClick(language, Qt::LeftButton);
+    QCOMPARE(harness.lastInfoText(),
+             QString::fromUtf8("Der 'Sprache' Button wurde gedrückt. Die Ausgabesprache is von nun "
+                               "an: Deutsch"));
+    QCOMPARE(language->text(), "Englisch");
+    QCOMPARE(harness.child<QPushButton>("validateButton")->text(), QString::fromUtf8("Prüfen"));
+    QCOMPARE(harness.child<QPushButton>("loopButton")->text(), "Schleife");
+    QCOMPARE(harness.child<QGroupBox>("infoGroup")->title(), "Informationen und Fehler");
+    QCOMPARE(harness.child<QCheckBox>("invisibleCheckBox")->text(), "Unsichtbar");
+    QCOMPARE(harness.child<CColoredLabel>("hourLabel")->labelText(), "Stunde");
+    QCOMPARE(harness.child<CColoredLabel>("remainingTitleLabel")->labelText(), "Verbleibende Sek");
+    QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(),
+             QString::fromUtf8("Öffnet die Hilfe Datei"));
+    QCOMPARE(harness.child<QPushButton>("loopPlusButton")->toolTip(),
+             "Inkrementiert die Verarbeitungsschleife um eine Sekunde (Bereich: 1 bis 60 Sek.; "
+             "wird in den Einstellunghen gespeichert)");
+
+    QTest::mouseClick(language, Qt::LeftButton);
+    QCOMPARE(harness.lastInfoText(), "The 'Language' button was pressed. The applicable language "
+                                     "is from now: English");
+    QCOMPARE(language->text(), "German");
+    QCOMPARE(harness.child<CColoredLabel>("hourLabel")->labelText(), "Hour");
+    QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(), "Opens the Help file");
+    QCOMPARE(harness.dialog->settings().language, "English");
+}
+
+void LanguageTest::unknownLanguageShowsGermanAndFirstPressGivesEnglish() {
+    DialogHarness harness;
+    QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
+    harness.writeFile(QStringLiteral("_Settings/Settings.txt"), "Language = english\n");
+    harness.start();
+    QCOMPARE(harness.child<QPushButton>("startButton")->toolTip(), "Startet den Vantorel");
+    QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
+    QCOMPARE(harness.dialog->settings().language, "English");
+    QCOMPARE(harness.child<QPushButton>("startButton")->toolTip(), "Starts the Vantorel");
+}
+
+void LanguageTest::linesAlreadyWrittenKeepTheirLanguage() {
+    DialogHarness harness;
+    harness.start();
+    const QStringList before = harness.infoLines();
+    QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
+    QCOMPARE(harness.infoLines().mid(0, before.size()), before);
+}

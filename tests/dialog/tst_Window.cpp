@@ -1,0 +1,258 @@
+#include "tst_Window.h"
+
+#include "dialog/DialogTemplate.h"
+#include "support/DialogHarness.h"
+#include "ui/CColoredLabel.h"
+#include "ui/Looks.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+QWidget *ControlWidget(const DialogHarness &harness, int id) {
+    return harness.child<QWidget>(DialogControl(id).objectName);
+}
+
+QString VisibleText(QWidget *widget) {
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        return button->text();
+    }
+    if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+        return group->title();
+    }
+    if (auto *label = qobject_cast<CColoredLabel *>(widget)) {
+        return label->labelText();
+    }
+    return {};
+}
+
+} // namespace
+
+void WindowTest::holdsEveryControlWithItsTemplateText() {
+    DialogHarness harness;
+    harness.create();
+    QCOMPARE(DialogControls().size(), std::size_t(42));
+    for (const ControlTemplate &control : DialogControls()) {
+        QWidget *widget = ControlWidget(harness, control.id);
+        const QString templateText = QString::fromLatin1(control.templateText);
+        if (auto *label = qobject_cast<CColoredLabel *>(widget)) {
+            // A coloured label keeps its template as window text but paints nothing yet,
+            // except the value display, which start-up fills.
+            QCOMPARE(label->text(), control.id == 1018 ? QStringLiteral("00000") : templateText);
+            if (control.id != 1018) {
+                QVERIFY(label->labelText().isEmpty());
+            }
+        } else if (control.kind != ControlKind::Edit && control.kind != ControlKind::ComboBox &&
+                   control.kind != ControlKind::ListBox) {
+            QCOMPARE(VisibleText(widget), templateText);
+        }
+    }
+}
+
+void WindowTest::firstExposureShowsEnglishCaptions() {
+    DialogHarness harness;
+    harness.start();
+    const std::pair<int, const char *> expected[] = {
+        {1011, "Start"},
+        {1008, "Reset"},
+        {1009, "Help"},
+        {1010, "German"},
+        {1023, "Validate"},
+        {1044, "Loop"},
+        {1037, "+"},
+        {1030, "-"},
+        {1025, "Invisible"},
+        {1024, "Control"},
+        {1026, "Action"},
+        {1027, "User Input"},
+        {1028, "Status"},
+        {1029, "Information and Errors"},
+        {1001, "Year"},
+        {1007, "Sec"},
+        {1016, "Remainig Seconds"},
+    };
+    for (const auto &[id, text] : expected) {
+        QCOMPARE(VisibleText(ControlWidget(harness, id)), QString::fromUtf8(text));
+    }
+    QCOMPARE(ControlWidget(harness, 1040)->toolTip(),
+             "Attention, runs over: Hour 23 => Hour 0 => Days => Months => Years");
+    QCOMPARE(ControlWidget(harness, 1025)->toolTip(),
+             "Hides the Vantorel window after starting the countdown");
+}
+
+void WindowTest::controlsFollowTheTemplateTabOrder() {
+    DialogHarness harness;
+    harness.create();
+    QWidget *previous = nullptr;
+    for (const ControlTemplate &control : DialogControls()) {
+        QWidget *widget = ControlWidget(harness, control.id);
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            if (previous) {
+                QWidget *next = previous->nextInFocusChain();
+                while (next->parentWidget() != harness.dialog.get() ||
+                       !(next->focusPolicy() & Qt::TabFocus)) {
+                    next = next->nextInFocusChain();
+                }
+                QCOMPARE(next->objectName(), widget->objectName());
+            }
+            previous = widget;
+        }
+    }
+}
+
+void WindowTest::resizingMovesNoControl() {
+    DialogHarness harness;
+    harness.start();
+    QList<QRect> before;
+    for (const ControlTemplate &control : DialogControls()) {
+        before.append(ControlWidget(harness, control.id)->geometry());
+    }
+    harness.dialog->resize(harness.dialog->size() * 2);
+    QList<QRect> after;
+    for (const ControlTemplate &control : DialogControls()) {
+        after.append(ControlWidget(harness, control.id)->geometry());
+    }
+    QCOMPARE(after, before);
+    // Template units become pixels in proportion: the Start button lies left of Reset.
+    QVERIFY(ControlWidget(harness, 1011)->geometry().right() <
+            ControlWidget(harness, 1008)->geometry().left());
+}
+
+void WindowTest::windowCanBeMinimizedButNotMaximized() {
+    DialogHarness harness;
+    harness.create();
+    const Qt::WindowFlags flags = harness.dialog->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+void WindowTest::escapeEndsWithoutClosingSteps() {
+    DialogHarness harness;
+    harness.start();
+    const QString settingsFile = harness.path(QStringLiteral("_Settings/Settings.txt"));
+    harness.writeFile(QStringLiteral("_Settings/Settings.txt"), "marker");
+    QSignalSpy finished(harness.dialog.get(), &QDialog::finished);
+
+    QTest::keyClick(harness.child<QPushButton>("startButton"), Qt::Key_Escape);
+
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
+    QVERIFY(QDir(harness.path(QStringLiteral("_Exports"))).isEmpty());
+    QFile file(settingsFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("marker"));
+}
+
+void WindowTest::enterPressesNothing() {
+    DialogHarness harness;
+    harness.start();
+    auto *start = harness.child<QPushButton>("startButton");
+    QSignalSpy clicked(start, &QPushButton::clicked);
+    QSignalSpy finished(harness.dialog.get(), &QDialog::finished);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key_Return);
+    QTest::keyClick(start, Qt::Key_Enter);
+    auto *month = harness.child<QLineEdit>("monthEdit");
+    month->setFocus();
+    QTest::keyClick(month, Qt::Key_Return);
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(month->hasFocus());
+}
+
+void WindowTest::fieldsAreNamedByTheirCaptions() {
+    DialogHarness harness;
+    harness.start();
+    QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Month");
+    QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
+    QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Monat");
+    QCOMPARE(harness.child<QPushButton>("helpButton")->text(), "Hilfe");
+}
+
+void WindowTest::coloredLabelPaintsItsStoredTextNotItsWindowText() {
+    CColoredLabel label(QStringLiteral("template"));
+    label.resize(120, 30);
+    label.setFaceName(QStringLiteral("Arial Black"));
+    label.setFontHeight(17);
+    label.setFontWeight(700);
+    label.setCentredAlignment();
+    label.setBackgroundColor(QColor(255, 255, 0));
+
+    const auto nonBackgroundPixels = [&label] {
+        const QImage image = label.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += image.pixelColor(x, y) != QColor(255, 255, 0) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+
+    // The window text alone is not painted.
+    label.setText(QStringLiteral("WWWW"));
+    QCOMPARE(nonBackgroundPixels(), 0);
+    label.setLabelText(QStringLiteral("WWWW"));
+    QVERIFY(nonBackgroundPixels() > 20);
+    QCOMPARE(label.text(), "WWWW");
+
+    // The text is centred: its ink is balanced between the two halves.
+    const QImage image = label.grab().toImage();
+    int left = 0;
+    int right = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(255, 255, 0)) {
+                (x < image.width() / 2 ? left : right) += 1;
+            }
+        }
+    }
+    QVERIFY(std::abs(left - right) < (left + right) / 4);
+}
+
+void WindowTest::buttonsWearTheirFaceColours() {
+    DialogHarness harness;
+    harness.start();
+    for (const ButtonColor &record : ButtonColors()) {
+        QCOMPARE(ControlWidget(harness, record.id)->palette().color(QPalette::Button),
+                 record.normal);
+    }
+    QCOMPARE(ButtonColors()[8].normal, QColor(255, 165, 0));
+}
+
+void WindowTest::pointerOnAButtonTurnsItRed() {
+    DialogHarness harness;
+    harness.start();
+    auto *help = harness.child<QPushButton>("helpButton");
+    auto *reset = harness.child<QPushButton>("resetButton");
+    QCursor::setPos(help->mapToGlobal(help->rect().center()));
+    harness.ticks(1);
+    QCOMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
+
+    QCursor::setPos(reset->mapToGlobal(reset->rect().center()));
+    harness.ticks(1);
+    QCOMPARE(reset->palette().color(QPalette::Button), HoverFaceColor);
+    QCOMPARE(help->palette().color(QPalette::Button), QColor(255, 225, 255));
+
+    QCursor::setPos(harness.dialog->mapToGlobal(QPoint(2, 2)));
+    harness.ticks(1);
+    QCOMPARE(reset->palette().color(QPalette::Button), QColor(255, 239, 213));
+}
+
+void WindowTest::firstExposureMovesTheWindowToTheStoredPosition() {
+    DialogHarness harness;
+    QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
+    harness.writeFile(QStringLiteral("_Settings/Settings.txt"),
+                      "Language = English\nStartPosition = 40,30\n");
+    harness.start();
+    const QSize size = harness.dialog->size();
+    QCOMPARE(harness.dialog->pos(), QPoint(40, 30));
+    QCOMPARE(harness.dialog->size(), size);
+}

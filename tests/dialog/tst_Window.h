@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void holdsEveryControlWithItsTemplateText();
+    void firstExposureShowsEnglishCaptions();
+    void controlsFollowTheTemplateTabOrder();
+    void resizingMovesNoControl();
+    void windowCanBeMinimizedButNotMaximized();
+    void escapeEndsWithoutClosingSteps();
+    void enterPressesNothing();
+    void fieldsAreNamedByTheirCaptions();
+    void coloredLabelPaintsItsStoredTextNotItsWindowText();
+    void buttonsWearTheirFaceColours();
+    void pointerOnAButtonTurnsItRed();
+    void firstExposureMovesTheWindowToTheStoredPosition();
+};

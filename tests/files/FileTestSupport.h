@@ -1,0 +1,41 @@
+#pragma once
+
+#include "files/FileContext.h"
+#include "support/FakePlatform.h"
+#include "ui/TextTables.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+
+// A file context whose information list and message boxes a test reads back. It hands
+// itself to its own callback, so it stays where it was made.
+struct RecordingFileContext {
+    TextTables texts;
+    FakePlatform platform;
+    QStringList infoLines;
+    FileContext context{texts, platform, [this](const QString &line) { infoLines.append(line); }};
+
+    RecordingFileContext() = default;
+    RecordingFileContext(const RecordingFileContext &) = delete;
+    RecordingFileContext &operator=(const RecordingFileContext &) = delete;
+};
+
+inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The whole file, or a null array when it cannot be read.
+inline QByteArray FileBytes(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline QString EnglishText(Msg entry) {
+    return TextTables::message(entry, Language::English);
+}
+
+inline QString GermanText(Msg entry) {
+    return TextTables::message(entry, Language::German);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void readsActionsByTheRules_data();
+    void readsActionsByTheRules();
+    void unreadableFileShowsTheBox_data();
+    void unreadableFileShowsTheBox();
+    void writesTheDefaultFileOnlyIntoAnEmptyFolder_data();
+    void writesTheDefaultFileOnlyIntoAnEmptyFolder();
+    void missingFolderGetsNoFile();
+    void emptyFolderGivesTheDefaultActions();
+    void folderWithAnotherFileGivesOnlyTheBuiltInAction();
+    void comboItemsEndInTheCurrentLanguage_data();
+    void comboItemsEndInTheCurrentLanguage();
+    void findsCommandsByTheExactName();
+
+private:
+    QString m_commandsFolder;
+    QString m_commandsFile;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};

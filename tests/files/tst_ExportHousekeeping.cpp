@@ -1,0 +1,132 @@
+#include "tst_ExportHousekeeping.h"
+
+#include "FileTestSupport.h"
+#include "files/ExportHousekeeping.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList FilesIn(const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+void TestExportHousekeeping::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_exportFolder = m_folder->path() + u"/"_s;
+}
+
+void TestExportHousekeeping::judgesNamesByTheirDate_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<bool>("outdated");
+
+    const QDate march1(2024, 3, 1);
+    QTest::newRow("56 days kept") << "2024-01-05_x.txt" << march1 << false;
+    QTest::newRow("57 days deleted") << "2024-01-04_x.txt" << march1 << true;
+    QTest::newRow("56 days before a leap day kept")
+        << "2024-01-03_x.txt" << QDate(2024, 2, 28) << false;
+    QTest::newRow("57 days before a leap day deleted")
+        << "2024-01-02_x.txt" << QDate(2024, 2, 28) << true;
+    QTest::newRow("across the year deleted") << "2022-12-31_x.txt" << QDate(2023, 3, 5) << true;
+    QTest::newRow("across February kept") << "2023-01-08_x.txt" << QDate(2023, 3, 5) << false;
+    QTest::newRow("export name") << "2024-01-04_15.30.01 ExecutedActions.txt" << march1 << true;
+    QTest::newRow("future date") << "2030-01-01_x.txt" << march1 << false;
+    QTest::newRow("today") << "2024-03-01_x.txt" << march1 << false;
+    // The 31st of February 2024 is the 2nd of March; 57 days later is the 28th of April.
+    QTest::newRow("day carried into the next month, 57 days")
+        << "2024-02-31_x.txt" << QDate(2024, 4, 28) << true;
+    QTest::newRow("day carried into the next month, 56 days")
+        << "2024-02-31_x.txt" << QDate(2024, 4, 27) << false;
+    QTest::newRow("month 13") << "2023-13-01_x.txt" << march1 << false;
+    QTest::newRow("month 0") << "2023-00-01_x.txt" << march1 << false;
+    QTest::newRow("day 0") << "2023-02-00_x.txt" << march1 << false;
+    QTest::newRow("day 32") << "2023-01-32_x.txt" << march1 << false;
+    QTest::newRow("date part of 9 characters") << "2023-2-15_x.txt" << march1 << false;
+    QTest::newRow("date part of 11 characters") << "2023-02-155_x.txt" << march1 << false;
+    QTest::newRow("no underscore") << "2020-01-01 notes.txt" << march1 << false;
+    QTest::newRow("first dash misplaced") << "20230-1-01_x.txt" << march1 << false;
+    QTest::newRow("second dash misplaced") << "2023-011-1_x.txt" << march1 << false;
+    QTest::newRow("no dash") << "2023/01/01_x.txt" << march1 << false;
+    QTest::newRow("year without digits is year 0") << "abcd-01-01_x.txt" << march1 << true;
+    QTest::newRow("signed year") << "+100-01-01_x.txt" << march1 << true;
+    QTest::newRow("blank before the month digit") << "2020- 1-01_x.txt" << march1 << true;
+}
+
+void TestExportHousekeeping::judgesNamesByTheirDate() {
+    QFETCH(QString, name);
+    QFETCH(QDate, today);
+    QFETCH(bool, outdated);
+
+    QCOMPARE(IsOutdatedExportName(name, today), outdated);
+}
+
+void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
+    for (const char *name : {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt",
+                             "notes.txt"}) {
+        QVERIFY(WriteBytes(m_exportFolder + QLatin1StringView(name), "x"));
+    }
+    QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
+    RecordingFileContext files;
+
+    QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
+
+    QCOMPARE(FilesIn(m_exportFolder),
+             (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt", "2024-02-20_x.txt",
+                          "notes.txt"}));
+    QVERIFY(files.infoLines.isEmpty());
+}
+
+void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
+    const QStringList outdated{"2020-01-01_a.txt", "2020-01-02_b.txt", "2020-01-03_c.txt"};
+    for (const QString &name : outdated) {
+        QVERIFY(WriteBytes(m_exportFolder + name, "x"));
+    }
+    const QString busy = outdated.at(1);
+    QStringList asked;
+    const FileRemover remover = [&](const QString &path) {
+        asked.append(path);
+        return path.endsWith(busy) ? EBUSY : RemoveFileReportingErrno(path);
+    };
+    RecordingFileContext files;
+    files.texts.selectMessages(Language::English);
+
+    QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context, remover), 2);
+
+    QCOMPARE(asked.size(), 3);
+    QCOMPARE(FilesIn(m_exportFolder), QStringList{busy});
+    QCOMPARE(files.infoLines, QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
+                                          EnglishText(Msg::ErrorCodeWas) +
+                                          QString::number(EBUSY) + u'.'});
+}
+
+void TestExportHousekeeping::missingFolderRemovesNothing() {
+    RecordingFileContext files;
+
+    QCOMPARE(RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1),
+                                   files.context),
+             0);
+    QVERIFY(files.infoLines.isEmpty());
+}
+
+void TestExportHousekeeping::removalReportsTheErrorNumber() {
+    const QString file = m_exportFolder + u"2020-01-01_a.txt"_s;
+    const QString folder = m_exportFolder + u"2020-01-02_b.txt"_s;
+    QVERIFY(WriteBytes(file, "x"));
+    QVERIFY(QDir().mkdir(folder));
+
+    QCOMPARE(RemoveFileReportingErrno(file), 0);
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(RemoveFileReportingErrno(file), ENOENT);
+    QCOMPARE(RemoveFileReportingErrno(folder), EISDIR);
+    QVERIFY(QFileInfo(folder).isDir());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestExportHousekeeping : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void judgesNamesByTheirDate_data();
+    void judgesNamesByTheirDate();
+    void removesOnlyOutdatedTxtFiles();
+    void failedRemovalIsReportedAndTheRestGoesOn();
+    void missingFolderRemovesNothing();
+    void removalReportsTheErrorNumber();
+
+private:
+    QString m_exportFolder;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};

@@ -1,0 +1,294 @@
+#include "tst_Settings.h"
+
+#include "FileTestSupport.h"
+#include "countdown/ExecutedActionsRecord.h"
+#include "files/Settings.h"
+
+#include <QDir>
+#include <QPoint>
+#include <QTest>
+
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class CatalogRow { NoneSelected, English, German };
+enum class FileSetup { Missing, BigEndian, FolderIsPlainFile, FileIsFolder };
+
+const QString DefaultFileText = u"Language = English\n"
+                                u"StartPosition = 0,0\n"
+                                u"HideWhenActive = false\n"
+                                u"LoopTime = 1\n"_s;
+
+// The fake clock of the tests reads 2023-09-27 09:10:03.
+const QString StartStamp = u"2023-09-27_09.10.03: "_s;
+
+QString SettingsReadText(CatalogRow row) {
+    switch (row) {
+    case CatalogRow::English:
+        return EnglishText(Msg::SettingsRead);
+    case CatalogRow::German:
+        return GermanText(Msg::SettingsRead);
+    case CatalogRow::NoneSelected:
+        break;
+    }
+    return QString();
+}
+
+QString DeferredText(int errorNumber) {
+    const QString number = QString::number(errorNumber);
+    return "English: "_L1 + EnglishText(Msg::SettingsOpenFailed) + number + ".\nDeutsch: "_L1 +
+           GermanText(Msg::SettingsOpenFailed) + number;
+}
+
+QByteArray Utf16LittleEndianFile(const QString &text) {
+    return QByteArray::fromHex("FF FE") +
+           QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+} // namespace
+
+void TestSettings::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    m_path = m_folder->filePath("Settings.txt");
+}
+
+void TestSettings::readsValuesByTheRules_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<int>("loopTime");
+    QTest::addColumn<CatalogRow>("row");
+
+    const QString english = u"English"_s;
+    const QPoint origin(0, 0);
+    const CatalogRow none = CatalogRow::NoneSelected;
+    QTest::newRow("loop time 0") << QByteArray("LoopTime = 0\n") << english << origin << false << 1
+                                 << none;
+    QTest::newRow("loop time -7") << QByteArray("LoopTime = -7\n") << english << origin << false
+                                  << 1 << none;
+    QTest::newRow("loop time 600") << QByteArray("LoopTime = 600\n") << english << origin << false
+                                   << 60 << none;
+    QTest::newRow("loop time beyond 32 bits")
+        << QByteArray("LoopTime = 99999999999\n") << english << origin << false << 60 << none;
+    QTest::newRow("loop time 5s") << QByteArray("LoopTime = 5s") << english << origin << false << 5
+                                  << none;
+    QTest::newRow("loop time no number") << QByteArray("LoopTime = abc") << english << origin
+                                         << false << 1 << none;
+    QTest::newRow("hide flag in lower case")
+        << QByteArray("HideWhenActive = true\n") << english << origin << false << 1 << none;
+    QTest::newRow("hide flag with blanks") << QByteArray("HideWhenActive =  True \n") << english
+                                           << origin << true << 1 << none;
+    QTest::newRow("a later False keeps the flag")
+        << QByteArray("HideWhenActive = True\nHideWhenActive = False\n") << english << origin
+        << true << 1 << none;
+    QTest::newRow("position without comma")
+        << QByteArray("StartPosition = 100\n") << english << origin << false << 1 << none;
+    QTest::newRow("position with blanks and negatives")
+        << QByteArray("StartPosition =  -1920 , 15 \n") << english << QPoint(-1920, 15) << false
+        << 1 << none;
+    QTest::newRow("position split at the first comma")
+        << QByteArray("StartPosition = 1,2,3\n") << english << QPoint(1, 2) << false << 1 << none;
+    QTest::newRow("language without blanks around =")
+        << QByteArray("Language=Deutsch\n") << english << origin << false << 1 << none;
+    QTest::newRow("language with blanks") << QByteArray("Language =   Deutsch  \n") << u"Deutsch"_s
+                                          << origin << false << 1 << CatalogRow::German;
+    QTest::newRow("language in lower case") << QByteArray("Language = english\n") << u"english"_s
+                                            << origin << false << 1 << CatalogRow::German;
+    QTest::newRow("the later language wins")
+        << QByteArray("Language = Deutsch\nLanguage = English\n") << english << origin << false
+        << 1 << CatalogRow::English;
+    QTest::newRow("line with a leading blank")
+        << QByteArray(" Language = Deutsch\n") << english << origin << false << 1 << none;
+    QTest::newRow("key in other case")
+        << QByteArray("language = Deutsch\n") << english << origin << false << 1 << none;
+    QTest::newRow("any order, other lines, CR LF")
+        << QByteArray("LoopTime = 7\r\nfoo\r\n\r\nLanguage = Deutsch\r\nStartPosition = 5,6\r\n")
+        << u"Deutsch"_s << QPoint(5, 6) << false << 7 << CatalogRow::German;
+    QTest::newRow("UTF-16 file") << Utf16LittleEndianFile(u"Language = Deutsch\r\nLoopTime = 9"_s)
+                                 << u"Deutsch"_s << origin << false << 9 << CatalogRow::German;
+    QTest::newRow("empty file") << QByteArray() << english << origin << false << 1 << none;
+    QTest::newRow("binary") << QByteArray::fromHex("00 FF 1B 0A 80 3D 0D") << english << origin
+                            << false << 1 << none;
+}
+
+void TestSettings::readsValuesByTheRules() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(QPoint, position);
+    QFETCH(bool, hide);
+    QFETCH(int, loopTime);
+    QFETCH(CatalogRow, row);
+    QVERIFY(WriteBytes(m_path, file));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(settings.values.language, language);
+    QCOMPARE(settings.values.startPosition, position);
+    QCOMPARE(settings.values.hideWhenActive, hide);
+    QCOMPARE(settings.values.loopTime, loopTime);
+    QCOMPARE(settings.values.loopTicks(), 4 * loopTime);
+    // Without a language line no row is selected yet, and the success line is empty.
+    QCOMPARE(files.infoLines, QStringList{SettingsReadText(row)});
+    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QCOMPARE(FileBytes(m_path), file);
+}
+
+void TestSettings::successfulReadStampsTheStart() {
+    QVERIFY(WriteBytes(m_path, "Language = Deutsch\n"));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(record.text(), StartStamp + GermanText(Msg::ApplicationStart) + u'\n');
+    QVERIFY(settings.deferredMessage.isEmpty());
+}
+
+void TestSettings::unreadableFileIsReplacedByTheDefaultFile_data() {
+    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<int>("errorNumber");
+
+    QTest::newRow("missing file") << FileSetup::Missing << ENOENT;
+    QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
+}
+
+void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
+    QFETCH(FileSetup, setup);
+    QFETCH(int, errorNumber);
+    if (setup == FileSetup::BigEndian) {
+        QVERIFY(WriteBytes(m_path, QByteArray::fromHex("FE FF 00 4C")));
+    }
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(FileBytes(m_path), DefaultFileText.toUtf8());
+    QCOMPARE(files.infoLines,
+             (QStringList{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)}));
+    QVERIFY(settings.deferredMessage.isEmpty());
+    QCOMPARE(record.text(), StartStamp + EnglishText(Msg::ApplicationStart) + u'\n');
+    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QCOMPARE(settings.values.startPosition, QPoint(0, 0));
+}
+
+void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing_data() {
+    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<int>("errorNumber");
+
+    QTest::newRow("settings folder is a plain file") << FileSetup::FolderIsPlainFile << ENOTDIR;
+    QTest::newRow("settings file is a folder") << FileSetup::FileIsFolder << EISDIR;
+}
+
+void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
+    QFETCH(FileSetup, setup);
+    QFETCH(int, errorNumber);
+    const QString place = m_folder->filePath("_Settings");
+    QString path = place;
+    if (setup == FileSetup::FolderIsPlainFile) {
+        QVERIFY(WriteBytes(place, "kept"));
+        path += u"/Settings.txt"_s;
+    } else {
+        QVERIFY(QDir().mkdir(place));
+    }
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+    settings.values.loopTime = 9;
+
+    ReadSettingsFile(path, settings, files.context, record);
+
+    const QString number = QString::number(errorNumber);
+    QCOMPARE(files.platform.messageBoxes.size(), 1);
+    QCOMPARE(files.platform.messageBoxes.constFirst().text,
+             "English: \n"_L1 + EnglishText(Msg::SettingsOpenFailed) + number +
+                 "\n\nDeutsch: \n"_L1 + GermanText(Msg::SettingsOpenFailed) + number);
+    QCOMPARE(files.platform.messageBoxes.constFirst().icon, Platform::BoxIcon::Warning);
+    // The failure waits for the first timer tick; nothing else happened.
+    QCOMPARE(settings.deferredMessage, DeferredText(errorNumber));
+    QVERIFY(files.infoLines.isEmpty());
+    QVERIFY(record.text().isEmpty());
+    QCOMPARE(settings.values.loopTime, 9);
+    QVERIFY(files.texts.message(Msg::SettingsRead).isEmpty());
+    if (setup == FileSetup::FolderIsPlainFile) {
+        QCOMPARE(FileBytes(place), QByteArray("kept"));
+    } else {
+        QVERIFY(QFileInfo(place).isDir());
+    }
+}
+
+void TestSettings::buildsTheFileText_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("hide");
+    QTest::addColumn<int>("loopTime");
+    QTest::addColumn<bool>("useDefaults");
+    QTest::addColumn<QPoint>("windowPosition");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("default file") << u"English"_s << false << 1 << true << QPoint(0, 0)
+                                  << DefaultFileText;
+    QTest::newRow("default file takes only the language")
+        << u"Deutsch"_s << true << 9 << true << QPoint(5, 5)
+        << u"Language = Deutsch\nStartPosition = 0,0\nHideWhenActive = false\nLoopTime = 1\n"_s;
+    QTest::newRow("current values")
+        << u"Deutsch"_s << false << 5 << false << QPoint(412, -3)
+        << u"Language = Deutsch\nStartPosition = 412,-3\nHideWhenActive = False\nLoopTime = 5\n"_s;
+    QTest::newRow("hide flag set")
+        << u"English"_s << true << 60 << false << QPoint(-1920, 0)
+        << u"Language = English\nStartPosition = -1920,0\nHideWhenActive = True\nLoopTime = 60\n"_s;
+}
+
+void TestSettings::buildsTheFileText() {
+    QFETCH(QString, language);
+    QFETCH(bool, hide);
+    QFETCH(int, loopTime);
+    QFETCH(bool, useDefaults);
+    QFETCH(QPoint, windowPosition);
+    QFETCH(QString, text);
+    SettingsValues values;
+    values.language = language;
+    values.hideWhenActive = hide;
+    values.loopTime = loopTime;
+
+    QCOMPARE(SettingsFileText(values, useDefaults, windowPosition), text);
+}
+
+void TestSettings::writtenValuesReadBackTheSame() {
+    SettingsValues values;
+    values.language = u"Deutsch"_s;
+    values.hideWhenActive = true;
+    values.loopTime = 17;
+    QVERIFY(WriteSettingsFile(m_path, values, false, QPoint(-1920, 15)));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(settings.values.language, values.language);
+    QCOMPARE(settings.values.startPosition, QPoint(-1920, 15));
+    QCOMPARE(settings.values.hideWhenActive, true);
+    QCOMPARE(settings.values.loopTime, 17);
+}
+
+void TestSettings::valuesAreWrittenBackAsRead() {
+    QVERIFY(WriteBytes(m_path, "Language = english\nHideWhenActive = true\n"));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(SettingsFileText(settings.values, false, QPoint(0, 0)),
+             u"Language = english\nStartPosition = 0,0\nHideWhenActive = False\nLoopTime = 1\n"_s);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void readsValuesByTheRules_data();
+    void readsValuesByTheRules();
+    void successfulReadStampsTheStart();
+    void unreadableFileIsReplacedByTheDefaultFile_data();
+    void unreadableFileIsReplacedByTheDefaultFile();
+    void unwritablePlaceShowsTheBoxAndReadsNothing_data();
+    void unwritablePlaceShowsTheBoxAndReadsNothing();
+    void buildsTheFileText_data();
+    void buildsTheFileText();
+    void writtenValuesReadBackTheSame();
+    void valuesAreWrittenBackAsRead();
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};

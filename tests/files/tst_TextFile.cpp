@@ -1,0 +1,322 @@
+#include "tst_TextFile.h"
+
+#include "FileTestSupport.h"
+#include "files/TextFile.h"
+
+#include <QDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class FileSetup { Content, Missing, Folder, PathThroughPlainFile, Pipe, Oversized };
+
+// Lowers the largest file size this process may write, and restores it when it goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        // Past the limit a write fails with EFBIG instead of ending the process.
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+};
+
+QString WithNul(const QString &before, const QString &after) {
+    return before + QChar(0) + after;
+}
+
+} // namespace
+
+void TestTextFile::init() {
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+QString TestTextFile::pathOf(const QString &name) const {
+    return m_folder->filePath(name);
+}
+
+void TestTextFile::readsLinesOfEveryEncoding_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("CR LF ends lines") << QByteArray::fromHex("61 0D 0A 0D 0A 62")
+                                      << QStringList{"a", "", "b"};
+    QTest::newRow("final line end opens no line")
+        << QByteArray::fromHex("61 0D 0A") << QStringList{"a"};
+    QTest::newRow("LF ends lines") << QByteArray::fromHex("61 0A 62 0A") << QStringList{"a", "b"};
+    QTest::newRow("a line end alone is one empty line")
+        << QByteArray::fromHex("0A") << QStringList{""};
+    QTest::newRow("lone CR stays in the line")
+        << QByteArray::fromHex("61 0D 62") << QStringList{"a\rb"};
+    QTest::newRow("CR before CR LF stays") << QByteArray::fromHex("61 0D 0D 0A 62")
+                                           << QStringList{"a\r", "b"};
+    QTest::newRow("UTF-8 with mark") << QByteArray::fromHex("EF BB BF C3 A4")
+                                     << QStringList{u"\u00E4"_s};
+    QTest::newRow("valid UTF-8 without mark")
+        << QByteArray::fromHex("C3 A4") << QStringList{u"\u00E4"_s};
+    QTest::newRow("one byte per character when not UTF-8")
+        << QByteArray::fromHex("E4 0A 61") << QStringList{u"\u00E4"_s, "a"};
+    QTest::newRow("one stray byte makes the whole file single-byte")
+        << QByteArray::fromHex("C3 A4 0A E4") << QStringList{u"\u00C3\u00A4"_s, u"\u00E4"_s};
+    QTest::newRow("surrogate in UTF-8 form is no UTF-8")
+        << QByteArray::fromHex("ED A0 80") << QStringList{u"\u00ED\u00A0\u0080"_s};
+    QTest::newRow("UTF-8 cut off inside a character")
+        << QByteArray::fromHex("EF BB BF 61 C3") << QStringList{u"a\uFFFD"_s};
+    QTest::newRow("a second mark is text")
+        << QByteArray::fromHex("EF BB BF EF BB BF 61") << QStringList{u"\uFEFFa"_s};
+    QTest::newRow("UTF-16 little-endian")
+        << QByteArray::fromHex("FF FE 61 00 0D 00 0A 00 62 00") << QStringList{"a", "b"};
+    QTest::newRow("UTF-16 lone CR") << QByteArray::fromHex("FF FE 61 00 0D 00 62 00")
+                                    << QStringList{"a\rb"};
+    QTest::newRow("UTF-16 beyond Latin-1")
+        << QByteArray::fromHex("FF FE AC 20 3D D8 00 DE") << QStringList{u"\u20AC\U0001F600"_s};
+    QTest::newRow("UTF-16 with an odd last byte")
+        << QByteArray::fromHex("FF FE 61 00 62") << QStringList{u"a\uFFFD"_s};
+    QTest::newRow("UTF-16 mark alone") << QByteArray::fromHex("FF FE") << QStringList();
+    QTest::newRow("Ctrl+Z ends the text") << QByteArray::fromHex("61 1A 62") << QStringList{"a"};
+    QTest::newRow("Ctrl+Z after a line end")
+        << QByteArray::fromHex("61 0A 1A 0A 62") << QStringList{"a"};
+    QTest::newRow("bytes behind Ctrl+Z do not decide the encoding")
+        << QByteArray::fromHex("C3 A4 1A E4") << QStringList{u"\u00E4"_s};
+    QTest::newRow("UTF-16 Ctrl+Z ends the text")
+        << QByteArray::fromHex("FF FE 61 00 1A 00 62 00") << QStringList{"a"};
+    QTest::newRow("UTF-16 byte 1A inside a character")
+        << QByteArray::fromHex("FF FE 1A 01") << QStringList{u"\u011A"_s};
+    QTest::newRow("NUL is a character") << QByteArray::fromHex("61 00 62")
+                                        << QStringList{WithNul("a", "b")};
+    QTest::newRow("binary") << QByteArray::fromHex("00 FF 80 0A 00")
+                            << QStringList{WithNul("", u"\u00FF\u0080"_s), WithNul("", "")};
+}
+
+void TestTextFile::readsLinesOfEveryEncoding() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+    const QString path = pathOf("lines.txt");
+    QVERIFY(WriteBytes(path, bytes));
+
+    QStringList read;
+    QCOMPARE(ReadTextLines(path, read), lines.size());
+    QCOMPARE(read, lines);
+}
+
+void TestTextFile::readAppendsToTheList() {
+    const QString path = pathOf("lines.txt");
+    QVERIFY(WriteBytes(path, "a\nb"));
+    QStringList lines{"kept"};
+
+    QCOMPARE(ReadTextLines(path, lines), 2);
+    QCOMPARE(lines, (QStringList{"kept", "a", "b"}));
+}
+
+void TestTextFile::failedReadGivesMinusErrorNumber_data() {
+    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("missing file") << FileSetup::Missing << QByteArray() << -ENOENT;
+    QTest::newRow("folder") << FileSetup::Folder << QByteArray() << -EISDIR;
+    QTest::newRow("path through a plain file")
+        << FileSetup::PathThroughPlainFile << QByteArray() << -ENOTDIR;
+    QTest::newRow("big-endian mark") << FileSetup::Content << QByteArray::fromHex("FE FF 00 61")
+                                     << -EINVAL;
+    QTest::newRow("big-endian mark alone")
+        << FileSetup::Content << QByteArray::fromHex("FE FF") << -EINVAL;
+    QTest::newRow("pipe") << FileSetup::Pipe << QByteArray() << -EINVAL;
+    QTest::newRow("larger than the limit") << FileSetup::Oversized << QByteArray() << -EFBIG;
+}
+
+void TestTextFile::failedReadGivesMinusErrorNumber() {
+    QFETCH(FileSetup, setup);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QString path = pathOf("file.txt");
+    switch (setup) {
+    case FileSetup::Content:
+        QVERIFY(WriteBytes(path, bytes));
+        break;
+    case FileSetup::Missing:
+        break;
+    case FileSetup::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case FileSetup::PathThroughPlainFile:
+        QVERIFY(WriteBytes(path, "a"));
+        path += QStringLiteral("/inner.txt");
+        break;
+    case FileSetup::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case FileSetup::Oversized: {
+        // Sparse: the file takes no room on the disk.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(MaxTextFileBytes + 1));
+        break;
+    }
+    }
+    QStringList lines{"kept"};
+
+    QCOMPARE(ReadTextLines(path, lines), result);
+    QCOMPARE(lines, QStringList{"kept"});
+}
+
+void TestTextFile::unreadableFileGivesAccessDenied() {
+    if (geteuid() == 0) {
+        QSKIP("File permissions do not stop the superuser from reading");
+    }
+    const QString path = pathOf("locked.txt");
+    QVERIFY(WriteBytes(path, "a"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    QStringList lines;
+
+    QCOMPARE(ReadTextLines(path, lines), -EACCES);
+    QVERIFY(lines.isEmpty());
+}
+
+void TestTextFile::readsLongLinesWhole() {
+    const QByteArray longLine(3 * 1024 * 1024, 'x');
+    QByteArray bytes = longLine + "\r\n";
+    for (int i = 0; i < 10000; ++i) {
+        bytes += "short\n";
+    }
+    bytes += longLine;
+    const QString path = pathOf("long.txt");
+    QVERIFY(WriteBytes(path, bytes));
+    QStringList lines;
+
+    QCOMPARE(ReadTextLines(path, lines), 10002);
+    QCOMPARE(lines.constFirst(), QString::fromLatin1(longLine));
+    QCOMPARE(lines.at(10000), QStringLiteral("short"));
+    QCOMPARE(lines.constLast(), QString::fromLatin1(longLine));
+}
+
+void TestTextFile::writesUtf8WithLineFeeds_data() {
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("line feed stays one byte") << "x\ny" << QByteArray::fromHex("78 0A 79");
+    QTest::newRow("final line feed") << "a\n" << QByteArray::fromHex("61 0A");
+    QTest::newRow("umlauts as UTF-8") << u"\u00E4\u00F6\u00FC\u00DF"_s
+                                      << QByteArray::fromHex("C3 A4 C3 B6 C3 BC C3 9F");
+    QTest::newRow("beyond Latin-1") << u"\u20AC"_s << QByteArray::fromHex("E2 82 AC");
+    QTest::newRow("empty text") << QString() << QByteArray();
+}
+
+void TestTextFile::writesUtf8WithLineFeeds() {
+    QFETCH(QString, content);
+    QFETCH(QByteArray, bytes);
+    const QString path = pathOf("written.txt");
+
+    QVERIFY(WriteTextFile(path, content));
+    QCOMPARE(FileBytes(path), bytes);
+}
+
+void TestTextFile::writeReplacesLongerFile() {
+    const QString path = pathOf("written.txt");
+    QVERIFY(WriteBytes(path, QByteArray(1000, 'o')));
+
+    QVERIFY(WriteTextFile(path, "x\ny"));
+    QCOMPARE(FileBytes(path), QByteArray::fromHex("78 0A 79"));
+}
+
+void TestTextFile::failedWriteKeepsWhatWasThere_data() {
+    QTest::addColumn<FileSetup>("setup");
+
+    QTest::newRow("missing folder") << FileSetup::Missing;
+    QTest::newRow("a folder where the file should be") << FileSetup::Folder;
+    QTest::newRow("a plain file where the folder should be") << FileSetup::PathThroughPlainFile;
+}
+
+void TestTextFile::failedWriteKeepsWhatWasThere() {
+    QFETCH(FileSetup, setup);
+    const QString place = pathOf("place");
+    QString path = place;
+    switch (setup) {
+    case FileSetup::Missing:
+        path += QStringLiteral("/file.txt");
+        break;
+    case FileSetup::Folder:
+        QVERIFY(QDir().mkdir(place));
+        QVERIFY(WriteBytes(place + QStringLiteral("/inside.txt"), "kept"));
+        break;
+    default:
+        QVERIFY(WriteBytes(place, "kept"));
+        path += QStringLiteral("/file.txt");
+        break;
+    }
+
+    QVERIFY(!WriteTextFile(path, "new"));
+    if (setup == FileSetup::Folder) {
+        QCOMPARE(FileBytes(place + QStringLiteral("/inside.txt")), QByteArray("kept"));
+    } else if (setup == FileSetup::PathThroughPlainFile) {
+        QCOMPARE(FileBytes(place), QByteArray("kept"));
+    } else {
+        QVERIFY(!QFileInfo::exists(place));
+    }
+}
+
+void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
+    const QString path = pathOf("settings.txt");
+    QVERIFY(WriteBytes(path, "old content"));
+    bool written = true;
+    {
+        const FileSizeLimit limit(16);
+        written = WriteTextFile(path, QString(4096, u'n'));
+    }
+
+    QVERIFY(!written);
+    QCOMPARE(FileBytes(path), QByteArray("old content"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"settings.txt"});
+}
+
+void TestTextFile::listsFilesBySuffix_data() {
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("lower-case suffix") << ".txt" << QStringList{"a.txt"};
+    QTest::newRow("upper-case suffix") << ".TXT" << QStringList{"c.TXT"};
+    QTest::newRow("any file") << ".*" << QStringList{"a.txt", "c.TXT"};
+}
+
+void TestTextFile::listsFilesBySuffix() {
+    QFETCH(QString, suffix);
+    QFETCH(QStringList, names);
+    for (const char *name : {"a.txt", "b.tx", "c.TXT"}) {
+        QVERIFY(WriteBytes(pathOf(name), "x"));
+    }
+    QVERIFY(QDir().mkdir(pathOf("d.txt")));
+    QStringList listed{"stale"};
+
+    QCOMPARE(ListFolderFiles(m_folder->path() + u'/', suffix, listed), names.size());
+    listed.sort();
+    QCOMPARE(listed, names);
+}
+
+void TestTextFile::listingMissingFolderGivesNothing() {
+    QStringList listed{"stale"};
+
+    QCOMPARE(ListFolderFiles(pathOf("missing/"), ".*", listed), 0);
+    QVERIFY(listed.isEmpty());
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "FakePlatform.h"
+#include "dialog/CVantorelDlg.h"
+
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+// The real window in a fresh temporary working folder, with the fake outside world.
+// Its timer is stopped: tests fire ticks by hand.
+class DialogHarness {
+public:
+    QTemporaryDir folder;
+    FakePlatform platform;
+    std::unique_ptr<CVantorelDlg> dialog;
+
+    QString path(const QString &relative) const { return folder.filePath(relative); }
+
+    // Builds and initialises the window without showing it.
+    CVantorelDlg &create() {
+        dialog = std::make_unique<CVantorelDlg>(platform, folder.path());
+        dialog->OnInitDialog();
+        dialog->tickTimer()->stop();
+        return *dialog;
+    }
+
+    // Builds, initialises and shows the window, active, with its first exposure done.
+    CVantorelDlg &start() {
+        create();
+        dialog->show();
+        dialog->activateWindow();
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog.get());
+        return *dialog;
+    }
+
+    template <typename Widget> Widget *child(const char *objectName) const {
+        auto *widget = dialog->findChild<Widget *>(QString::fromLatin1(objectName));
+        Q_ASSERT(widget);
+        return widget;
+    }
+
+    QStringList infoLines() const {
+        const QListWidget *list = child<QListWidget>("infoList");
+        QStringList lines;
+        for (int row = 0; row < list->count(); ++row) {
+            lines.append(list->item(row)->text());
+        }
+        return lines;
+    }
+
+    // The information lines without their numbers.
+    QStringList infoTexts() const {
+        QStringList texts;
+        for (const QString &line : infoLines()) {
+            texts.append(line.section(QStringLiteral(": "), 1, -1));
+        }
+        return texts;
+    }
+
+    QString lastInfoText() const {
+        const QStringList texts = infoTexts();
+        return texts.isEmpty() ? QString() : texts.last();
+    }
+
+    void ticks(int count) {
+        for (int tick = 0; tick < count; ++tick) {
+            dialog->OnTimer();
+        }
+    }
+
+    void writeFile(const QString &relative, const QByteArray &bytes) const {
+        QFile file(path(relative));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};

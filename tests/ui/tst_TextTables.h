@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+
+class TestTextTables : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixedRowsHoldTheTexts_data();
+    void fixedRowsHoldTheTexts();
+    void blanksAtTheEndsAreExactlyTheListedOnes();
+    void helpFailureTakesThePathOfTheDocument();
+    void currentRowsAreEmptyBeforeSelection();
+    void onlyExactEnglishSelectsEnglish_data();
+    void onlyExactEnglishSelectsEnglish();
+    void selectMessagesLeavesCaptionsEmpty();
+    void selectionReplacesTheWholeRow();
+    void noEntryIsEmptyButTheUnusedOne_data();
+    void noEntryIsEmptyButTheUnusedOne();
+};
