@@ -93,9 +93,11 @@ int main(int argc, char **argv) {
     TextTables texts;
     texts.selectMessages(Language::English);
     FakePlatform platform;
-    FileContext context{texts, platform, [](const QString &) {}};
+    FileContext context{texts, platform, [](const QString &) {
+                        }};
     const QDate today(2024, 3, 1);
-    const auto noPreparation = [] {};
+    const auto noPreparation = [] {
+    };
 
     std::printf("| %-66s | %9s |\n|%s|%s|\n", "task", "best ms", QByteArray(68, '-').constData(),
                 QByteArray(11, '-').constData());

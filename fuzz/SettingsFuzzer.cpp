@@ -10,7 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TextTables texts;
     FakePlatform platform;
     qsizetype infoLines = 0;
-    FileContext context{texts, platform, [&infoLines](const QString &) { ++infoLines; }};
+    FileContext context{texts, platform, [&infoLines](const QString &) {
+                            ++infoLines;
+                        }};
     ExecutedActionsRecord record;
     Settings settings;
 

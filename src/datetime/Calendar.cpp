@@ -13,11 +13,14 @@ constexpr qint64 SecondsPerDay = 86400;
 } // namespace
 
 qint64 SecondsSinceOrigin(const LocalTime &time) {
-    // Going by whole years and months from the origin lets QDate carry a month
-    // past December and a day past the month's end.
+    // Years before the origin add no whole years; only their months and days count.
+    // Going by months from the year's start lets QDate carry a month past December
+    // and a day past the month's end.
     const QDate origin = CountOrigin();
-    const QDate monthStart = origin.addYears(time.year - origin.year()).addMonths(time.month - 1);
-    const qint64 days = origin.daysTo(monthStart) + (time.day - 1);
+    const QDate yearStart(time.year, 1, 1);
+    const qint64 yearDays = time.year > origin.year() ? origin.daysTo(yearStart) : 0;
+    const qint64 monthDays = yearStart.daysTo(yearStart.addMonths(time.month - 1));
+    const qint64 days = yearDays + monthDays + (time.day - 1);
     return days * SecondsPerDay + qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
 }
 

@@ -179,15 +179,44 @@ bool CVantorelDlg::isOwnWidget(QObject *object) const {
 
 bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
     if (watched == windowHandle()) {
-        if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-            onExposed();
-        }
-        return false;
+        return windowEventFilter(event);
     }
     if (!isOwnWidget(watched)) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // Enter never presses a button or ends the dialog.
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    }
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        // A context menu or an opened list takes the focus only for a moment.
+        if (const auto field = fieldOf(watched);
+            field && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+            event->type() == QEvent::FocusIn ? onFieldFocusIn(*field) : onFieldFocusOut(*field);
+        }
+        return false;
+    case QEvent::Enter:
+    case QEvent::Leave:
+        if (std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end()) {
+            updateHover();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The window sees a press before any control does, and before a control takes the focus.
+bool CVantorelDlg::windowEventFilter(QEvent *event) {
+    switch (event->type()) {
+    case QEvent::Expose:
+        if (windowHandle()->isExposed()) {
+            onExposed();
+        }
+        break;
     case QEvent::MouseButtonPress:
         if (const auto *press = static_cast<QMouseEvent *>(event);
             press->button() == Qt::LeftButton) {
@@ -197,27 +226,6 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             releaseHeldButton();
-        }
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            return true;
-        }
-        break;
-    }
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        // A context menu or an opened list takes the focus only for a moment.
-        if (const auto field = fieldOf(watched);
-            field && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            event->type() == QEvent::FocusIn ? onFieldFocusIn(*field) : onFieldFocusOut(*field);
-        }
-        break;
-    case QEvent::Enter:
-    case QEvent::Leave:
-        if (std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end()) {
-            updateHover();
         }
         break;
     default:

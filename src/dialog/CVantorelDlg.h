@@ -53,7 +53,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -73,6 +72,7 @@ private:
     void setButtonFace(int record, const QColor &color);
     void onLeftButtonDown(const QPoint &globalPosition);
     bool isOwnWidget(QObject *object) const;
+    bool windowEventFilter(QEvent *event);
 
     // Language.
     void ApplyLanguage();
@@ -134,7 +134,6 @@ private:
     int m_lineCounter = 0;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
-    bool m_exposeFilterInstalled = false;
     // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
     int m_blockingDepth = 0;
 

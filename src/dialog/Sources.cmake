@@ -1,3 +1,8 @@
-target_sources(vantorel_core PRIVATE dialog / DialogTemplate.h dialog / DialogTemplate.cpp)
-    target_sources(vantorel_gui PRIVATE dialog / CVantorelDlg.h dialog / CVantorelDlg.cpp dialog /
-                   OnInitDialog.cpp dialog / WindowLife.cpp)
+target_sources(vantorel_core PRIVATE
+    dialog/DialogTemplate.h
+    dialog/DialogTemplate.cpp)
+target_sources(vantorel_gui PRIVATE
+    dialog/CVantorelDlg.h
+    dialog/CVantorelDlg.cpp
+    dialog/OnInitDialog.cpp
+    dialog/WindowLife.cpp)

@@ -13,14 +13,6 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
-void CVantorelDlg::showEvent(QShowEvent *event) {
-    QDialog::showEvent(event);
-    if (!m_exposeFilterInstalled && windowHandle()) {
-        windowHandle()->installEventFilter(this);
-        m_exposeFilterInstalled = true;
-    }
-}
-
 void CVantorelDlg::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange &&

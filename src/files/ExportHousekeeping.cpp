@@ -13,18 +13,19 @@
 
 namespace {
 
-// The date at the start of an export name, or nothing when the name has no such start.
-// Month and day are checked alone (day 31 is accepted in every month); the year is any
-// integer.
 struct NameDate {
     int year;
     int month;
     int day;
 };
 
+// The date before the first "_" of the name in the form yyyy-mm-dd, or nothing when the name
+// has no such start. Month and day are checked alone (day 31 is accepted in every month);
+// the year is any integer.
 std::optional<NameDate> DateAtStart(QStringView name) {
+    constexpr qsizetype DatePartLength = 10;
     const qsizetype underscore = name.indexOf(u'_');
-    if (underscore != 10) {
+    if (underscore != DatePartLength) {
         return std::nullopt;
     }
     const QStringView datePart = name.first(underscore);

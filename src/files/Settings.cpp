@@ -20,7 +20,7 @@ constexpr QLatin1StringView StartPositionKey("StartPosition = ");
 constexpr QLatin1StringView HideWhenActiveKey("HideWhenActive = ");
 constexpr QLatin1StringView LoopTimeKey("LoopTime = ");
 
-// Only a line that begins with the key exactly belongs to it; the rest is its value.
+// Only a line that begins with the key exactly belongs to it; the rest, trimmed, is its value.
 bool ValueOfKey(QStringView line, QLatin1StringView key, QStringView &value) {
     if (!line.startsWith(key)) {
         return false;
@@ -37,8 +37,8 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
     } else if (ValueOfKey(line, StartPositionKey, value)) {
         const qsizetype comma = value.indexOf(u',');
         if (comma >= 0) {
-            values.startPosition = QPoint(IntegerValue(value.first(comma).trimmed()),
-                                          IntegerValue(value.sliced(comma + 1).trimmed()));
+            values.startPosition =
+                QPoint(IntegerValue(value.first(comma)), IntegerValue(value.sliced(comma + 1)));
         }
     } else if (ValueOfKey(line, HideWhenActiveKey, value)) {
         // Anything but the exact text leaves a flag set by an earlier line alone.
@@ -85,7 +85,7 @@ QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint 
     const QString position =
         useDefaults ? QStringLiteral("0,0")
                     : NumberText(windowPosition.x(), 0) + u',' + NumberText(windowPosition.y(), 0);
-    const QString hide = useDefaults            ? QStringLiteral("false")
+    const QString hide = useDefaults             ? QStringLiteral("false")
                          : values.hideWhenActive ? QStringLiteral("True")
                                                  : QStringLiteral("False");
     const QString loopTime = useDefaults ? QStringLiteral("1") : NumberText(values.loopTime, 0);

@@ -54,7 +54,8 @@ int ReadFileBytes(const QString &path, QByteArray &bytes) {
 }
 
 QString Decode(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
-    // Stateless: a sequence cut off at the end becomes a replacement character.
+    // Stateless: a sequence cut off at the end becomes a replacement character. A second
+    // byte-order mark behind the one already taken off is text.
     QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless |
                                          QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(bytes);
@@ -73,7 +74,7 @@ QString DecodeText(QByteArrayView bytes) {
     const QByteArrayView text = ctrlZ < 0 ? bytes : bytes.first(ctrlZ);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = utf8.decode(text);
-    // Files saved by the program's Windows ancestor hold one byte per character.
+    // Anything else holds one byte per character, as single-byte editors save it.
     return utf8.hasError() ? QString::fromLatin1(text) : decoded;
 }
 

@@ -8,6 +8,12 @@
 #include "tst_IntegerValue.h"
 #include "tst_NumberText.h"
 #include "tst_TimeText.h"
+#include "tst_InputFieldsDialog.h"
+#include "tst_StepButtonsDialog.h"
+#include "tst_ValidateResetDialog.h"
 
-VANTOREL_TEST_MAIN(QCoreApplication, TestNumberText, TestIntegerValue, TestTimeText, TestCalendar,
-                   TestFieldTexts, TestFieldEntry, TestFieldSteps, TestHeldStep, TestEventDistance)
+#include <QApplication>
+
+VANTOREL_TEST_MAIN(QApplication, TestNumberText, TestIntegerValue, TestTimeText, TestCalendar,
+                   TestFieldTexts, TestFieldEntry, TestFieldSteps, TestHeldStep, TestEventDistance,
+                   TestInputFieldsDialog, TestStepButtonsDialog, TestValidateResetDialog)

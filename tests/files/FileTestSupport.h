@@ -14,7 +14,9 @@ struct RecordingFileContext {
     TextTables texts;
     FakePlatform platform;
     QStringList infoLines;
-    FileContext context{texts, platform, [this](const QString &line) { infoLines.append(line); }};
+    FileContext context{texts, platform, [this](const QString &line) {
+                            infoLines.append(line);
+                        }};
 
     RecordingFileContext() = default;
     RecordingFileContext(const RecordingFileContext &) = delete;

@@ -23,7 +23,7 @@ QStringList CommandsOf(const ActionList &actions, const QStringList &names) {
     return commands;
 }
 
-QString Read() {
+QString CommandsReadLine() {
     return EnglishText(Msg::CommandsRead);
 }
 
@@ -48,58 +48,64 @@ void TestCommands::readsActionsByTheRules_data() {
     const QString noCommand = EnglishText(Msg::NoCommandBeforeSeparator);
     const QString noName = EnglishText(Msg::NoNameBehindSeparator);
 
-    QTest::newRow("empty file") << QByteArray() << QStringList{"Shutdown"}
-                                << QStringList{builtIn} << QStringList{Read()};
+    QTest::newRow("empty file") << QByteArray() << QStringList{"Shutdown"} << QStringList{builtIn}
+                                << QStringList{CommandsReadLine()};
     QTest::newRow("one action") << QByteArray("systemctl reboot # Reboot")
                                 << QStringList{"Shutdown", "Reboot"}
-                                << QStringList{builtIn, "systemctl reboot"} << QStringList{Read()};
+                                << QStringList{builtIn, "systemctl reboot"}
+                                << QStringList{CommandsReadLine()};
     QTest::newRow("built-in action replaced in place")
         << QByteArray("a # A\nshutdown /s /t 60 # Shutdown") << QStringList{"Shutdown", "A"}
-        << QStringList{"shutdown /s /t 60", "a"} << QStringList{Read()};
+        << QStringList{"shutdown /s /t 60", "a"} << QStringList{CommandsReadLine()};
     QTest::newRow("a later line replaces the command in place")
         << QByteArray("x # A\ny # B\nz # A") << QStringList{"Shutdown", "A", "B"}
-        << QStringList{builtIn, "z", "y"} << QStringList{Read()};
+        << QStringList{builtIn, "z", "y"} << QStringList{CommandsReadLine()};
     QTest::newRow("split at the first #")
         << QByteArray("cmd /c echo a#b # Test") << QStringList{"Shutdown", "b # Test"}
-        << QStringList{builtIn, "cmd /c echo a"} << QStringList{Read()};
+        << QStringList{builtIn, "cmd /c echo a"} << QStringList{CommandsReadLine()};
     QTest::newRow("names are case-sensitive")
         << QByteArray("c # shutdown") << QStringList{"Shutdown", "shutdown"}
-        << QStringList{builtIn, "c"} << QStringList{Read()};
+        << QStringList{builtIn, "c"} << QStringList{CommandsReadLine()};
     QTest::newRow("white space of every kind trimmed")
         << QByteArray("\tcmd \v#\f Name\r\r\n") << QStringList{"Shutdown", "Name"}
-        << QStringList{builtIn, "cmd"} << QStringList{Read()};
+        << QStringList{builtIn, "cmd"} << QStringList{CommandsReadLine()};
     QTest::newRow("no separator") << QByteArray("cmd") << QStringList{"Shutdown"}
-                                  << QStringList{builtIn} << QStringList{noSeparator, Read()};
+                                  << QStringList{builtIn}
+                                  << QStringList{noSeparator, CommandsReadLine()};
     QTest::newRow("no command before the separator")
         << QByteArray("   # name") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noCommand, Read()};
+        << QStringList{noCommand, CommandsReadLine()};
     QTest::newRow("no name behind the separator")
         << QByteArray("cmd #   ") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noName, Read()};
+        << QStringList{noName, CommandsReadLine()};
     QTest::newRow("separator alone gives one message")
         << QByteArray("#") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noCommand, Read()};
+        << QStringList{noCommand, CommandsReadLine()};
     QTest::newRow("final line end gives no message")
         << QByteArray("a # A\r\n") << QStringList{"Shutdown", "A"} << QStringList{builtIn, "a"}
-        << QStringList{Read()};
+        << QStringList{CommandsReadLine()};
     QTest::newRow("each empty line gives a message")
         << QByteArray("a # A\n\nb # B\n\n") << QStringList{"Shutdown", "A", "B"}
-        << QStringList{builtIn, "a", "b"} << QStringList{noSeparator, noSeparator, Read()};
-    QTest::newRow("line of blanks") << QByteArray("   \n") << QStringList{"Shutdown"}
-                                    << QStringList{builtIn} << QStringList{noSeparator, Read()};
+        << QStringList{builtIn, "a", "b"}
+        << QStringList{noSeparator, noSeparator, CommandsReadLine()};
+    QTest::newRow("line of blanks")
+        << QByteArray("   \n") << QStringList{"Shutdown"} << QStringList{builtIn}
+        << QStringList{noSeparator, CommandsReadLine()};
     QTest::newRow("bad lines between good ones")
         << QByteArray("a # A\n# B\nb #\nc # C") << QStringList{"Shutdown", "A", "C"}
-        << QStringList{builtIn, "a", "c"} << QStringList{noCommand, noName, Read()};
+        << QStringList{builtIn, "a", "c"} << QStringList{noCommand, noName, CommandsReadLine()};
     QTest::newRow("UTF-8 with mark and umlauts")
         << QByteArray::fromHex("EF BB BF") + u"echo \u00FC # Gr\u00F6\u00DFe\r\n"_s.toUtf8()
         << QStringList{"Shutdown", u"Gr\u00F6\u00DFe"_s} << QStringList{builtIn, u"echo \u00FC"_s}
-        << QStringList{Read()};
+        << QStringList{CommandsReadLine()};
     QTest::newRow("UTF-8 umlauts without mark")
         << u"echo # \u00DCbung"_s.toUtf8() << QStringList{"Shutdown", u"\u00DCbung"_s}
-        << QStringList{builtIn, "echo"} << QStringList{Read()};
+        << QStringList{builtIn, "echo"} << QStringList{CommandsReadLine()};
     QTest::newRow("single-byte umlauts")
-        << QByteArray("echo # \xDC" "bung") << QStringList{"Shutdown", u"\u00DCbung"_s}
-        << QStringList{builtIn, "echo"} << QStringList{Read()};
+        << QByteArray("echo # \xDC"
+                      "bung")
+        << QStringList{"Shutdown", u"\u00DCbung"_s} << QStringList{builtIn, "echo"}
+        << QStringList{CommandsReadLine()};
 }
 
 void TestCommands::readsActionsByTheRules() {
@@ -206,10 +212,11 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
     QCOMPARE(CommandsOf(actions, names),
              (QStringList{"systemctl poweroff", "systemctl hibernate",
                           "loginctl terminate-session \"$XDG_SESSION_ID\"", "systemctl reboot"}));
-    QCOMPARE(files.infoLines, QStringList{Read()});
+    QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
     QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(ActionComboItems(actions, files.texts),
-             (names + QStringList{EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
+    QCOMPARE(
+        ActionComboItems(actions, files.texts),
+        (names + QStringList{EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
 }
 
 void TestCommands::folderWithAnotherFileGivesOnlyTheBuiltInAction() {

@@ -71,8 +71,8 @@ void TestExportHousekeeping::judgesNamesByTheirDate() {
 }
 
 void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
-    for (const char *name : {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt",
-                             "notes.txt"}) {
+    for (const char *name :
+         {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt", "notes.txt"}) {
         QVERIFY(WriteBytes(m_exportFolder + QLatin1StringView(name), "x"));
     }
     QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
@@ -80,9 +80,8 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
 
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
 
-    QCOMPARE(FilesIn(m_exportFolder),
-             (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt", "2024-02-20_x.txt",
-                          "notes.txt"}));
+    QCOMPARE(FilesIn(m_exportFolder), (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt",
+                                                   "2024-02-20_x.txt", "notes.txt"}));
     QVERIFY(files.infoLines.isEmpty());
 }
 
@@ -104,17 +103,16 @@ void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
 
     QCOMPARE(asked.size(), 3);
     QCOMPARE(FilesIn(m_exportFolder), QStringList{busy});
-    QCOMPARE(files.infoLines, QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
-                                          EnglishText(Msg::ErrorCodeWas) +
-                                          QString::number(EBUSY) + u'.'});
+    QCOMPARE(files.infoLines,
+             QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
+                         EnglishText(Msg::ErrorCodeWas) + QString::number(EBUSY) + u'.'});
 }
 
 void TestExportHousekeeping::missingFolderRemovesNothing() {
     RecordingFileContext files;
 
-    QCOMPARE(RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1),
-                                   files.context),
-             0);
+    QCOMPARE(
+        RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1), files.context), 0);
     QVERIFY(files.infoLines.isEmpty());
 }
 

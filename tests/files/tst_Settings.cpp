@@ -71,18 +71,18 @@ void TestSettings::readsValuesByTheRules_data() {
                                  << none;
     QTest::newRow("loop time -7") << QByteArray("LoopTime = -7\n") << english << origin << false
                                   << 1 << none;
-    QTest::newRow("loop time 600") << QByteArray("LoopTime = 600\n") << english << origin << false
-                                   << 60 << none;
+    QTest::newRow("loop time 600")
+        << QByteArray("LoopTime = 600\n") << english << origin << false << 60 << none;
     QTest::newRow("loop time beyond 32 bits")
         << QByteArray("LoopTime = 99999999999\n") << english << origin << false << 60 << none;
     QTest::newRow("loop time 5s") << QByteArray("LoopTime = 5s") << english << origin << false << 5
                                   << none;
-    QTest::newRow("loop time no number") << QByteArray("LoopTime = abc") << english << origin
-                                         << false << 1 << none;
+    QTest::newRow("loop time no number")
+        << QByteArray("LoopTime = abc") << english << origin << false << 1 << none;
     QTest::newRow("hide flag in lower case")
         << QByteArray("HideWhenActive = true\n") << english << origin << false << 1 << none;
-    QTest::newRow("hide flag with blanks") << QByteArray("HideWhenActive =  True \n") << english
-                                           << origin << true << 1 << none;
+    QTest::newRow("hide flag with blanks")
+        << QByteArray("HideWhenActive =  True \n") << english << origin << true << 1 << none;
     QTest::newRow("a later False keeps the flag")
         << QByteArray("HideWhenActive = True\nHideWhenActive = False\n") << english << origin
         << true << 1 << none;
@@ -100,8 +100,8 @@ void TestSettings::readsValuesByTheRules_data() {
     QTest::newRow("language in lower case") << QByteArray("Language = english\n") << u"english"_s
                                             << origin << false << 1 << CatalogRow::German;
     QTest::newRow("the later language wins")
-        << QByteArray("Language = Deutsch\nLanguage = English\n") << english << origin << false
-        << 1 << CatalogRow::English;
+        << QByteArray("Language = Deutsch\nLanguage = English\n") << english << origin << false << 1
+        << CatalogRow::English;
     QTest::newRow("line with a leading blank")
         << QByteArray(" Language = Deutsch\n") << english << origin << false << 1 << none;
     QTest::newRow("key in other case")

@@ -17,6 +17,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum class FileSetup { Content, Missing, Folder, PathThroughPlainFile, Pipe, Oversized };
+// What is at the place of the written file's folder, or of the file itself.
+enum class WritePlace { Nothing, Folder, PlainFile };
 
 // Lowers the largest file size this process may write, and restores it when it goes.
 class FileSizeLimit {
@@ -61,8 +63,8 @@ void TestTextFile::readsLinesOfEveryEncoding_data() {
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("empty file") << QByteArray() << QStringList();
-    QTest::newRow("CR LF ends lines") << QByteArray::fromHex("61 0D 0A 0D 0A 62")
-                                      << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF ends lines")
+        << QByteArray::fromHex("61 0D 0A 0D 0A 62") << QStringList{"a", "", "b"};
     QTest::newRow("final line end opens no line")
         << QByteArray::fromHex("61 0D 0A") << QStringList{"a"};
     QTest::newRow("LF ends lines") << QByteArray::fromHex("61 0A 62 0A") << QStringList{"a", "b"};
@@ -70,10 +72,10 @@ void TestTextFile::readsLinesOfEveryEncoding_data() {
         << QByteArray::fromHex("0A") << QStringList{""};
     QTest::newRow("lone CR stays in the line")
         << QByteArray::fromHex("61 0D 62") << QStringList{"a\rb"};
-    QTest::newRow("CR before CR LF stays") << QByteArray::fromHex("61 0D 0D 0A 62")
-                                           << QStringList{"a\r", "b"};
-    QTest::newRow("UTF-8 with mark") << QByteArray::fromHex("EF BB BF C3 A4")
-                                     << QStringList{u"\u00E4"_s};
+    QTest::newRow("CR before CR LF stays")
+        << QByteArray::fromHex("61 0D 0D 0A 62") << QStringList{"a\r", "b"};
+    QTest::newRow("UTF-8 with mark")
+        << QByteArray::fromHex("EF BB BF C3 A4") << QStringList{u"\u00E4"_s};
     QTest::newRow("valid UTF-8 without mark")
         << QByteArray::fromHex("C3 A4") << QStringList{u"\u00E4"_s};
     QTest::newRow("one byte per character when not UTF-8")
@@ -88,8 +90,8 @@ void TestTextFile::readsLinesOfEveryEncoding_data() {
         << QByteArray::fromHex("EF BB BF EF BB BF 61") << QStringList{u"\uFEFFa"_s};
     QTest::newRow("UTF-16 little-endian")
         << QByteArray::fromHex("FF FE 61 00 0D 00 0A 00 62 00") << QStringList{"a", "b"};
-    QTest::newRow("UTF-16 lone CR") << QByteArray::fromHex("FF FE 61 00 0D 00 62 00")
-                                    << QStringList{"a\rb"};
+    QTest::newRow("UTF-16 lone CR")
+        << QByteArray::fromHex("FF FE 61 00 0D 00 62 00") << QStringList{"a\rb"};
     QTest::newRow("UTF-16 beyond Latin-1")
         << QByteArray::fromHex("FF FE AC 20 3D D8 00 DE") << QStringList{u"\u20AC\U0001F600"_s};
     QTest::newRow("UTF-16 with an odd last byte")
@@ -104,8 +106,8 @@ void TestTextFile::readsLinesOfEveryEncoding_data() {
         << QByteArray::fromHex("FF FE 61 00 1A 00 62 00") << QStringList{"a"};
     QTest::newRow("UTF-16 byte 1A inside a character")
         << QByteArray::fromHex("FF FE 1A 01") << QStringList{u"\u011A"_s};
-    QTest::newRow("NUL is a character") << QByteArray::fromHex("61 00 62")
-                                        << QStringList{WithNul("a", "b")};
+    QTest::newRow("NUL is a character")
+        << QByteArray::fromHex("61 00 62") << QStringList{WithNul("a", "b")};
     QTest::newRow("binary") << QByteArray::fromHex("00 FF 80 0A 00")
                             << QStringList{WithNul("", u"\u00FF\u0080"_s), WithNul("", "")};
 }
@@ -139,8 +141,8 @@ void TestTextFile::failedReadGivesMinusErrorNumber_data() {
     QTest::newRow("folder") << FileSetup::Folder << QByteArray() << -EISDIR;
     QTest::newRow("path through a plain file")
         << FileSetup::PathThroughPlainFile << QByteArray() << -ENOTDIR;
-    QTest::newRow("big-endian mark") << FileSetup::Content << QByteArray::fromHex("FE FF 00 61")
-                                     << -EINVAL;
+    QTest::newRow("big-endian mark")
+        << FileSetup::Content << QByteArray::fromHex("FE FF 00 61") << -EINVAL;
     QTest::newRow("big-endian mark alone")
         << FileSetup::Content << QByteArray::fromHex("FE FF") << -EINVAL;
     QTest::newRow("pipe") << FileSetup::Pipe << QByteArray() << -EINVAL;
@@ -218,8 +220,8 @@ void TestTextFile::writesUtf8WithLineFeeds_data() {
 
     QTest::newRow("line feed stays one byte") << "x\ny" << QByteArray::fromHex("78 0A 79");
     QTest::newRow("final line feed") << "a\n" << QByteArray::fromHex("61 0A");
-    QTest::newRow("umlauts as UTF-8") << u"\u00E4\u00F6\u00FC\u00DF"_s
-                                      << QByteArray::fromHex("C3 A4 C3 B6 C3 BC C3 9F");
+    QTest::newRow("umlauts as UTF-8")
+        << u"\u00E4\u00F6\u00FC\u00DF"_s << QByteArray::fromHex("C3 A4 C3 B6 C3 BC C3 9F");
     QTest::newRow("beyond Latin-1") << u"\u20AC"_s << QByteArray::fromHex("E2 82 AC");
     QTest::newRow("empty text") << QString() << QByteArray();
 }
@@ -242,38 +244,32 @@ void TestTextFile::writeReplacesLongerFile() {
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere_data() {
-    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<WritePlace>("place");
 
-    QTest::newRow("missing folder") << FileSetup::Missing;
-    QTest::newRow("a folder where the file should be") << FileSetup::Folder;
-    QTest::newRow("a plain file where the folder should be") << FileSetup::PathThroughPlainFile;
+    QTest::newRow("missing folder") << WritePlace::Nothing;
+    QTest::newRow("a folder where the file should be") << WritePlace::Folder;
+    QTest::newRow("a plain file where the folder should be") << WritePlace::PlainFile;
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere() {
-    QFETCH(FileSetup, setup);
-    const QString place = pathOf("place");
-    QString path = place;
-    switch (setup) {
-    case FileSetup::Missing:
-        path += QStringLiteral("/file.txt");
-        break;
-    case FileSetup::Folder:
-        QVERIFY(QDir().mkdir(place));
-        QVERIFY(WriteBytes(place + QStringLiteral("/inside.txt"), "kept"));
-        break;
-    default:
-        QVERIFY(WriteBytes(place, "kept"));
-        path += QStringLiteral("/file.txt");
-        break;
+    QFETCH(WritePlace, place);
+    const QString placePath = pathOf("place");
+    const QString keptFile =
+        place == WritePlace::Folder ? placePath + QStringLiteral("/inside.txt") : placePath;
+    if (place == WritePlace::Folder) {
+        QVERIFY(QDir().mkdir(placePath));
     }
+    if (place != WritePlace::Nothing) {
+        QVERIFY(WriteBytes(keptFile, "kept"));
+    }
+    const QString path =
+        place == WritePlace::Folder ? placePath : placePath + QStringLiteral("/file.txt");
 
     QVERIFY(!WriteTextFile(path, "new"));
-    if (setup == FileSetup::Folder) {
-        QCOMPARE(FileBytes(place + QStringLiteral("/inside.txt")), QByteArray("kept"));
-    } else if (setup == FileSetup::PathThroughPlainFile) {
-        QCOMPARE(FileBytes(place), QByteArray("kept"));
+    if (place == WritePlace::Nothing) {
+        QVERIFY(!QFileInfo::exists(placePath));
     } else {
-        QVERIFY(!QFileInfo::exists(place));
+        QCOMPARE(FileBytes(keptFile), QByteArray("kept"));
     }
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+class TestInputFieldsDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rejectedEntryIsReportedAndReset_data();
+    void rejectedEntryIsReportedAndReset();
+    void gainingTheFocusEmptiesAndAnUntouchedFieldGetsItsTextBack();
+    void oneDigitEntryRefreshesTheFallbackValues();
+    void focusDeadlineEndsAnEntryAfterTwentyTicks();
+    void clickOnValidateChecksTheFieldBeingEditedFirst();
+    void anyTypedTextEndsInAValidValue_data();
+    void anyTypedTextEndsInAValidValue();
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/DialogHarness.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+// Typing and clicking as a user does it on the harness's window.
+namespace DialogInput {
+
+inline const char *const FieldNames[] = {"yearEdit", "monthEdit",  "dayEdit",
+                                         "hourEdit", "minuteEdit", "secondEdit"};
+
+inline QLineEdit *FieldEdit(const DialogHarness &harness, int field) {
+    return harness.child<QLineEdit>(FieldNames[field]);
+}
+
+// Where the widget's centre lies in the window.
+inline QPoint CentreInWindow(const DialogHarness &harness, const QWidget *widget) {
+    return widget->mapTo(harness.dialog.get(), widget->rect().center());
+}
+
+// Clicks go through the window, as the pointer's do, so the window sees them first.
+inline void ClickWidget(const DialogHarness &harness, const QWidget *widget) {
+    QTest::mouseClick(harness.dialog->windowHandle(), Qt::LeftButton, {},
+                      CentreInWindow(harness, widget));
+}
+
+inline void Click(const DialogHarness &harness, const char *buttonName) {
+    ClickWidget(harness, harness.child<QPushButton>(buttonName));
+}
+
+// Clicks into the field and types; the entry stays open until the focus leaves the field.
+inline void TypeInto(const DialogHarness &harness, const char *fieldName, const QString &text) {
+    auto *edit = harness.child<QLineEdit>(fieldName);
+    ClickWidget(harness, edit);
+    QTest::keyClicks(edit, text);
+}
+
+// A click on the window's background, which ends an entry in progress.
+inline void ClickBackground(const DialogHarness &harness) {
+    QTest::mouseClick(harness.dialog->windowHandle(), Qt::LeftButton, {}, QPoint(3, 3));
+}
+
+inline void SetFields(const DialogHarness &harness, const QStringList &texts) {
+    for (int field = 0; field < 6; ++field) {
+        FieldEdit(harness, field)->setText(texts[field]);
+    }
+}
+
+inline QStringList Fields(const DialogHarness &harness) {
+    QStringList texts;
+    for (int field = 0; field < 6; ++field) {
+        texts.append(FieldEdit(harness, field)->text());
+    }
+    return texts;
+}
+
+} // namespace DialogInput
