@@ -28,7 +28,7 @@ inline void ClickWidget(const DialogHarness &harness, const QWidget *widget) {
 }
 
 inline void Click(const DialogHarness &harness, const char *buttonName) {
-    ClickWidget(harness, harness.child<QPushButton>(buttonName));
+    ClickWidget(harness, harness.child<QAbstractButton>(buttonName));
 }
 
 // Clicks into the field and types; the entry stays open until the focus leaves the field.

@@ -1,4 +1,7 @@
 #include "support/TestMain.h"
+#include "tst_HelpDialog.h"
 #include "tst_TextTables.h"
 
-VANTOREL_TEST_MAIN(QCoreApplication, TestTextTables)
+#include <QApplication>
+
+VANTOREL_TEST_MAIN(QApplication, TestTextTables, TestHelpDialog)

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TestExecutedActions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closingWithoutStartWritesThreeLines();
+    void startResetAndCloseAreRecorded();
+    void actionRunsAfterItsRecordIsWritten();
+    void unwritableExportKeepsTheRecordForTheNextFile();
+    void actionMissingFromTheListRunsNothing();
+    void closingWritesTheSettings();
+};
