@@ -42,8 +42,9 @@ FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields
         return verdict;
     }
     // Only a padded one-digit entry refreshes the fallback values, and then from all six fields.
-    if (field != Field::Year && text.size() == 1) {
-        text.prepend(u'0');
+    // An empty one, possible only when the field showed nothing before, reads 0 and is padded too.
+    if (field != Field::Year && text.size() <= 1) {
+        text = text.rightJustified(2, u'0');
         state.lastAccepted = ReadFieldValues(fields);
     }
     return verdict;

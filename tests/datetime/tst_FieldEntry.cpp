@@ -169,3 +169,11 @@ void TestFieldEntry::rejectionLineFollowsTheLanguage() {
                        TextTables::message(Msg::InputStringWas, Language::German) + "1a" +
                        TextTables::message(Msg::RepeatInput, Language::German));
 }
+
+void TestFieldEntry::emptyFieldWithNothingToRestoreEndsWithAValue() {
+    m_fields[Field::Second].clear();
+    type(Field::Second, QString());
+    const FieldVerdict verdict = FinishFieldEntry(m_state, Field::Second, m_fields);
+    QVERIFY(verdict.accepted());
+    QCOMPARE(m_fields[Field::Second], "00");
+}

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void rejectionLines_data();
     void rejectionLines();
     void rejectionLineFollowsTheLanguage();
+    void emptyFieldWithNothingToRestoreEndsWithAValue();
 
 private:
     // A field that took the focus, was emptied and then received typed.
