@@ -5,11 +5,11 @@
 #include "tst_FieldSteps.h"
 #include "tst_FieldTexts.h"
 #include "tst_HeldStep.h"
+#include "tst_InputFieldsDialog.h"
 #include "tst_IntegerValue.h"
 #include "tst_NumberText.h"
-#include "tst_TimeText.h"
-#include "tst_InputFieldsDialog.h"
 #include "tst_StepButtonsDialog.h"
+#include "tst_TimeText.h"
 #include "tst_ValidateResetDialog.h"
 
 #include <QApplication>
