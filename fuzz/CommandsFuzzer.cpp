@@ -1,20 +1,12 @@
 #include "FuzzInputFile.h"
 #include "files/Commands.h"
-#include "files/FileContext.h"
-#include "support/FakePlatform.h"
-#include "ui/TextTables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const FuzzInputFile file(data, size);
-    TextTables texts;
-    FakePlatform platform;
-    qsizetype infoLines = 0;
-    FileContext context{texts, platform, [&infoLines](const QString &) {
-                            ++infoLines;
-                        }};
+    FuzzReaderWorld world;
     ActionList actions;
 
-    ReadCommandsFile(file.path(), actions, context);
+    ReadCommandsFile(file.path(), actions, world.context);
 
     const QStringList names = actions.names();
     Require(!names.isEmpty() && names.constFirst() == BuiltInActionName);
@@ -24,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(!command.isEmpty() && command == command.trimmed() && !command.contains(u'#'));
     }
     // One line per bad file line plus the success line, or the box alone.
-    Require(platform.messageBoxes.isEmpty() ? infoLines >= 1 : infoLines == 0);
+    Require(world.platform.messageBoxes.isEmpty() ? world.infoLines >= 1 : world.infoLines == 0);
     return 0;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "files/FileContext.h"
+#include "support/FakePlatform.h"
+#include "ui/TextTables.h"
+
 #include <QTemporaryFile>
 
 #include <cstddef>
@@ -30,3 +34,13 @@ inline void Require(bool holds) {
         std::abort();
     }
 }
+
+// What a file reader reports to, counting the lines it adds to the information list.
+struct FuzzReaderWorld {
+    TextTables texts;
+    FakePlatform platform;
+    qsizetype infoLines = 0;
+    FileContext context{texts, platform, [this](const QString &) {
+                            ++infoLines;
+                        }};
+};

@@ -23,10 +23,6 @@ int TargetOf(int record) {
 
 } // namespace
 
-void CVantorelDlg::onStepButton(int record) {
-    performStep(record);
-}
-
 void CVantorelDlg::performStep(int record) {
     const int target = TargetOf(record);
     if (target == LoopTimeTarget) {

@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -122,10 +121,10 @@ void CVantorelDlg::createControls() {
         byId[control.id] = widget;
     }
 
-    for (QGroupBox *&groupBox : m_groupBoxes) {
-        groupBox = static_cast<QGroupBox *>(byId.at(GroupBoxIds[&groupBox - m_groupBoxes.data()]));
+    for (std::size_t index = 0; index < m_groupBoxes.size(); ++index) {
+        m_groupBoxes[index] = static_cast<QGroupBox *>(byId.at(GroupBoxIds[index]));
         // Group boxes only frame their neighbours; they must never catch their clicks.
-        groupBox->lower();
+        m_groupBoxes[index]->lower();
     }
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {
         m_buttons[record] = static_cast<QPushButton *>(byId.at(ButtonColors()[record].id));
@@ -160,7 +159,7 @@ void CVantorelDlg::connectHandlers() {
     connect(m_invisibleCheckBox, &QCheckBox::clicked, this, &CVantorelDlg::OnInvisibleCheckBox);
     for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
         connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
-                [this, record] { onStepButton(record); });
+                [this, record] { performStep(record); });
     }
     onClick(1044, &CVantorelDlg::OnLoopButton);
     connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);

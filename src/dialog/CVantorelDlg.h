@@ -14,7 +14,6 @@
 #include "ui/TextTables.h"
 
 #include <QDialog>
-#include <QFont>
 
 #include <array>
 #include <optional>
@@ -88,7 +87,6 @@ private:
     std::optional<Field> fieldOf(QObject *object) const;
 
     // Step buttons.
-    void onStepButton(int record);
     void performStep(int record);
     void StepLoopTimeBy(int step);
     void OnLoopButton();
@@ -138,9 +136,6 @@ private:
     int m_blockingDepth = 0;
 
     QTimer *m_timer = nullptr;
-    QFont m_inputFont;
-    QFont m_mainButtonFont;
-    QFont m_loopButtonFont;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};

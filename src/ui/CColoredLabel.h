@@ -23,7 +23,6 @@ public:
     void addEdgeAndBorder();
 
     QColor backgroundColor() const;
-    const QFont &labelFont() const { return m_font; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

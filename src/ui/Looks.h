@@ -17,6 +17,7 @@ inline const QColor HoverFaceColor{255, 0, 0};
 inline constexpr int FirstStepButtonRecord = 5;
 inline constexpr int LastStepButtonRecord = 18;
 
+// The first seven labels carry the label captions, in caption order; the last is the value display.
 struct LabelStyle {
     int id;
     int fontHeight;
@@ -24,8 +25,6 @@ struct LabelStyle {
 };
 const std::array<LabelStyle, 8> &LabelStyles();
 
-// The coloured labels that carry the label captions, in caption order.
-inline constexpr std::array<int, 7> CaptionLabelIds{1001, 1003, 1004, 1005, 1006, 1007, 1016};
 // The group boxes in caption order.
 inline constexpr std::array<int, 5> GroupBoxIds{1024, 1026, 1027, 1028, 1029};
 // The controls that show the tooltips, in tooltip order.
