@@ -7,6 +7,7 @@
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
 #include "files/Commands.h"
+#include "files/FileContext.h"
 #include "files/Settings.h"
 #include "platform/LocalTime.h"
 #include "platform/Platform.h"
@@ -60,6 +61,8 @@ private:
     void connectHandlers();
     QRect toPixels(const QRect &dialogUnits) const;
     void setUpStyles();
+    // What the file readers report to: this window's texts, platform and information list.
+    FileContext fileContext();
 
     // Window life.
     void onExposed();

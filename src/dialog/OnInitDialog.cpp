@@ -13,9 +13,7 @@ void CVantorelDlg::OnInitDialog() {
     EnsureCommandsFile(m_paths.commandsFolder, m_paths.commandsFile);
 
     // The settings come first, so the commands reader already reports in their language.
-    FileContext context{m_texts, m_platform, [this](const QString &line) {
-                            AddInfoLine(line);
-                        }};
+    FileContext context = fileContext();
     ReadSettingsFile(m_paths.settingsFile, m_settings, context, m_record);
     m_invisibleCheckBox->setChecked(m_settings.values.hideWhenActive);
     ReadCommandsFile(m_paths.commandsFile, m_actions, context);
@@ -27,4 +25,10 @@ void CVantorelDlg::OnInitDialog() {
     m_actionCombo->setCurrentIndex(0);
     m_timer->start();
     setWindowTitle(QStringLiteral("Vantorel"));
+}
+
+FileContext CVantorelDlg::fileContext() {
+    return {m_texts, m_platform, [this](const QString &line) {
+                AddInfoLine(line);
+            }};
 }

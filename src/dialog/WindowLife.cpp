@@ -38,9 +38,7 @@ void CVantorelDlg::runFirstPaintingSetUp() {
     m_firstPaintingDone = true;
     move(m_settings.values.startPosition);
     ApplyLanguage();
-    FileContext context{m_texts, m_platform, [this](const QString &line) {
-                            AddInfoLine(line);
-                        }};
+    FileContext context = fileContext();
     const LocalTime today = m_platform.localTime();
     const int removed = RemoveOutdatedExports(m_paths.exportFolder,
                                               QDate(today.year, today.month, today.day), context);

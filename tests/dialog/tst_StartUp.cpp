@@ -92,3 +92,25 @@ void StartUpTest::deferredSettingsMessageComesBeforeTheSuccessLine() {
     harness.ticks(1);
     QCOMPARE(harness.infoTexts().size(), texts.size());
 }
+
+void StartUpTest::firstExposureClearsOutdatedExports() {
+    DialogHarness harness;
+    harness.platform.now = {2024, 3, 1, 12, 0, 0};
+    QDir(harness.folder.path()).mkdir(QStringLiteral("_Exports"));
+    for (const char *name :
+         {"2024-01-04_10.00.00 ExecutedActions.txt", "2023-12-31_10.00.00 ExecutedActions.txt",
+          "2024-01-05_10.00.00 ExecutedActions.txt"}) {
+        harness.writeFile(QStringLiteral("_Exports/") + QString::fromLatin1(name), "old");
+    }
+    harness.start();
+    QCOMPARE(harness.lastInfoText(),
+             "The following number of outdated export files was cleared: 2");
+    QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files),
+             QStringList{"2024-01-05_10.00.00 ExecutedActions.txt"});
+    // Only the first exposure clears.
+    harness.dialog->hide();
+    harness.dialog->show();
+    QCOMPARE(
+        harness.infoTexts().count("The following number of outdated export files was cleared: 2"),
+        1);
+}

@@ -10,4 +10,5 @@ private Q_SLOTS:
     void plainFileOfAFolderNameCountsAsPresent();
     void firstStartShowsDefaultsInTheWindow();
     void deferredSettingsMessageComesBeforeTheSuccessLine();
+    void firstExposureClearsOutdatedExports();
 };
