@@ -41,15 +41,19 @@ void CVantorelDlg::StepLoopTimeBy(int step) {
         m_steps.loopDisplay = true;
         m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
     }
-    m_steps.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
-    m_remainingValue->setLabelText(NumberText(values.loopTime, 2));
+    showLoopTime();
 }
 
 void CVantorelDlg::OnLoopButton() {
     AddInfoLine(m_texts.message(Msg::LoopPressed));
     m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
-    m_remainingValue->setLabelText(NumberText(m_settings.values.loopTime, 2));
+    showLoopTime();
+}
+
+// The value display shows the loop time until six ticks from now.
+void CVantorelDlg::showLoopTime() {
     m_steps.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
+    m_remainingValue->setLabelText(NumberText(m_settings.values.loopTime, 2));
 }
 
 void CVantorelDlg::revertLoopDisplay() {
@@ -63,8 +67,4 @@ void CVantorelDlg::onHeldButtonsTick() {
             HeldButtonStepDue(m_steps, m_countdown.tickCounter, buttonRecordUnderPointer())) {
         performStep(*due);
     }
-}
-
-void CVantorelDlg::releaseHeldButton() {
-    ReleaseHeldButton(m_steps);
 }

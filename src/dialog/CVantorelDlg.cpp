@@ -1,5 +1,6 @@
 #include "dialog/CVantorelDlg.h"
 
+#include "datetime/HeldStep.h"
 #include "datetime/NumberText.h"
 #include "dialog/DialogTemplate.h"
 #include "ui/CColoredLabel.h"
@@ -224,7 +225,7 @@ bool CVantorelDlg::windowEventFilter(QEvent *event) {
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            releaseHeldButton();
+            ReleaseHeldButton(m_steps);
         }
         break;
     default:

@@ -46,8 +46,6 @@ public:
     const CountdownState &countdown() const { return m_countdown; }
     const SettingsValues &settings() const { return m_settings.values; }
     const ExecutedActionsRecord &record() const { return m_record; }
-    const TextTables &texts() const { return m_texts; }
-    const Paths &paths() const { return m_paths; }
     QTimer *tickTimer() const { return m_timer; }
 
 protected:
@@ -96,7 +94,6 @@ private:
     void showLoopTime();
     void revertLoopDisplay();
     void onHeldButtonsTick();
-    void releaseHeldButton();
 
     // Validate and Reset.
     qint64 EventDistance();
@@ -114,7 +111,6 @@ private:
     void runCountdownStep();
     void ExecuteAction();
     void writeExportFile();
-    void appendRecordLine(const QString &text);
     QString nowText() const;
     void showMessageBox(const QString &text, Platform::BoxIcon icon);
 
