@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    fonts-dejavu-core xdg-utils
+    fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
     clang libclang-rt-14-dev
 )

@@ -19,23 +19,23 @@ bool IsInLanguageRows(const QString &text, Msg entry) {
 } // namespace
 
 std::optional<QString> CVantorelDlg::selectedItemText() const {
-    const int index = m_actionCombo->currentIndex();
-    if (index < 0) {
+    // What the box shows counts, not an item still selected behind text typed over it.
+    const QString shown = m_actionCombo->currentText();
+    if (m_actionCombo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
         return std::nullopt;
     }
-    return m_actionCombo->itemText(index);
+    return shown;
 }
 
 void CVantorelDlg::OnStart() {
     AddInfoLine(m_texts.message(Msg::StartPressed));
-    const qint64 distance = EventDistance();
-    if (distance <= 0) {
-        AddInfoLine(m_texts.message(Msg::EventInPast));
+    // A refused Start leaves a running countdown exactly as it was.
+    const MeasuredEvent event = EventDistance();
+    if (refuseUnreachableEvent(event)) {
         return;
     }
     const std::optional<QString> item = selectedItemText();
     if (!item) {
-        // Typing into the list can leave it without a chosen item.
         AddInfoLine(m_texts.message(Msg::NotAnActionBefore).trimmed());
         return;
     }
@@ -50,6 +50,9 @@ void CVantorelDlg::OnStart() {
         return;
     }
 
+    const qint64 distance = event.distance();
+    m_countdown.eventSeconds = *event.eventSeconds;
+    m_countdown.clockSeconds = event.clockSeconds;
     m_remainingValue->setLabelText(NumberText(distance, 5));
     m_countdown.actionStarted = true;
     m_countdown.selectedActionName = *item;

@@ -35,5 +35,5 @@ qint64 SecondsClock::secondsAt(const LocalTime &clock) {
         m_hourStart = hourStart;
         m_hourStartSeconds = SecondsSinceOrigin(hourStart);
     }
-    return m_hourStartSeconds + qint64{clock.minute} * 60 + clock.second;
+    return m_hourStartSeconds + qint64{clock.minute} * 60 + clock.second - clock.utcOffset;
 }

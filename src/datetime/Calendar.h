@@ -15,9 +15,11 @@ qint64 SecondsSinceOrigin(const LocalTime &time);
 // Length of the month in the Gregorian calendar; 30 for a month outside 1 to 12.
 int DaysInMonth(int year, int month);
 
-// Seconds counts of successive clock readings. The countdown reads the clock on
-// every step, so the count of the hour's start is kept and only the minutes and
-// seconds are added while the hour stays the same.
+// Seconds counts of successive clock readings: the calendar count less the reading's UTC
+// offset, so that the difference to an event's count (EventSeconds) is the time that really
+// passes, across changes to and from daylight-saving time. The countdown reads the clock on
+// every step, so the count of the hour's start is kept and only the minutes and seconds are
+// added while the hour stays the same.
 class SecondsClock {
 public:
     qint64 secondsAt(const LocalTime &clock);

@@ -1,6 +1,7 @@
 #include "datetime/EventDistance.h"
 
 #include "datetime/Calendar.h"
+#include "datetime/ZoneTime.h"
 #include "ui/TextTables.h"
 
 namespace {
@@ -20,8 +21,13 @@ qint64 TakeUnits(qint64 &rest, qint64 unit) {
 
 } // namespace
 
-qint64 EventSeconds(const FieldTexts &fields) {
-    return SecondsSinceOrigin(ReadFieldValues(fields));
+std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone) {
+    const LocalTime event = ReadFieldValues(fields);
+    const QList<qint64> moments = MomentsShowing(event, zone);
+    if (moments.isEmpty()) {
+        return std::nullopt;
+    }
+    return SecondsSinceOrigin(event) - LocalTimeAt(moments.first(), zone).utcOffset;
 }
 
 DistanceParts SplitDistance(qint64 seconds) {

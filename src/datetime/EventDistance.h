@@ -4,10 +4,24 @@
 
 #include <QString>
 
+#include <optional>
+
+class QTimeZone;
 class TextTables;
 
-// The seconds count of the event time that the fields hold.
-qint64 EventSeconds(const FieldTexts &fields);
+// The seconds count of the event time that the fields hold, comparable with the clock's
+// (SecondsClock): nothing when the zone skips that time, the first of the two moments when
+// it shows that time twice.
+std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone);
+
+// The event of the fields measured against one clock reading.
+struct MeasuredEvent {
+    std::optional<qint64> eventSeconds; // nothing when the zone skips the event's time
+    qint64 clockSeconds = 0;
+
+    // Seconds from the clock to the event; positive when the event lies ahead.
+    qint64 distance() const { return eventSeconds.value_or(clockSeconds) - clockSeconds; }
+};
 
 // A distance in fixed units, taken greedily: years of 365 days and months of
 // 30 days, not calendar years and months.

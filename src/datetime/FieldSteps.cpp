@@ -4,6 +4,7 @@
 #include "datetime/NumberText.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -12,12 +13,15 @@ struct StepBounds {
     int upper;
 };
 
+// A field holds no more than 16 bits: one step further would read as year 0.
+constexpr int LastYear = std::numeric_limits<quint16>::max();
+
 // The year bounds differ from what typing accepts: stepping never goes below the
 // count origin's year.
 StepBounds BoundsOf(const FieldTexts &fields, Field field) {
     switch (field) {
     case Field::Year:
-        return {2022, 1000000};
+        return {2022, LastYear};
     case Field::Month:
         return {1, 12};
     case Field::Day:
@@ -44,10 +48,14 @@ void StepHourWithCarry(FieldTexts &fields) {
         Write(fields, Field::Hour, hour + 1);
         return;
     }
-    Write(fields, Field::Hour, 0);
     const int year = ReadFieldValue(fields[Field::Year]);
     const int month = ReadFieldValue(fields[Field::Month]);
     const int day = ReadFieldValue(fields[Field::Day]);
+    const bool lastDayOfYear = month >= 12 && day >= DaysInMonth(year, month);
+    if (lastDayOfYear && year >= LastYear) {
+        return;
+    }
+    Write(fields, Field::Hour, 0);
     if (day < DaysInMonth(year, month)) {
         Write(fields, Field::Day, day + 1);
         return;

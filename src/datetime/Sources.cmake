@@ -16,7 +16,9 @@ target_sources(vantorel_core PRIVATE
     datetime/NumberText.h
     datetime/NumberText.cpp
     datetime/TimeText.h
-    datetime/TimeText.cpp)
+    datetime/TimeText.cpp
+    datetime/ZoneTime.h
+    datetime/ZoneTime.cpp)
 
 target_sources(vantorel_gui PRIVATE
     datetime/InputFieldHandlers.cpp

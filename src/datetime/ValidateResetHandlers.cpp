@@ -10,10 +10,21 @@ qint64 CVantorelDlg::ClockSeconds() {
     return m_secondsClock.secondsAt(m_clockRecord);
 }
 
-qint64 CVantorelDlg::EventDistance() {
-    m_countdown.eventSeconds = EventSeconds(fieldTexts());
-    m_countdown.clockSeconds = ClockSeconds();
-    return m_countdown.eventSeconds - m_countdown.clockSeconds;
+MeasuredEvent CVantorelDlg::EventDistance() {
+    const std::optional<qint64> event = EventSeconds(fieldTexts(), m_platform.timeZone());
+    return {event, ClockSeconds()};
+}
+
+bool CVantorelDlg::refuseUnreachableEvent(const MeasuredEvent &event) {
+    if (!event.eventSeconds) {
+        AddInfoLine(m_texts.message(Msg::EventTimeSkipped));
+        return true;
+    }
+    if (event.distance() <= 0) {
+        AddInfoLine(m_texts.message(Msg::EventInPast));
+        return true;
+    }
+    return false;
 }
 
 void CVantorelDlg::ShowRemainingValue() {
@@ -22,14 +33,17 @@ void CVantorelDlg::ShowRemainingValue() {
 
 void CVantorelDlg::OnValidate() {
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
-    const qint64 distance = EventDistance();
-    if (distance <= 0) {
-        AddInfoLine(m_texts.message(Msg::EventInPast));
+    const MeasuredEvent event = EventDistance();
+    // A running countdown only ever takes a target ahead: one now or past would run the
+    // action at its next step.
+    if (refuseUnreachableEvent(event)) {
         return;
     }
+    m_countdown.eventSeconds = *event.eventSeconds;
+    m_countdown.clockSeconds = event.clockSeconds;
     AddInfoLine(m_texts.message(Msg::InputOk));
-    AddInfoLine(DistanceLine(m_texts, SplitDistance(distance)));
-    m_remainingValue->setLabelText(NumberText(RoundedMinutes(distance), 5));
+    AddInfoLine(DistanceLine(m_texts, SplitDistance(event.distance())));
+    m_remainingValue->setLabelText(NumberText(RoundedMinutes(event.distance()), 5));
 }
 
 void CVantorelDlg::OnReset() {

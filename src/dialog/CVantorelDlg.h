@@ -4,6 +4,7 @@
 #include "countdown/CountdownState.h"
 #include "countdown/ExecutedActionsRecord.h"
 #include "datetime/Calendar.h"
+#include "datetime/EventDistance.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
 #include "files/Commands.h"
@@ -96,8 +97,10 @@ private:
     void onHeldButtonsTick();
 
     // Validate and Reset.
-    qint64 EventDistance();
+    MeasuredEvent EventDistance();
     qint64 ClockSeconds();
+    // Adds the line that tells why the event cannot be aimed at, if it cannot.
+    bool refuseUnreachableEvent(const MeasuredEvent &event);
     void ShowRemainingValue();
     void OnValidate();
     void OnReset();

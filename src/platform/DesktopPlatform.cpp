@@ -1,5 +1,7 @@
 #include "platform/DesktopPlatform.h"
 
+#include "datetime/ZoneTime.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
@@ -11,10 +13,12 @@
 #include <cstdlib>
 
 LocalTime DesktopPlatform::localTime() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate date = now.date();
-    const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    // One reading gives the time and its offset, so a change of offset cannot fall between.
+    return LocalTimeAt(QDateTime::currentSecsSinceEpoch(), timeZone());
+}
+
+QTimeZone DesktopPlatform::timeZone() {
+    return QTimeZone::systemTimeZone();
 }
 
 void DesktopPlatform::pause(int milliseconds) {

@@ -11,6 +11,7 @@ public:
     void setMessageBoxParent(QWidget *parent) { m_messageBoxParent = parent; }
 
     LocalTime localTime() override;
+    QTimeZone timeZone() override;
     void pause(int milliseconds) override;
     void runCommand(const QString &commandLine) override;
     bool openWithDesktop(const QString &path) override;

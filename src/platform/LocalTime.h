@@ -8,6 +8,9 @@ struct LocalTime {
     int hour = 0;
     int minute = 0;
     int second = 0;
+    // Seconds east of UTC at that moment. A clock reading carries it, so an hour that the
+    // zone shows twice is still told apart; a time typed into the fields leaves it at 0.
+    int utcOffset = 0;
 
     friend bool operator==(const LocalTime &, const LocalTime &) = default;
 };

@@ -3,6 +3,7 @@
 #include "platform/LocalTime.h"
 
 #include <QString>
+#include <QTimeZone>
 
 // Everything the program does outside its own process. The dialog gets one at
 // construction: the real one in the program, a fake in the tests.
@@ -12,7 +13,10 @@ public:
 
     virtual ~Platform() = default;
 
+    // The clock now, with the UTC offset in force.
     virtual LocalTime localTime() = 0;
+    // The rules of the local clock: when it changes to and from daylight-saving time.
+    virtual QTimeZone timeZone() = 0;
     // Blocks the user-interface thread on purpose: the window does not react meanwhile.
     virtual void pause(int milliseconds) = 0;
     // Runs the line through /bin/sh and returns when the shell has ended.

@@ -91,6 +91,10 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Achtung, bitte wählen sie eine der Shutdow Aktionen. "},
     {u" is not a shutdown action.", u" ist keine Shutdown Aktion."},
     {u"", u""},
+    {u"Error. The event time does not exist on that day: the clocks skip it when they change to "
+     u"daylight saving time. Please revise your input.",
+     u"Fehler. Die Ereigniszeit gibt es an diesem Tag nicht: die Uhren überspringen sie bei der "
+     u"Umstellung auf die Sommerzeit. Bitte überarbeiten Sie Ihre Eingabe."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

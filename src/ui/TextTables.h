@@ -59,9 +59,11 @@ enum class Msg {
     NotAnActionBefore = 45,
     NotAnActionAfter = 46,
     Unused = 47,
+    // Texts of the program's own beyond the original catalog.
+    EventTimeSkipped = 48,
 };
 
-inline constexpr int MessageCount = 48;
+inline constexpr int MessageCount = 49;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -1,24 +1,30 @@
 #pragma once
 
 #include "datetime/FieldTexts.h"
+#include "datetime/NumberText.h"
 #include "support/DialogInput.h"
 #include "ui/CColoredLabel.h"
 
 #include <QComboBox>
 
-inline void SetFieldsToTime(const DialogHarness &harness, const LocalTime &time) {
+// The time as the six fields show it, year first.
+inline QStringList ListOfFields(const LocalTime &time) {
     const FieldTexts texts = FieldTextsOf(time);
     QStringList list;
     for (const Field field : AllFields) {
         list.append(texts[field]);
     }
-    DialogInput::SetFields(harness, list);
+    return list;
+}
+
+inline void SetFieldsToTime(const DialogHarness &harness, const LocalTime &time) {
+    DialogInput::SetFields(harness, ListOfFields(time));
 }
 
 // A started window whose fields hold an event the given seconds after the fake clock.
 inline void StartWithEventAhead(DialogHarness &harness, qint64 secondsAhead) {
     harness.start();
-    SetFieldsToTime(harness, FakePlatform::Shifted(harness.platform.now, secondsAhead));
+    SetFieldsToTime(harness, harness.platform.after(secondsAhead));
 }
 
 inline QString RemainingValue(const DialogHarness &harness) {

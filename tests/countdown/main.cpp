@@ -1,8 +1,10 @@
 #include "support/TestMain.h"
+#include "tst_ArmedCountdown.h"
 #include "tst_Countdown.h"
 #include "tst_ExecutedActions.h"
 #include "tst_StartRefusal.h"
 
 #include <QApplication>
 
-VANTOREL_TEST_MAIN(QApplication, TestCountdown, TestStartRefusal, TestExecutedActions)
+VANTOREL_TEST_MAIN(QApplication, TestCountdown, TestStartRefusal, TestExecutedActions,
+                   TestArmedCountdown)

@@ -128,7 +128,7 @@ void TestCountdown::validateDuringACountdownRetargetsIt() {
     StartWithEventAhead(harness, 3600);
     Click(harness, "startButton");
     RunSeconds(harness, 2);
-    SetFieldsToTime(harness, FakePlatform::Shifted(harness.platform.now, 3));
+    SetFieldsToTime(harness, harness.platform.after(3));
     Click(harness, "validateButton");
     RunSeconds(harness, 2);
     QVERIFY(harness.platform.commands.isEmpty());
@@ -182,7 +182,7 @@ void TestCountdown::ticksDuringAMessageBoxAreNotCounted() {
         harness.ticks(5);
     };
     SelectAction(harness, "Open Vantorel Directory");
-    SetFieldsToTime(harness, FakePlatform::Shifted(harness.platform.now, 60));
+    SetFieldsToTime(harness, harness.platform.after(60));
     const int before = harness.dialog->countdown().tickCounter;
     Click(harness, "startButton");
     QCOMPARE(harness.platform.messageBoxes.size(), 1);

@@ -8,6 +8,8 @@ class TestEventDistance : public QObject {
 private Q_SLOTS:
     void distanceFromTheClock_data();
     void distanceFromTheClock();
+    void timesTheClocksSkipHaveNoCount_data();
+    void timesTheClocksSkipHaveNoCount();
     void splitsIntoFixedUnits_data();
     void splitsIntoFixedUnits();
     void roundsToMinutes_data();

@@ -46,6 +46,13 @@ void TestFieldSteps::stepsWithinBounds_data() {
     row("month up at 12 stays", "2023 12 27 09 10 03", Field::Month, 1, "2023 12 27 09 10 03");
     row("month down at 1 stays", "2023 01 27 09 10 03", Field::Month, -1, "2023 01 27 09 10 03");
     row("year up", "2023 09 27 09 10 03", Field::Year, 1, "2024 09 27 09 10 03");
+    // A field holds 16 bits: one more year would read as year 0.
+    row("year up at the last year a field holds stays", "65535 09 27 09 10 03", Field::Year, 1,
+        "65535 09 27 09 10 03");
+    row("hour up at the last hour a field holds stays", "65535 12 31 23 10 03", Field::Hour, 1,
+        "65535 12 31 23 10 03");
+    row("hour up on the last day of that year's November", "65535 11 30 23 10 03", Field::Hour, 1,
+        "65535 12 01 00 10 03");
     row("year down at 2022 stays", "2022 09 27 09 10 03", Field::Year, -1, "2022 09 27 09 10 03");
     row("year down from a typed 2020 jumps up", "2020 09 27 09 10 03", Field::Year, -1,
         "2022 09 27 09 10 03");

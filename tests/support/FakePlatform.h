@@ -1,8 +1,8 @@
 #pragma once
 
+#include "datetime/ZoneTime.h"
 #include "platform/Platform.h"
 
-#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -16,7 +16,10 @@ public:
         BoxIcon icon;
     };
 
+    // The clock as the desktop shows it in the zone. Its offset need not be set: when it does
+    // not fit the zone at that time, the first moment that shows the time is meant.
     LocalTime now{2023, 9, 27, 9, 10, 3};
+    QTimeZone zone = QTimeZone::utc();
     bool openSucceeds = true;
     // Called when a command runs, so a test can look at the world at that moment.
     std::function<void(const QString &)> whileCommandRuns;
@@ -28,17 +31,25 @@ public:
     QList<QString> openedPaths;
     QList<MessageBox> messageBoxes;
 
-    LocalTime localTime() override { return now; }
+    LocalTime localTime() override { return LocalTimeAt(Moment(now, zone), zone); }
+    QTimeZone timeZone() override { return zone; }
 
-    // Moves the clock, forward or back, across any calendar boundary.
-    void advanceClock(qint64 seconds) { now = Shifted(now, seconds); }
+    // Lets the given seconds pass on the clock, forward or back, across any calendar boundary
+    // and change of the zone's offset.
+    void advanceClock(qint64 seconds) { now = after(seconds); }
 
-    static LocalTime Shifted(const LocalTime &time, qint64 seconds) {
-        const QDateTime moved = QDateTime(QDate(time.year, time.month, time.day),
-                                          QTime(time.hour, time.minute, time.second), Qt::UTC)
-                                    .addSecs(seconds);
-        return {moved.date().year(), moved.date().month(),  moved.date().day(),
-                moved.time().hour(), moved.time().minute(), moved.time().second()};
+    // What the clock will show once the seconds have passed.
+    LocalTime after(qint64 seconds) const { return LocalTimeAt(Moment(now, zone) + seconds, zone); }
+
+    static qint64 Moment(const LocalTime &time, const QTimeZone &zone) {
+        const QList<qint64> moments = MomentsShowing(time, zone);
+        for (const qint64 moment : moments) {
+            if (LocalTimeAt(moment, zone).utcOffset == time.utcOffset) {
+                return moment;
+            }
+        }
+        Q_ASSERT(!moments.isEmpty());
+        return moments.first();
     }
     void pause(int milliseconds) override { pauses.append(milliseconds); }
     void runCommand(const QString &commandLine) override {

@@ -1,0 +1,45 @@
+#include "datetime/ZoneTime.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+int OffsetAt(qint64 moment, const QTimeZone &zone) {
+    return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, QTimeZone::utc()));
+}
+
+} // namespace
+
+QList<qint64> MomentsShowing(const LocalTime &time, const QTimeZone &zone) {
+    const QDate date = QDate(time.year, 1, 1).addMonths(time.month - 1).addDays(time.day - 1);
+    if (!date.isValid()) {
+        return {};
+    }
+    // The clock reading taken as if it were UTC; each offset in force near it that maps a
+    // moment back onto it is one moment showing it. Changes of offset lie days apart, so
+    // the offsets a day before and a day after are all there are.
+    const qint64 asUtc = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch() +
+                         qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
+    QList<qint64> moments;
+    for (const int offset :
+         {OffsetAt(asUtc - SecondsPerDay, zone), OffsetAt(asUtc + SecondsPerDay, zone)}) {
+        const qint64 moment = asUtc - offset;
+        if (OffsetAt(moment, zone) == offset && !moments.contains(moment)) {
+            moments.append(moment);
+        }
+    }
+    std::sort(moments.begin(), moments.end());
+    return moments;
+}
+
+LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone) {
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(moment, zone);
+    const QDate date = local.date();
+    const QTime time = local.time();
+    return {date.year(),   date.month(),  date.day(),           time.hour(),
+            time.minute(), time.second(), local.offsetFromUtc()};
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/LocalTime.h"
+
+#include <QList>
+#include <QTimeZone>
+
+// The moments, in seconds since 1970-01-01 00:00:00 UTC, at which the zone's clocks show the
+// local time, earliest first: none in a gap that a change to daylight-saving time skips, two
+// in an hour that the change back repeats, one otherwise. Parts beyond their range run on
+// as the calendar does (day 31 of April is 1 May); a year the calendar lacks shows none.
+QList<qint64> MomentsShowing(const LocalTime &time, const QTimeZone &zone);
+
+// The local time in the zone at the moment, with its offset.
+LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone);
