@@ -28,6 +28,7 @@ std::optional<QString> CVantorelDlg::selectedItemText() const {
 }
 
 void CVantorelDlg::OnStart() {
+    endEntryWithoutFocus();
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
     const MeasuredEvent event = EventDistance();

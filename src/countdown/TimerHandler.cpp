@@ -20,6 +20,7 @@ void CVantorelDlg::OnTimer() {
     }
     if (m_input.focusDeadline == tick) {
         m_buttons[0]->setFocus();
+        endEntryWithoutFocus();
     }
     if (m_countdown.running) {
         runHideCountdownTick();

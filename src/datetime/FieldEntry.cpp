@@ -29,9 +29,13 @@ FieldVerdict Judge(Field field, const QString &text) {
 void BeginFieldEntry(InputState &state, Field field, const QString &shownText, int currentTick) {
     state.focusEntryTexts[field] = shownText;
     state.focusDeadline = currentTick + FocusDeadlineTicks;
+    state.openEntry = field;
 }
 
 FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields) {
+    if (state.openEntry == field) {
+        state.openEntry.reset();
+    }
     QString &text = fields[field];
     if (text.isEmpty()) {
         text = state.focusEntryTexts[field];

@@ -1,6 +1,7 @@
 #include "dialog/CVantorelDlg.h"
 
 #include "datetime/FieldEntry.h"
+#include "datetime/NumberText.h"
 #include "platform/Platform.h"
 
 #include <QLineEdit>
@@ -42,6 +43,7 @@ std::optional<Field> CVantorelDlg::fieldOf(QObject *object) const {
 }
 
 void CVantorelDlg::onFieldFocusIn(Field field) {
+    endEntryWithoutFocus();
     QLineEdit *edit = m_fields[std::size_t(field)];
     BeginFieldEntry(m_input, field, edit->text(), m_countdown.tickCounter);
     // The user types a fresh value.
@@ -54,5 +56,24 @@ void CVantorelDlg::onFieldFocusOut(Field field) {
     setFieldTexts(texts);
     if (!verdict.accepted()) {
         AddInfoLine(RejectionLine(m_texts, field, verdict));
+    }
+}
+
+// Text can change without the field having the focus, through its context menu: such an
+// edit is an entry too, judged like any other.
+void CVantorelDlg::onFieldEdited(Field field) {
+    if (m_input.openEntry == field) {
+        return;
+    }
+    endEntryWithoutFocus();
+    const QString fallback = NumberText(PartOf(m_input.lastAccepted, field), RuleOf(field).digits);
+    BeginFieldEntry(m_input, field, fallback, m_countdown.tickCounter);
+}
+
+// An entry whose field has lost the focus unseen (to a popup of its own, say) is judged now,
+// before anything reads the fields.
+void CVantorelDlg::endEntryWithoutFocus() {
+    if (m_input.openEntry && !m_fields[std::size_t(*m_input.openEntry)]->hasFocus()) {
+        onFieldFocusOut(*m_input.openEntry);
     }
 }

@@ -3,6 +3,8 @@
 #include "datetime/FieldTexts.h"
 #include "platform/LocalTime.h"
 
+#include <optional>
+
 // The input fields' memory between focus changes.
 struct InputState {
     // What a rejected entry falls back to; refreshed only by an accepted one-digit entry.
@@ -11,6 +13,8 @@ struct InputState {
     FieldTexts focusEntryTexts;
     // The tick at which the focus leaves a field on its own; 0 for none.
     int focusDeadline = 0;
+    // The field whose entry has begun and not yet been judged.
+    std::optional<Field> openEntry;
 };
 
 enum class HeldButton { Idle, Armed, Repeating };

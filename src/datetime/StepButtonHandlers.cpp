@@ -29,6 +29,7 @@ void CVantorelDlg::performStep(int record) {
         StepLoopTimeBy(StepOf(record));
         return;
     }
+    endEntryWithoutFocus();
     FieldTexts texts = fieldTexts();
     StepField(texts, AllFields[std::size_t(target)], StepOf(record));
     setFieldTexts(texts);

@@ -32,6 +32,7 @@ void CVantorelDlg::ShowRemainingValue() {
 }
 
 void CVantorelDlg::OnValidate() {
+    endEntryWithoutFocus();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
     const MeasuredEvent event = EventDistance();
     // A running countdown only ever takes a target ahead: one now or past would run the

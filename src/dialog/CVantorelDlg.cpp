@@ -163,6 +163,10 @@ void CVantorelDlg::connectHandlers() {
                 [this, record] { performStep(record); });
     }
     onClick(1044, &CVantorelDlg::OnLoopButton);
+    for (const Field field : AllFields) {
+        connect(m_fields[std::size_t(field)], &QLineEdit::textEdited, this,
+                [this, field] { onFieldEdited(field); });
+    }
     connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);
 }
 

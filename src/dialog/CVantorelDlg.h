@@ -86,6 +86,8 @@ private:
     void setFieldTexts(const FieldTexts &texts);
     void onFieldFocusIn(Field field);
     void onFieldFocusOut(Field field);
+    void onFieldEdited(Field field);
+    void endEntryWithoutFocus();
     std::optional<Field> fieldOf(QObject *object) const;
 
     // Step buttons.

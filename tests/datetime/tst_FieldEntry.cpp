@@ -13,7 +13,8 @@ const LocalTime StartTime{2023, 9, 27, 9, 10, 3};
 } // namespace
 
 void TestFieldEntry::init() {
-    m_state = InputState{StartTime, {}, 0};
+    m_state = InputState{};
+    m_state.lastAccepted = StartTime;
     m_fields = FieldTextsOf(StartTime);
 }
 

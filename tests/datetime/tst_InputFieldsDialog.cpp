@@ -184,3 +184,34 @@ void TestInputFieldsDialog::anyTypedTextEndsInAValidValue() {
         QVERIFY(harness.infoLines().size() - lines <= 1);
     }
 }
+
+void TestInputFieldsDialog::textChangedWithoutTheFocusIsChecked_data() {
+    QTest::addColumn<QString>("endedBy");
+    QTest::newRow("Validate") << "validateButton";
+    QTest::newRow("Start") << "startButton";
+    QTest::newRow("a step button") << "minutePlusButton";
+    QTest::newRow("the focus deadline") << "";
+}
+
+// Pasting through a field's context menu changes its text while the field may not have the
+// focus, so no focus change ends the entry; it is checked all the same before it is used.
+void TestInputFieldsDialog::textChangedWithoutTheFocusIsChecked() {
+    QFETCH(QString, endedBy);
+
+    DialogHarness harness;
+    harness.start();
+    auto *hour = harness.child<QLineEdit>("hourEdit");
+    QVERIFY(!hour->hasFocus());
+    hour->selectAll();
+    QTest::keyClicks(hour, QStringLiteral("0945"));
+    if (endedBy.isEmpty()) {
+        harness.ticks(FocusDeadlineTicks);
+    } else {
+        Click(harness, qPrintable(endedBy));
+    }
+
+    QCOMPARE(hour->text(), "09");
+    QVERIFY(harness.infoTexts().contains(
+        "Input error in box: Hour. The input number was too big: 945. Please repeat the input."));
+    QVERIFY(!harness.dialog->countdown().running);
+}

@@ -13,4 +13,6 @@ private Q_SLOTS:
     void clickOnValidateChecksTheFieldBeingEditedFirst();
     void anyTypedTextEndsInAValidValue_data();
     void anyTypedTextEndsInAValidValue();
+    void textChangedWithoutTheFocusIsChecked_data();
+    void textChangedWithoutTheFocusIsChecked();
 };
