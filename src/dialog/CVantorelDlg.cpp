@@ -101,6 +101,8 @@ void CVantorelDlg::createControls() {
             auto *list = new QListWidget(this);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
             list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // Every line is one line of text: no line needs measuring on its own.
+            list->setUniformItemSizes(true);
             widget = list;
             break;
         }
@@ -173,7 +175,15 @@ void CVantorelDlg::connectHandlers() {
 void CVantorelDlg::AddInfoLine(const QString &text) {
     ++m_lineCounter;
     m_infoList->addItem(NumberText(m_lineCounter, 2) + QStringLiteral(": ") + text);
-    m_infoList->scrollToBottom();
+    // Scrolling lays the list out again: once per turn of the event loop, however many lines
+    // came meanwhile, keeps a burst of lines linear.
+    if (!m_scrollPending) {
+        m_scrollPending = true;
+        QTimer::singleShot(0, this, [this] {
+            m_scrollPending = false;
+            m_infoList->scrollToBottom();
+        });
+    }
 }
 
 bool CVantorelDlg::isOwnWidget(QObject *object) const {

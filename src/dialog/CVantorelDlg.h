@@ -134,6 +134,7 @@ private:
     StepState m_steps;
     CountdownState m_countdown;
     int m_lineCounter = 0;
+    bool m_scrollPending = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
     // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
