@@ -25,7 +25,7 @@ void CVantorelDlg::writeExportFile() {
 }
 
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
-    WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, pos());
+    WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition());
     const QString time = nowText();
     if (!m_countdown.actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));

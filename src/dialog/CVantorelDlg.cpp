@@ -170,6 +170,7 @@ void CVantorelDlg::connectHandlers() {
                 [this, field] { onFieldEdited(field); });
     }
     connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
 }
 
 void CVantorelDlg::AddInfoLine(const QString &text) {
@@ -227,8 +228,9 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
 bool CVantorelDlg::windowEventFilter(QEvent *event) {
     switch (event->type()) {
     case QEvent::Expose:
-        if (windowHandle()->isExposed()) {
-            onExposed();
+        // Later exposures may come from a tooltip or popup of the window's own that vanished.
+        if (windowHandle()->isExposed() && !m_firstPaintingDone) {
+            onFirstExposure();
         }
         break;
     case QEvent::MouseButtonPress:

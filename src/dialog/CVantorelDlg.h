@@ -28,6 +28,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class QWindow;
 
 // The program's one window. It owns every control and all the program's state, and routes
 // each user action, focus change and timer tick to its handler. The handlers live in the
@@ -49,10 +50,15 @@ public:
     const ExecutedActionsRecord &record() const { return m_record; }
     QTimer *tickTimer() const { return m_timer; }
 
+    void setVisible(bool visible) override;
+    // The top-left corner of the window's frame, as the settings keep it.
+    QPoint framePosition() const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // Building the window.
@@ -64,7 +70,10 @@ private:
     FileContext fileContext();
 
     // Window life.
-    void onExposed();
+    void onFirstExposure();
+    void onWindowBack();
+    void onFocusWindowChanged(QWindow *focusWindow);
+    void keepOnScreen();
     void runFirstPaintingSetUp();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
     std::optional<int> buttonRecordUnderPointer() const;
@@ -137,6 +146,7 @@ private:
     bool m_scrollPending = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
+    bool m_ownWindowHadFocus = false;
     // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
     int m_blockingDepth = 0;
 

@@ -1,6 +1,8 @@
 target_sources(vantorel_core PRIVATE
     dialog/DialogTemplate.h
-    dialog/DialogTemplate.cpp)
+    dialog/DialogTemplate.cpp
+    dialog/Placement.h
+    dialog/Placement.cpp)
 target_sources(vantorel_gui PRIVATE
     dialog/CVantorelDlg.h
     dialog/CVantorelDlg.cpp

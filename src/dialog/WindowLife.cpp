@@ -2,41 +2,100 @@
 
 #include "datetime/HeldStep.h"
 #include "datetime/NumberText.h"
+#include "dialog/Placement.h"
 #include "files/ExportHousekeeping.h"
 #include "files/FileContext.h"
 
 #include <QCursor>
 #include <QDate>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+
+namespace {
+
+QList<QRect> ScreenAreas() {
+    QList<QRect> areas;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        areas.append(screen->availableGeometry());
+    }
+    return areas;
+}
+
+} // namespace
+
+void CVantorelDlg::setVisible(bool visible) {
+    // Placed before the window exists, the position is that of the frame the window manager
+    // adds: the same point that closing saves, so the window stays put over any number of runs.
+    // A position far off every screen is brought near one at once, since window systems cut
+    // such coordinates to 16 bits and put the window anywhere.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        const QPoint stored = m_settings.values.startPosition;
+        move(PositionOnScreens(QRect(stored, size()), ScreenAreas()).value_or(stored));
+    }
+    QDialog::setVisible(visible);
+}
+
+QPoint CVantorelDlg::framePosition() const {
+    // The window's own answer is fresh; the widget's may predate the frame.
+    return windowHandle() ? windowHandle()->framePosition() : pos();
+}
+
+void CVantorelDlg::showEvent(QShowEvent *event) {
+    QDialog::showEvent(event);
+    if (m_firstPaintingDone && !event->spontaneous()) {
+        onWindowBack();
+    }
+}
 
 void CVantorelDlg::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange &&
         (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
         !isMinimized()) {
-        onExposed();
+        onWindowBack();
     }
 }
 
-void CVantorelDlg::onExposed() {
+void CVantorelDlg::onFocusWindowChanged(QWindow *focusWindow) {
+    // Focus passing between the program's own windows (a message box, a popup list or menu)
+    // is no coming back; focus from another program is.
+    const bool fromElsewhere = !m_ownWindowHadFocus;
+    m_ownWindowHadFocus = focusWindow != nullptr;
+    if (fromElsewhere && focusWindow == windowHandle() && m_firstPaintingDone) {
+        onWindowBack();
+    }
+}
+
+void CVantorelDlg::onFirstExposure() {
+    m_firstPaintingDone = true;
+    onWindowBack();
+    keepOnScreen();
+    runFirstPaintingSetUp();
+}
+
+void CVantorelDlg::onWindowBack() {
     if (isMinimized()) {
         return;
     }
     // Coming back into view ends an entry in progress, as a click elsewhere would.
     m_buttons[0]->setFocus();
     setButtonFace(0, ButtonColors()[0].normal);
-    if (!m_firstPaintingDone) {
-        runFirstPaintingSetUp();
+}
+
+void CVantorelDlg::keepOnScreen() {
+    if (const std::optional<QPoint> position =
+            PositionOnScreens(windowHandle()->frameGeometry(), ScreenAreas())) {
+        windowHandle()->setFramePosition(*position);
     }
 }
 
 void CVantorelDlg::runFirstPaintingSetUp() {
-    m_firstPaintingDone = true;
-    move(m_settings.values.startPosition);
     ApplyLanguage();
     FileContext context = fileContext();
     const LocalTime today = m_platform.localTime();

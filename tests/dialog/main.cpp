@@ -3,7 +3,9 @@
 #include "tst_Language.h"
 #include "tst_StartUp.h"
 #include "tst_Window.h"
+#include "tst_WindowPlace.h"
 
 #include <QApplication>
 
-VANTOREL_TEST_MAIN(QApplication, StartUpTest, WindowTest, InfoListTest, LanguageTest)
+VANTOREL_TEST_MAIN(QApplication, StartUpTest, WindowTest, InfoListTest, LanguageTest,
+                   WindowPlaceTest)

@@ -1,0 +1,145 @@
+#include "tst_WindowPlace.h"
+
+#include "dialog/Placement.h"
+#include "support/DialogInput.h"
+
+#include <QExposeEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QToolTip>
+
+using namespace DialogInput;
+
+namespace {
+
+// Starts the window in the harness's folder with the given settings line, closes it with the
+// close box's steps and returns the position that closing stored.
+QString StoredPositionAfterARun(DialogHarness &harness, const QByteArray &startPosition) {
+    QDir(harness.folder.path()).mkpath(QStringLiteral("_Settings"));
+    harness.writeFile(QStringLiteral("_Settings/Settings.txt"),
+                      "Language = English\nStartPosition = " + startPosition + "\n");
+    harness.start();
+    harness.dialog->close();
+    harness.dialog.reset();
+    QFile file(harness.path(QStringLiteral("_Settings/Settings.txt")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.startsWith(QStringLiteral("StartPosition = "))) {
+            return line.mid(16);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void WindowPlaceTest::positionOnScreens_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QList<QRect>>("areas");
+    QTest::addColumn<QPoint>("expected"); // (-1, -1): stays where it is
+
+    const QList<QRect> one{QRect(0, 0, 1920, 1080)};
+    const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QPoint stays(-1, -1);
+    QTest::newRow("on the screen") << QRect(200, 150, 600, 350) << one << stays;
+    QTest::newRow("touching the edges") << QRect(0, 0, 1920, 1080) << one << stays;
+    QTest::newRow("far off") << QRect(2147483000, 2147483000, 600, 350) << one << QPoint(1320, 730);
+    QTest::newRow("title bar above the screen")
+        << QRect(200, -50, 600, 350) << one << QPoint(200, 0);
+    QTest::newRow("half off the left") << QRect(-300, 100, 600, 350) << one << QPoint(0, 100);
+    QTest::newRow("on the second screen") << QRect(2000, 100, 600, 350) << two << stays;
+    QTest::newRow("across both screens, mostly on the second")
+        << QRect(1700, 100, 600, 350) << two << QPoint(1920, 100);
+    QTest::newRow("across both screens, mostly on the first")
+        << QRect(1500, 100, 600, 350) << two << QPoint(1320, 100);
+    QTest::newRow("right of the second screen")
+        << QRect(3500, 500, 600, 350) << two << QPoint(2600, 500);
+    QTest::newRow("a monitor removed") << QRect(2000, 100, 600, 350) << one << QPoint(1320, 100);
+    QTest::newRow("larger than the screen keeps its title on it")
+        << QRect(-500, -500, 4000, 3000) << one << QPoint(0, 0);
+}
+
+void WindowPlaceTest::positionOnScreens() {
+    QFETCH(QRect, frame);
+    QFETCH(QList<QRect>, areas);
+    QFETCH(QPoint, expected);
+
+    const std::optional<QPoint> position = PositionOnScreens(frame, areas);
+    QCOMPARE(position.value_or(QPoint(-1, -1)), expected);
+}
+
+// Save, restore, save: the same point every time, frame included.
+void WindowPlaceTest::restartsKeepThePosition() {
+    DialogHarness harness;
+    QByteArray position("40,30");
+    for (int run = 0; run < 5; ++run) {
+        const QString stored = StoredPositionAfterARun(harness, position);
+        QCOMPARE(stored, QString::fromLatin1(position));
+        position = stored.toLatin1();
+    }
+}
+
+void WindowPlaceTest::positionOffEveryScreenIsBroughtBack() {
+    DialogHarness harness;
+    const QString stored = StoredPositionAfterARun(harness, "2147483647,2147483647");
+    const QStringList parts = stored.split(u',');
+    QCOMPARE(parts.size(), 2);
+
+    harness.start();
+    const QRect frame = harness.dialog->windowHandle()->frameGeometry();
+    QCOMPARE(frame.topLeft(), QPoint(parts[0].toInt(), parts[1].toInt()));
+    QVERIFY2(QGuiApplication::primaryScreen()->availableGeometry().contains(frame),
+             qPrintable(stored));
+}
+
+// A tooltip, a context menu or the action list that vanishes uncovers part of the window;
+// the entry being typed goes on.
+void WindowPlaceTest::ownPopupsLeaveAnEntryAlone() {
+    DialogHarness harness;
+    harness.start();
+    TypeInto(harness, "minuteEdit", "4");
+    auto *minute = harness.child<QLineEdit>("minuteEdit");
+
+    QToolTip::showText(minute->mapToGlobal(QPoint(2, 2)), QStringLiteral("tip"), minute);
+    QToolTip::hideText();
+    QExposeEvent partly(QRegion(10, 10, 40, 20));
+    QCoreApplication::sendEvent(harness.dialog->windowHandle(), &partly);
+    QWindow popup;
+    Q_EMIT qApp->focusWindowChanged(&popup);
+    Q_EMIT qApp->focusWindowChanged(harness.dialog->windowHandle());
+
+    QVERIFY(minute->hasFocus());
+    QCOMPARE(minute->text(), "4");
+}
+
+void WindowPlaceTest::windowComingBackEndsAnEntry_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("restored") << "restored";
+    QTest::newRow("un-hidden") << "un-hidden";
+    QTest::newRow("re-activated from another program") << "re-activated";
+}
+
+void WindowPlaceTest::windowComingBackEndsAnEntry() {
+    QFETCH(QString, how);
+
+    DialogHarness harness;
+    harness.start();
+    TypeInto(harness, "minuteEdit", "4");
+    if (how == "restored") {
+        harness.dialog->showMinimized();
+        harness.dialog->showNormal();
+    } else if (how == "un-hidden") {
+        harness.dialog->hide();
+        harness.dialog->show();
+    } else {
+        Q_EMIT qApp->focusWindowChanged(nullptr);
+        Q_EMIT qApp->focusWindowChanged(harness.dialog->windowHandle());
+    }
+
+    // The focus the window has, or gets back once it is active.
+    QCOMPARE(harness.dialog->focusWidget(), harness.child<QPushButton>("startButton"));
+    QCOMPARE(harness.child<QLineEdit>("minuteEdit")->text(), "04");
+}
