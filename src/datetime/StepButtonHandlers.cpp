@@ -7,25 +7,9 @@
 
 #include <algorithm>
 
-namespace {
-
-// Records 5 to 11 are the "+" buttons, 12 to 18 the "-" buttons, each of year, month,
-// day, hour, minute, second and loop time.
-constexpr int StepTargets = 7;
-constexpr int LoopTimeTarget = 6;
-
-int StepOf(int record) {
-    return record < FirstStepButtonRecord + StepTargets ? 1 : -1;
-}
-int TargetOf(int record) {
-    return (record - FirstStepButtonRecord) % StepTargets;
-}
-
-} // namespace
-
 void CVantorelDlg::performStep(int record) {
-    const int target = TargetOf(record);
-    if (target == LoopTimeTarget) {
+    const int target = StepTargetOf(record);
+    if (target == LoopTimeStepTarget) {
         StepLoopTimeBy(StepOf(record));
         return;
     }

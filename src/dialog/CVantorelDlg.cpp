@@ -4,6 +4,7 @@
 #include "datetime/NumberText.h"
 #include "dialog/DialogTemplate.h"
 #include "ui/CColoredLabel.h"
+#include "ui/GroupFrameStyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,7 +33,8 @@ QFont DialogFont() {
 
 CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent)
     : QDialog(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
-      m_timer(new QTimer(this)) {
+      m_timer(new QTimer(this)), m_groupFrameStyle(new GroupFrameStyle) {
+    m_groupFrameStyle->setParent(this);
     setObjectName(QStringLiteral("vantorelDialog"));
     setWindowTitle(QStringLiteral("Vantorel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -126,6 +128,7 @@ void CVantorelDlg::createControls() {
 
     for (std::size_t index = 0; index < m_groupBoxes.size(); ++index) {
         m_groupBoxes[index] = static_cast<QGroupBox *>(byId.at(GroupBoxIds[index]));
+        m_groupBoxes[index]->setStyle(m_groupFrameStyle);
         // Group boxes only frame their neighbours; they must never catch their clicks.
         m_groupBoxes[index]->lower();
     }

@@ -27,6 +27,7 @@ class QGroupBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QStyle;
 class QTimer;
 class QWindow;
 
@@ -74,6 +75,7 @@ private:
     void onWindowBack();
     void onFocusWindowChanged(QWindow *focusWindow);
     void keepOnScreen();
+    void fitActionListPopup();
     void runFirstPaintingSetUp();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
     std::optional<int> buttonRecordUnderPointer() const;
@@ -151,6 +153,7 @@ private:
     int m_blockingDepth = 0;
 
     QTimer *m_timer = nullptr;
+    QStyle *m_groupFrameStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};

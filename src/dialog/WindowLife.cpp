@@ -6,6 +6,8 @@
 #include "files/ExportHousekeeping.h"
 #include "files/FileContext.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QCursor>
 #include <QDate>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -76,7 +79,16 @@ void CVantorelDlg::onFirstExposure() {
     m_firstPaintingDone = true;
     onWindowBack();
     keepOnScreen();
+    fitActionListPopup();
     runFirstPaintingSetUp();
+}
+
+// The closed box is narrow; its opened list is as wide as its longest name, within the screen.
+void CVantorelDlg::fitActionListPopup() {
+    QAbstractItemView *list = m_actionCombo->view();
+    const int wanted = list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                       2 * list->frameWidth();
+    list->setMinimumWidth(std::min(wanted, screen()->availableGeometry().width()));
 }
 
 void CVantorelDlg::onWindowBack() {
@@ -129,6 +141,7 @@ void CVantorelDlg::setButtonFace(int record, const QColor &color) {
     QPushButton *button = m_buttons[std::size_t(record)];
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, color);
+    palette.setColor(QPalette::ButtonText, FaceTextColor);
     button->setPalette(palette);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/CColoredLabel.h"
 
 #include "ui/Fonts.h"
+#include "ui/Looks.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -64,7 +65,9 @@ void CColoredLabel::paintEvent(QPaintEvent *) {
     painter.fillRect(rect(), backgroundColor());
     drawFrame(&painter);
     painter.setFont(m_font);
-    painter.setPen(palette().color(QPalette::WindowText));
+    // The face is the program's own colour, so the text's colour is too: a dark palette's
+    // light text would vanish on it.
+    painter.setPen(m_systemBackground ? palette().color(QPalette::WindowText) : FaceTextColor);
     // One line, clipped at both sides when it is wider than the label.
     painter.drawText(contentsRect(), int(m_alignment) | Qt::TextSingleLine, m_text);
 }

@@ -3,8 +3,10 @@
 #include "ui/CColoredLabel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <map>
@@ -32,10 +34,20 @@ void CVantorelDlg::ApplyLanguage() {
             ->setToolTip(m_texts.toolTip(index));
     }
 
-    // Screen readers name each field by the caption above it.
+    // Screen readers name each field by the caption above it, each step button by what it
+    // steps, and the two lists by their group's caption.
     for (const Field field : AllFields) {
         m_fields[std::size_t(field)]->setAccessibleName(m_texts.labelCaption(LabelIndexOf(field)));
     }
+    for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
+        const int target = StepTargetOf(record);
+        const QString stepped = target == LoopTimeStepTarget ? m_texts.message(Msg::LoopTimeTitle)
+                                                             : m_texts.labelCaption(target);
+        m_buttons[std::size_t(record)]->setAccessibleName(stepped + u' ' +
+                                                          m_texts.buttonCaption(record));
+    }
+    m_actionCombo->setAccessibleName(m_texts.groupBoxCaption(ActionGroupIndex));
+    m_infoList->setAccessibleName(m_texts.groupBoxCaption(InformationGroupIndex));
 }
 
 void CVantorelDlg::OnLanguageButton() {

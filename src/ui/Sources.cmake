@@ -6,6 +6,8 @@ target_sources(vantorel_gui PRIVATE
     ui/CColoredLabel.cpp
     ui/Fonts.h
     ui/Fonts.cpp
+    ui/GroupFrameStyle.h
+    ui/GroupFrameStyle.cpp
     ui/HelpHandler.cpp
     ui/LanguageHandlers.cpp
     ui/Looks.h

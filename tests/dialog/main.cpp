@@ -1,6 +1,7 @@
 #include "support/TestMain.h"
 #include "tst_InfoList.h"
 #include "tst_Language.h"
+#include "tst_Looks.h"
 #include "tst_StartUp.h"
 #include "tst_Window.h"
 #include "tst_WindowPlace.h"
@@ -8,4 +9,4 @@
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, StartUpTest, WindowTest, InfoListTest, LanguageTest,
-                   WindowPlaceTest)
+                   WindowPlaceTest, LooksTest)

@@ -1,0 +1,50 @@
+#include "ui/GroupFrameStyle.h"
+
+#include <QPainter>
+#include <QStyleOptionGroupBox>
+
+namespace {
+// Room left and right of the title, where the top line stops.
+constexpr int TitleGap = 2;
+constexpr int OutlineDarkness = 140;
+} // namespace
+
+GroupFrameStyle::GroupFrameStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+QRect GroupFrameStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option,
+                                      SubControl subControl, const QWidget *widget) const {
+    QRect rect = QProxyStyle::subControlRect(control, option, subControl, widget);
+    if (control == CC_GroupBox && subControl == SC_GroupBoxFrame) {
+        const QRect title = QProxyStyle::subControlRect(control, option, SC_GroupBoxLabel, widget);
+        rect.setTop(title.center().y());
+    }
+    return rect;
+}
+
+void GroupFrameStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                         QPainter *painter, const QWidget *widget) const {
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    if (control != CC_GroupBox || !box || !(box->subControls & SC_GroupBoxFrame)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // Fusion's own frame would add its margin below the title again, so the line is drawn here,
+    // in the shade Fusion gives its outlines.
+    const QRect frame = subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
+    QRegion outsideTitle(box->rect);
+    if (!box->text.isEmpty()) {
+        outsideTitle -= subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget)
+                            .adjusted(-TitleGap, 0, TitleGap, 0);
+    }
+    painter->save();
+    painter->setClipRegion(outsideTitle);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(box->palette.window().color().darker(OutlineDarkness));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    painter->restore();
+
+    QStyleOptionGroupBox titleOnly = *box;
+    titleOnly.subControls &= ~SC_GroupBoxFrame;
+    QProxyStyle::drawComplexControl(control, &titleOnly, painter, widget);
+}

@@ -1,0 +1,195 @@
+#include "tst_Looks.h"
+
+#include "dialog/DialogTemplate.h"
+#include "support/DialogInput.h"
+#include "ui/Looks.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QStyleOptionGroupBox>
+
+#include <map>
+
+Q_DECLARE_METATYPE(QPalette)
+
+using namespace DialogInput;
+
+namespace {
+
+double RelativeLuminance(const QColor &color) {
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
+           0.0722 * channel(color.blueF());
+}
+
+double Contrast(const QColor &a, const QColor &b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The face is the colour most pixels inside the control's border have; the text is the pixel
+// that stands out most from it (the core of a glyph, not its anti-aliased edge).
+double TextContrastOf(QWidget *widget) {
+    constexpr int border = 4;
+    const QImage image =
+        widget->grab().toImage().copy(widget->rect().adjusted(border, border, -border, -border));
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    const QColor face(std::max_element(counts.begin(), counts.end(), [](auto a, auto b) {
+                          return a.second < b.second;
+                      })->first);
+    double best = 1.0;
+    for (const auto &[pixel, count] : counts) {
+        best = std::max(best, Contrast(face, QColor(pixel)));
+    }
+    return best;
+}
+
+QPalette DarkPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    palette.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    palette.setColor(QPalette::Base, QColor(30, 30, 30));
+    palette.setColor(QPalette::Text, QColor(235, 235, 235));
+    palette.setColor(QPalette::Button, QColor(60, 60, 64));
+    palette.setColor(QPalette::ButtonText, QColor(255, 255, 255));
+    return palette;
+}
+
+QPalette HighContrastPalette() {
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, Qt::yellow);
+    palette.setColor(QPalette::Button, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::yellow);
+    return palette;
+}
+
+class PaletteScope {
+public:
+    explicit PaletteScope(const QPalette &palette) : m_saved(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~PaletteScope() { QApplication::setPalette(m_saved); }
+
+private:
+    QPalette m_saved;
+};
+
+} // namespace
+
+void LooksTest::colouredControlsReadWellInEveryPalette_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("default") << QPalette();
+    QTest::newRow("dark") << DarkPalette();
+    QTest::newRow("high contrast") << HighContrastPalette();
+}
+
+// Every pair of text and face the program colours has a contrast of at least 4.5:1, the
+// pointer's red face included.
+void LooksTest::colouredControlsReadWellInEveryPalette() {
+    QFETCH(QPalette, palette);
+    const PaletteScope scope(palette);
+    DialogHarness harness;
+    harness.start();
+    harness.child<QLineEdit>("yearEdit")->setText(QStringLiteral("00000"));
+
+    for (const ButtonColor &record : ButtonColors()) {
+        QWidget *button = harness.child<QWidget>(DialogControl(record.id).objectName);
+        QVERIFY2(TextContrastOf(button) >= 4.5, DialogControl(record.id).objectName);
+    }
+    for (const LabelStyle &style : LabelStyles()) {
+        QWidget *label = harness.child<QWidget>(DialogControl(style.id).objectName);
+        QVERIFY2(TextContrastOf(label) >= 4.5, DialogControl(style.id).objectName);
+    }
+    auto *help = harness.child<QPushButton>("helpButton");
+    QCursor::setPos(help->mapToGlobal(help->rect().center()));
+    harness.ticks(1);
+    QCOMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
+    QVERIFY(TextContrastOf(help) >= 4.5);
+}
+
+// The controls placed just below a group's title lie inside its frame, below its top line.
+void LooksTest::groupFramesRunAboveTheirControls() {
+    DialogHarness harness;
+    harness.start();
+    for (QGroupBox *group : harness.dialog->findChildren<QGroupBox *>()) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const int frameTop = group->y() + group->style()
+                                              ->subControlRect(QStyle::CC_GroupBox, &option,
+                                                               QStyle::SC_GroupBoxFrame, group)
+                                              .top();
+        for (QWidget *control :
+             harness.dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control != group && group->geometry().contains(control->geometry())) {
+                QVERIFY2(control->y() > frameTop, qPrintable(control->objectName()));
+            }
+        }
+    }
+}
+
+void LooksTest::actionListOpensAsWideAsItsLongestName() {
+    DialogHarness harness;
+    QDir(harness.folder.path()).mkpath(QStringLiteral("_Commands"));
+    harness.writeFile(QStringLiteral("_Commands/Commands.txt"),
+                      "true # An action with a name far longer than the closed box\n");
+    harness.start();
+    auto *combo = harness.child<QComboBox>("actionCombo");
+    combo->showPopup();
+    const QString longest = QStringLiteral("An action with a name far longer than the closed box");
+    QVERIFY(combo->view()->window()->width() >
+            combo->view()->fontMetrics().horizontalAdvance(longest));
+    QVERIFY(combo->view()->window()->width() > combo->width());
+    combo->hidePopup();
+}
+
+void LooksTest::controlsHaveAccessibleNames_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("year +") << false << "yearPlusButton"
+                            << "Year +";
+    QTest::newRow("hour -") << false << "hourMinusButton"
+                            << "Hour -";
+    QTest::newRow("loop time +") << false << "loopPlusButton"
+                                 << "Loop Time [sec] +";
+    QTest::newRow("action list") << false << "actionCombo"
+                                 << "Action";
+    QTest::newRow("information list") << false << "infoList"
+                                      << "Information and Errors";
+    QTest::newRow("German hour -") << true << "hourMinusButton"
+                                   << "Stunde -";
+    QTest::newRow("German action list") << true << "actionCombo"
+                                        << "Aktion";
+    QTest::newRow("German information list") << true << "infoList"
+                                             << "Informationen und Fehler";
+}
+
+void LooksTest::controlsHaveAccessibleNames() {
+    QFETCH(bool, german);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        Click(harness, "languageButton");
+    }
+    QCOMPARE(harness.child<QWidget>(qPrintable(control))->accessibleName(), name);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class LooksTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void colouredControlsReadWellInEveryPalette_data();
+    void colouredControlsReadWellInEveryPalette();
+    void groupFramesRunAboveTheirControls();
+    void actionListOpensAsWideAsItsLongestName();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+};
