@@ -1,10 +1,14 @@
 #include "app/CVantorelApp.h"
 
+#include "app/SingleInstance.h"
+#include "app/TerminationSignals.h"
+
 #include "dialog/CVantorelDlg.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
@@ -19,12 +23,23 @@ CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
 }
 
 int CVantorelApp::InitInstance() {
-    DesktopPlatform platform;
     // The working folder is read once: later changes of the current directory don't matter.
-    CVantorelDlg dialog(platform, QDir::currentPath());
+    const QString workingFolder = QDir::currentPath();
+    SingleInstance instance(workingFolder,
+                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    if (!instance.claim()) {
+        // The program that runs in this folder comes to the front instead.
+        return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
+    }
+    // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
+    const TerminationSignals terminationSignals;
+    DesktopPlatform platform;
+    CVantorelDlg dialog(platform, workingFolder);
     dialog.OnInitDialog();
     platform.setMessageBoxParent(&dialog);
     connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
+    connect(&instance, &SingleInstance::requestReceived, &dialog, &CVantorelDlg::comeToFront);
+    connect(&terminationSignals, &TerminationSignals::received, &dialog, &QWidget::close);
     dialog.show();
     return exec();
 }

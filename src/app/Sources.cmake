@@ -3,4 +3,8 @@ target_sources(vantorel_core PRIVATE
     app/Paths.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
-    app/CVantorelApp.cpp)
+    app/CVantorelApp.cpp
+    app/SingleInstance.h
+    app/SingleInstance.cpp
+    app/TerminationSignals.h
+    app/TerminationSignals.cpp)

@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 void CVantorelDlg::ExecuteAction() {
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
@@ -33,6 +34,8 @@ void CVantorelDlg::closeEvent(QCloseEvent *event) {
     m_record.appendLine(time, m_texts.message(Msg::ManualTermination));
     writeExportFile();
     // A countdown still running ends here with the program; its action never runs.
+    m_timer->stop();
+    m_countdown.running = false;
     event->accept();
     done(QDialog::Accepted);
 }

@@ -52,6 +52,8 @@ public:
     QTimer *tickTimer() const { return m_timer; }
 
     void setVisible(bool visible) override;
+    // Shows the window, un-hidden and restored, in front of the others.
+    void comeToFront();
     // The top-left corner of the window's frame, as the settings keep it.
     QPoint framePosition() const;
 

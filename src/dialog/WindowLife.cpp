@@ -44,6 +44,15 @@ void CVantorelDlg::setVisible(bool visible) {
     QDialog::setVisible(visible);
 }
 
+void CVantorelDlg::comeToFront() {
+    if (isMinimized()) {
+        showNormal();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
 QPoint CVantorelDlg::framePosition() const {
     // The window's own answer is fresh; the widget's may predate the frame.
     return windowHandle() ? windowHandle()->framePosition() : pos();

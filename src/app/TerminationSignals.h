@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in the terminal) reach the program as
+// a Qt signal on its own thread, where it can run its closing steps; a second such signal
+// ends the program at once, should the closing steps hang. One object per process.
+class TerminationSignals final : public QObject {
+    Q_OBJECT
+public:
+    explicit TerminationSignals(QObject *parent = nullptr);
+    ~TerminationSignals() override;
+
+Q_SIGNALS:
+    void received(int signalNumber);
+
+private:
+    void readSignal();
+
+    int m_readEnd = -1;
+    QSocketNotifier *m_notifier = nullptr;
+};

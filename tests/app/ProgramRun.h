@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+// The built program, started as a user starts it in a working folder of its own, headless,
+// with a runtime folder of its own for its lock and socket.
+class ProgramRun {
+public:
+    QTemporaryDir workingFolder;
+    QTemporaryDir runtimeFolder;
+
+    QProcess *start(const QStringList &arguments = {}) {
+        auto *process = new QProcess;
+        m_processes.emplace_back(process);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(workingFolder.path());
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
+        return process;
+    }
+
+    // The first program of a folder listens, and takes signals, once its socket is there.
+    bool waitUntilListening() const {
+        return QTest::qWaitFor(
+            [this] {
+                const QStringList names =
+                    QDir(runtimeFolder.path()).entryList(QDir::System | QDir::Files);
+                return std::any_of(names.begin(), names.end(), [](const QString &name) {
+                    return name.startsWith(QStringLiteral("vantorel-")) &&
+                           !name.endsWith(QStringLiteral(".lock"));
+                });
+            },
+            20000);
+    }
+
+    QStringList exportFiles() const {
+        return QDir(workingFolder.filePath(QStringLiteral("_Exports"))).entryList(QDir::Files);
+    }
+
+    QString exportText(const QString &name) const {
+        QFile file(workingFolder.filePath(QStringLiteral("_Exports/") + name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    ~ProgramRun() {
+        for (const auto &process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished();
+            }
+        }
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};

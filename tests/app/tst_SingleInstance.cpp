@@ -1,0 +1,99 @@
+#include "tst_SingleInstance.h"
+
+#include "ProgramRun.h"
+#include "app/SingleInstance.h"
+#include "support/DialogHarness.h"
+
+#include <QSignalSpy>
+#include <QWindow>
+
+void TestSingleInstance::oneProgramPerFolder_data() {
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("secondRuns");
+
+    QTest::newRow("the same folder") << "work" << false;
+    QTest::newRow("the same folder with a trailing slash") << "work/" << false;
+    QTest::newRow("the same folder through a link") << "link" << false;
+    QTest::newRow("another folder") << "other" << true;
+}
+
+void TestSingleInstance::oneProgramPerFolder() {
+    QFETCH(QString, second);
+    QFETCH(bool, secondRuns);
+
+    QTemporaryDir runtime;
+    QTemporaryDir root;
+    QDir(root.path()).mkdir(QStringLiteral("work"));
+    QDir(root.path()).mkdir(QStringLiteral("other"));
+    QFile::link(root.filePath(QStringLiteral("work")), root.filePath(QStringLiteral("link")));
+
+    SingleInstance first(root.filePath(QStringLiteral("work")), runtime.path());
+    QVERIFY(first.claim());
+    SingleInstance later(root.path() + u'/' + second, runtime.path());
+    QCOMPARE(later.claim(), secondRuns);
+}
+
+void TestSingleInstance::laterStartHandsOverItsArguments() {
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+
+    SingleInstance later(folder.path(), runtime.path());
+    QVERIFY(!later.claim());
+    const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m")};
+    QVERIFY(later.handToFirst(arguments));
+    QTRY_COMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().first().toStringList(), arguments);
+}
+
+void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
+    QTemporaryDir runtime;
+    DialogHarness harness;
+    harness.start();
+    SingleInstance first(harness.folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    QObject::connect(&first, &SingleInstance::requestReceived, harness.dialog.get(),
+                     &CVantorelDlg::comeToFront);
+
+    for (const auto away : {&QWidget::hide, &QWidget::showMinimized}) {
+        (harness.dialog.get()->*away)();
+        SingleInstance later(harness.folder.path(), runtime.path());
+        QVERIFY(!later.claim());
+        QVERIFY(later.handToFirst({}));
+        QTRY_VERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
+    }
+}
+
+// A second start in the folder writes nothing and ends; the first runs on.
+void TestSingleInstance::secondProgramInTheSameFolderEnds() {
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    QProcess *second = run.start();
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(20000));
+    QCOMPARE(run.exportFiles().size(), 1);
+}
+
+void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
+    ProgramRun run;
+    QProcess *crashed = run.start();
+    QVERIFY(run.waitUntilListening());
+    crashed->kill();
+    QVERIFY(crashed->waitForFinished(20000));
+
+    QProcess *next = run.start();
+    // It runs rather than handing over to the crashed one and ending.
+    QVERIFY(!next->waitForFinished(1000));
+    QVERIFY(run.waitUntilListening());
+    ::kill(pid_t(next->processId()), SIGTERM);
+    QVERIFY(next->waitForFinished(20000));
+    QCOMPARE(next->exitCode(), 0);
+}

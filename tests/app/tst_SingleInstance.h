@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void oneProgramPerFolder_data();
+    void oneProgramPerFolder();
+    void laterStartHandsOverItsArguments();
+    void laterStartBringsTheHiddenWindowBack();
+    void secondProgramInTheSameFolderEnds();
+    void lockOfACrashedProgramDoesNotBlock();
+};
