@@ -23,6 +23,8 @@ CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
 }
 
 int CVantorelApp::InitInstance() {
+    // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
+    const TerminationSignals terminationSignals;
     // The working folder is read once: later changes of the current directory don't matter.
     const QString workingFolder = QDir::currentPath();
     SingleInstance instance(workingFolder,
@@ -31,8 +33,6 @@ int CVantorelApp::InitInstance() {
         // The program that runs in this folder comes to the front instead.
         return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
     }
-    // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
-    const TerminationSignals terminationSignals;
     DesktopPlatform platform;
     CVantorelDlg dialog(platform, workingFolder);
     dialog.OnInitDialog();

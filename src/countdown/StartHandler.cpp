@@ -82,7 +82,8 @@ void CVantorelDlg::OnInvisibleCheckBox() {
 
 void CVantorelDlg::OnActionSelected(int index) {
     if (IsInLanguageRows(m_actionCombo->itemText(index), Msg::DirectoryItem)) {
-        m_platform.openWithDesktop(m_paths.workingFolder);
+        // A file browser that does not come up goes unreported.
+        m_platform.openWithDesktop(m_paths.workingFolder, this, [](bool) {});
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -30,12 +32,37 @@ void DesktopPlatform::runCommand(const QString &commandLine) {
     [[maybe_unused]] const int status = std::system(commandLine.toLocal8Bit().constData());
 }
 
-bool DesktopPlatform::openWithDesktop(const QString &path) {
-    // The desktop's opener starts even for a missing file and reports success, so check first.
+void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,
+                                      std::function<void(bool opened)> whenKnown) {
     if (!QFileInfo::exists(path)) {
-        return false;
+        whenKnown(false);
+        return;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#ifdef Q_OS_WIN
+    whenKnown(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
+#else
+    // Qt's own opener reports success as soon as xdg-open starts, even when no application
+    // takes the file; xdg-open's exit status tells.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        whenKnown(false);
+        return;
+    }
+    auto *process = new QProcess(context);
+    QObject::connect(process, &QProcess::finished, context,
+                     [process, whenKnown](int exitCode, QProcess::ExitStatus status) {
+                         whenKnown(status == QProcess::NormalExit && exitCode == 0);
+                         process->deleteLater();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [process, whenKnown](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             whenKnown(false);
+                             process->deleteLater();
+                         }
+                     });
+    process->start(opener, {path});
+#endif
 }
 
 void DesktopPlatform::showMessageBox(const QString &text, BoxIcon icon) {

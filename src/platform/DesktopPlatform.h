@@ -14,7 +14,8 @@ public:
     QTimeZone timeZone() override;
     void pause(int milliseconds) override;
     void runCommand(const QString &commandLine) override;
-    bool openWithDesktop(const QString &path) override;
+    void openWithDesktop(const QString &path, QObject *context,
+                         std::function<void(bool opened)> whenKnown) override;
     void showMessageBox(const QString &text, BoxIcon icon) override;
 
 private:

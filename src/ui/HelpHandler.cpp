@@ -7,7 +7,10 @@ void CVantorelDlg::OnHelp() {
     const QString document = LanguageOf(m_settings.values.language) == Language::English
                                  ? m_paths.englishHelp
                                  : m_paths.germanHelp;
-    if (!m_platform.openWithDesktop(document)) {
-        AddInfoLine(m_texts.message(Msg::HelpOpenFailed).arg(document));
-    }
+    // A missing file, no application for PDF files and an opener that fails all say so.
+    m_platform.openWithDesktop(document, this, [this, document](bool opened) {
+        if (!opened) {
+            AddInfoLine(m_texts.message(Msg::HelpOpenFailed).arg(document));
+        }
+    });
 }

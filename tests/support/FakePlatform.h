@@ -58,9 +58,10 @@ public:
             whileCommandRuns(commandLine);
         }
     }
-    bool openWithDesktop(const QString &path) override {
+    void openWithDesktop(const QString &path, QObject *,
+                         std::function<void(bool opened)> whenKnown) override {
         openedPaths.append(path);
-        return openSucceeds;
+        whenKnown(openSucceeds);
     }
     void showMessageBox(const QString &text, BoxIcon icon) override {
         messageBoxes.append({text, icon});

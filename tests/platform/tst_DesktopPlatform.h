@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class TestDesktopPlatform : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openerTellsWhetherTheDocumentOpened_data();
+    void openerTellsWhetherTheDocumentOpened();
+};
