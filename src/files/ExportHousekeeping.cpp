@@ -7,6 +7,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <unistd.h>
@@ -19,22 +20,27 @@ struct NameDate {
     int day;
 };
 
-// The date before the first "_" of the name in the form yyyy-mm-dd, or nothing when the name
-// has no such start. Month and day are checked alone (day 31 is accepted in every month);
-// the year is any integer.
+bool IsAsciiDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The date that starts the name in the form yyyy-mm-dd, all digits, followed by "_", or
+// nothing when the name has no such start. Month and day are checked alone (day 31 is
+// accepted in every month).
 std::optional<NameDate> DateAtStart(QStringView name) {
     constexpr qsizetype DatePartLength = 10;
-    const qsizetype underscore = name.indexOf(u'_');
-    if (underscore != DatePartLength) {
+    if (name.size() <= DatePartLength || name[DatePartLength] != u'_' || name[4] != u'-' ||
+        name[7] != u'-') {
         return std::nullopt;
     }
-    const QStringView datePart = name.first(underscore);
-    const QStringView monthDay = datePart.last(5);
-    if (datePart.indexOf(u'-') != 4 || monthDay.indexOf(u'-') != 2) {
+    const QStringView year = name.first(4);
+    const QStringView month = name.sliced(5, 2);
+    const QStringView day = name.sliced(8, 2);
+    // Anything else there is no date of the program's: a user's "todo-12-31_list.txt" stays.
+    if (!IsAsciiDigits(year) || !IsAsciiDigits(month) || !IsAsciiDigits(day)) {
         return std::nullopt;
     }
-    const NameDate date{IntegerValue(datePart.first(4)), IntegerValue(monthDay.first(2)),
-                        IntegerValue(monthDay.last(2))};
+    const NameDate date{IntegerValue(year), IntegerValue(month), IntegerValue(day)};
     if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31) {
         return std::nullopt;
     }

@@ -57,9 +57,16 @@ void TestExportHousekeeping::judgesNamesByTheirDate_data() {
     QTest::newRow("first dash misplaced") << "20230-1-01_x.txt" << march1 << false;
     QTest::newRow("second dash misplaced") << "2023-011-1_x.txt" << march1 << false;
     QTest::newRow("no dash") << "2023/01/01_x.txt" << march1 << false;
-    QTest::newRow("year without digits is year 0") << "abcd-01-01_x.txt" << march1 << true;
-    QTest::newRow("signed year") << "+100-01-01_x.txt" << march1 << true;
-    QTest::newRow("blank before the month digit") << "2020- 1-01_x.txt" << march1 << true;
+    QTest::newRow("year 0 lies before every date") << "0000-01-01_x.txt" << march1 << true;
+    // Only a date made of digits is judged; users' own files of a similar shape stay.
+    QTest::newRow("year without digits") << "abcd-01-01_x.txt" << march1 << false;
+    QTest::newRow("a user's list") << "todo-12-31_list.txt" << march1 << false;
+    QTest::newRow("signed year") << "+100-01-01_x.txt" << march1 << false;
+    QTest::newRow("blank before the month digit") << "2020- 1-01_x.txt" << march1 << false;
+    QTest::newRow("letter in the day") << "2020-01-0a_x.txt" << march1 << false;
+    QTest::newRow("digits of another script")
+        << u"\u0662\u0660\u0662\u0660-01-01_x.txt"_s << march1 << false;
+    QTest::newRow("date alone") << "2020-01-01" << march1 << false;
 }
 
 void TestExportHousekeeping::judgesNamesByTheirDate() {
@@ -71,8 +78,8 @@ void TestExportHousekeeping::judgesNamesByTheirDate() {
 }
 
 void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
-    for (const char *name :
-         {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt", "notes.txt"}) {
+    for (const char *name : {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt",
+                             "notes.txt", "todo-12-31_list.txt", "abcd-01-01_x.txt"}) {
         QVERIFY(WriteBytes(m_exportFolder + QLatin1StringView(name), "x"));
     }
     QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
@@ -80,8 +87,9 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
 
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
 
-    QCOMPARE(FilesIn(m_exportFolder), (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt",
-                                                   "2024-02-20_x.txt", "notes.txt"}));
+    QCOMPARE(FilesIn(m_exportFolder),
+             (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt", "2024-02-20_x.txt",
+                          "abcd-01-01_x.txt", "notes.txt", "todo-12-31_list.txt"}));
     QVERIFY(files.infoLines.isEmpty());
 }
 
