@@ -97,14 +97,16 @@ int ReadTextLines(const QString &path, QStringList &lines) {
     }
 
     QStringList fileLines = text.split(u'\n');
-    // A line end at the very end of the text opens no further line.
-    if (fileLines.constLast().isEmpty()) {
-        fileLines.removeLast();
-    }
-    for (QString &line : fileLines) {
+    // Only a CR that an LF follows belongs to the line end; the last piece has no LF behind it.
+    for (qsizetype index = 0; index + 1 < fileLines.size(); ++index) {
+        QString &line = fileLines[index];
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
+    }
+    // A line end at the very end of the text opens no further line.
+    if (fileLines.constLast().isEmpty()) {
+        fileLines.removeLast();
     }
     lines += fileLines;
     return static_cast<int>(fileLines.size());

@@ -72,6 +72,12 @@ void TestTextFile::readsLinesOfEveryEncoding_data() {
         << QByteArray::fromHex("0A") << QStringList{""};
     QTest::newRow("lone CR stays in the line")
         << QByteArray::fromHex("61 0D 62") << QStringList{"a\rb"};
+    QTest::newRow("lone CR at the very end stays")
+        << QByteArray::fromHex("61 0D") << QStringList{"a\r"};
+    QTest::newRow("lone CR as the last line")
+        << QByteArray::fromHex("61 0A 0D") << QStringList{"a", "\r"};
+    QTest::newRow("UTF-16 lone CR at the very end")
+        << QByteArray::fromHex("FF FE 61 00 0D 00") << QStringList{"a\r"};
     QTest::newRow("CR before CR LF stays")
         << QByteArray::fromHex("61 0D 0D 0A 62") << QStringList{"a\r", "b"};
     QTest::newRow("UTF-8 with mark")
