@@ -1,6 +1,7 @@
 #include "files/ExportHousekeeping.h"
 
 #include "datetime/NumberText.h"
+#include "files/ErrorTexts.h"
 #include "files/FileContext.h"
 #include "files/TextFile.h"
 #include "ui/TextTables.h"
@@ -80,9 +81,7 @@ int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileC
         if (error == 0) {
             ++deleted;
         } else {
-            context.addInfoLine(context.texts.message(Msg::CouldNotDelete) + name +
-                                QStringLiteral(". ") + context.texts.message(Msg::ErrorCodeWas) +
-                                NumberText(error, 0) + u'.');
+            context.addInfoLine(FileErrorLine(context.texts, Msg::CouldNotDelete, name, error));
         }
     }
     return deleted;

@@ -3,6 +3,8 @@ target_sources(vantorel_core PRIVATE
     files/BilingualErrorText.cpp
     files/Commands.h
     files/Commands.cpp
+    files/ErrorTexts.h
+    files/ErrorTexts.cpp
     files/ExportHousekeeping.h
     files/ExportHousekeeping.cpp
     files/FileContext.h

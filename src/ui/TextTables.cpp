@@ -39,13 +39,21 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u" hours", u" Stunden"},
     {u" seconds until minimizing/hiding the Vantorel window",
      u" Sekunden bis zum Verkleinern/Verstecken des Vantorel Fensters"},
+#ifdef Q_OS_WIN
     {u"Attention, the settings-file could not be opened. A new one will be created now. The "
      u"Windows error code was: ",
      u"Achtung, die Settings-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue Datei "
      u"erzeugt. Der Windows Fehlercode war: "},
-    {u"Attention, the commands-file could not be opened. A new one will be created now. ",
+#else
+    {u"Attention, the settings-file could not be opened. A new one will be created now. The "
+     u"error code was: ",
+     u"Achtung, die Settings-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue Datei "
+     u"erzeugt. Der Fehlercode war: "},
+#endif
+    {u"Attention, the commands-file could not be opened. A new one will be created now. The "
+     u"error code was: ",
      u"Achtung, die Befehle-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue "
-     u"Befehle-Datei erzeugt."},
+     u"Befehle-Datei erzeugt. Der Fehlercode war: "},
     {u"Error in the commands file detected. No # separator (between the command and its name) "
      u"was found.",
      u"Fehler in der Befehle-Datei detektiert. Es wurde kein Separator # (zwischen dem Befehl und "
@@ -61,7 +69,11 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"Executed Action: ", u"Ausgeführte Aktion: "},
     {u"Attention, the following file could not be deleted within the _Exports sub-directoty: ",
      u"Achtung, die folgende Datei im _Exports Unterverzeichnis konnte nicht gelöscht werden: "},
+#ifdef Q_OS_WIN
     {u"The published Windows error code was: ", u"Der ausgegebene Windows Fehlercode war: "},
+#else
+    {u"The published error code was: ", u"Der ausgegebene Fehlercode war: "},
+#endif
     {u"The following number of outdated export files was cleared: ",
      u"Die folgende Anzahl an veralteten Export Dateien wurde gelöscht: "},
     {u"The applicable language is from now: ", u"Die Ausgabesprache is von nun an: "},
@@ -95,6 +107,17 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"daylight saving time. Please revise your input.",
      u"Fehler. Die Ereigniszeit gibt es an diesem Tag nicht: die Uhren überspringen sie bei der "
      u"Umstellung auf die Sommerzeit. Bitte überarbeiten Sie Ihre Eingabe."},
+    {u"Attention, the following file could not be written: ",
+     u"Achtung, die folgende Datei konnte nicht geschrieben werden: "},
+    // %1 stands for the number of the line in the file.
+    {u"Error in the commands file detected. Line %1 holds a NUL character and was skipped.",
+     u"Fehler in der Befehle-Datei detektiert. Zeile %1 enthält ein NUL-Zeichen und wurde "
+     u"übersprungen."},
+    // %1 stands for the folder, %2 for the error number with its explanation.
+    {u"Attention, the folder %1 cannot be created or written, so nothing can be saved in it. The "
+     u"error code was: %2",
+     u"Achtung, der Ordner %1 kann nicht angelegt oder beschrieben werden, daher kann darin nichts "
+     u"gespeichert werden. Der Fehlercode war: %2"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -61,9 +61,12 @@ enum class Msg {
     Unused = 47,
     // Texts of the program's own beyond the original catalog.
     EventTimeSkipped = 48,
+    FileNotWritten = 49,
+    NulInCommandLine = 50, // holds %1 for the line number
+    FolderUnusable = 51,   // holds %1 for the folder and %2 for the error
 };
 
-inline constexpr int MessageCount = 49;
+inline constexpr int MessageCount = 52;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -85,7 +85,7 @@ void StartUpTest::deferredSettingsMessageComesBeforeTheSuccessLine() {
     QVERIFY2(texts[0].startsWith("English: Attention, the settings-file could not be opened."),
              qPrintable(texts[0]));
     QVERIFY(texts[0].contains("\nDeutsch: Achtung, die Settings-Datei"));
-    QVERIFY(texts[0].endsWith("war: 2"));
+    QVERIFY(texts[0].endsWith("war: 2 (No such file or directory)"));
     QCOMPARE(texts[1], "The settings-file was successfully opened and read.");
     QCOMPARE(texts[2], "The commands-file was successfully opened and read.");
     // The first tick does not repeat a message that was already shown.

@@ -1,8 +1,9 @@
 #include "support/TestMain.h"
 #include "tst_Commands.h"
+#include "tst_ErrorTexts.h"
 #include "tst_ExportHousekeeping.h"
 #include "tst_Settings.h"
 #include "tst_TextFile.h"
 
 VANTOREL_TEST_MAIN(QCoreApplication, TestTextFile, TestSettings, TestCommands,
-                   TestExportHousekeeping)
+                   TestExportHousekeeping, TestErrorTexts)

@@ -2,6 +2,7 @@
 
 #include "FileTestSupport.h"
 #include "files/Commands.h"
+#include "files/ErrorTexts.h"
 
 #include <QDir>
 #include <QTest>
@@ -150,7 +151,7 @@ void TestCommands::unreadableFileShowsTheBox() {
 
     ReadCommandsFile(m_commandsFile, actions, files.context);
 
-    const QString number = QString::number(errorNumber);
+    const QString number = ErrorNumberText(errorNumber);
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QCOMPARE(files.platform.messageBoxes.constFirst().text,
              "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
@@ -231,7 +232,7 @@ void TestCommands::folderWithAnotherFileGivesOnlyTheBuiltInAction() {
     QVERIFY(!QFileInfo::exists(m_commandsFile));
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
-        EnglishText(Msg::CommandsOpenFailed) + u'2'));
+        EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
     QCOMPARE(ActionComboItems(actions, files.texts),
              (QStringList{"Shutdown", EnglishText(Msg::SeparatorItem),
                           EnglishText(Msg::DirectoryItem)}));

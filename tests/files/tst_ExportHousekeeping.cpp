@@ -113,7 +113,7 @@ void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
     QCOMPARE(FilesIn(m_exportFolder), QStringList{busy});
     QCOMPARE(files.infoLines,
              QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
-                         EnglishText(Msg::ErrorCodeWas) + QString::number(EBUSY) + u'.'});
+                         EnglishText(Msg::ErrorCodeWas) + u"16 (Device or resource busy)."_s});
 }
 
 void TestExportHousekeeping::missingFolderRemovesNothing() {

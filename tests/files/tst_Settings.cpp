@@ -2,6 +2,7 @@
 
 #include "FileTestSupport.h"
 #include "countdown/ExecutedActionsRecord.h"
+#include "files/ErrorTexts.h"
 #include "files/Settings.h"
 
 #include <QDir>
@@ -38,7 +39,7 @@ QString SettingsReadText(CatalogRow row) {
 }
 
 QString DeferredText(int errorNumber) {
-    const QString number = QString::number(errorNumber);
+    const QString number = ErrorNumberText(errorNumber);
     return "English: "_L1 + EnglishText(Msg::SettingsOpenFailed) + number + ".\nDeutsch: "_L1 +
            GermanText(Msg::SettingsOpenFailed) + number;
 }
@@ -208,7 +209,7 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
 
     ReadSettingsFile(path, settings, files.context, record);
 
-    const QString number = QString::number(errorNumber);
+    const QString number = ErrorNumberText(errorNumber);
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QCOMPARE(files.platform.messageBoxes.constFirst().text,
              "English: \n"_L1 + EnglishText(Msg::SettingsOpenFailed) + number +

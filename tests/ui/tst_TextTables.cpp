@@ -94,15 +94,37 @@ void TestTextTables::fixedRowsHoldTheTexts_data() {
     message("20 leading blank", Msg::SecondsUntilHiding,
             u" seconds until minimizing/hiding the Vantorel window"_s,
             u" Sekunden bis zum Verkleinern/Verstecken des Vantorel Fensters"_s);
-    message("22 trailing blank in English only", Msg::CommandsOpenFailed,
-            u"Attention, the commands-file could not be opened. A new one will be created now. "_s,
+#ifdef Q_OS_WIN
+    message("21 Windows error code", Msg::SettingsOpenFailed,
+            u"Attention, the settings-file could not be opened. A new one will be created now. "
+            u"The Windows error code was: "_s,
+            u"Achtung, die Settings-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue "
+            u"Datei erzeugt. Der Windows Fehlercode war: "_s);
+#else
+    message("21 error code", Msg::SettingsOpenFailed,
+            u"Attention, the settings-file could not be opened. A new one will be created now. "
+            u"The error code was: "_s,
+            u"Achtung, die Settings-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue "
+            u"Datei erzeugt. Der Fehlercode war: "_s);
+#endif
+    // The number follows directly, so the words that name it come first in both languages.
+    message("22 error code before the number", Msg::CommandsOpenFailed,
+            u"Attention, the commands-file could not be opened. A new one will be created now. "
+            u"The error code was: "_s,
             u"Achtung, die Befehle-Datei konnte nicht geöffnet werden. Es wird jetzt eine neue "
-            u"Befehle-Datei erzeugt."_s);
+            u"Befehle-Datei erzeugt. Der Fehlercode war: "_s);
     message("29 typo", Msg::CouldNotDelete,
             u"Attention, the following file could not be deleted within the _Exports "
             u"sub-directoty: "_s,
             u"Achtung, die folgende Datei im _Exports Unterverzeichnis konnte nicht gelöscht "
             u"werden: "_s);
+#ifdef Q_OS_WIN
+    message("30 Windows error code", Msg::ErrorCodeWas, u"The published Windows error code was: "_s,
+            u"Der ausgegebene Windows Fehlercode war: "_s);
+#else
+    message("30 error code", Msg::ErrorCodeWas, u"The published error code was: "_s,
+            u"Der ausgegebene Fehlercode war: "_s);
+#endif
     message("32 typo", Msg::LanguageFromNow, u"The applicable language is from now: "_s,
             u"Die Ausgabesprache is von nun an: "_s);
     message("33 typos", Msg::CheckmarkSet, u"The checkbox was cliced. The checkmark is set now."_s,
@@ -128,6 +150,19 @@ void TestTextTables::fixedRowsHoldTheTexts_data() {
     message("46 leading blank", Msg::NotAnActionAfter, u" is not a shutdown action."_s,
             u" ist keine Shutdown Aktion."_s);
     message("47 empty", Msg::Unused, QString(), QString());
+    message("49 file not written", Msg::FileNotWritten,
+            u"Attention, the following file could not be written: "_s,
+            u"Achtung, die folgende Datei konnte nicht geschrieben werden: "_s);
+    message("50 line number placeholder", Msg::NulInCommandLine,
+            u"Error in the commands file detected. Line %1 holds a NUL character and was "
+            u"skipped."_s,
+            u"Fehler in der Befehle-Datei detektiert. Zeile %1 enthält ein NUL-Zeichen und wurde "
+            u"übersprungen."_s);
+    message("51 folder and error placeholders", Msg::FolderUnusable,
+            u"Attention, the folder %1 cannot be created or written, so nothing can be saved in "
+            u"it. The error code was: %2"_s,
+            u"Achtung, der Ordner %1 kann nicht angelegt oder beschrieben werden, daher kann "
+            u"darin nichts gespeichert werden. Der Fehlercode war: %2"_s);
 
     QTest::newRow("group box 4") << Table::GroupBoxes << 4 << u"Information and Errors"_s
                                  << u"Informationen und Fehler"_s;
@@ -178,8 +213,8 @@ void TestTextTables::fixedRowsHoldTheTexts() {
 // or too few shows up in the middle of a line.
 void TestTextTables::blanksAtTheEndsAreExactlyTheListedOnes() {
     const QList<int> leading{17, 18, 19, 20, 39, 46};
-    const QList<int> trailingInBoth{1, 2, 4, 5, 10, 13, 16, 21, 26, 27, 28, 29, 30, 31, 32, 45};
-    const int englishOnly = 22;
+    const QList<int> trailingInBoth{1,  2,  4,  5,  10, 13, 16, 21, 22,
+                                    26, 27, 28, 29, 30, 31, 32, 45, 49};
     const QList<int> germanOnly{35, 36};
 
     for (int entry = 0; entry < MessageCount; ++entry) {
@@ -188,8 +223,7 @@ void TestTextTables::blanksAtTheEndsAreExactlyTheListedOnes() {
         const QByteArray where = "entry " + QByteArray::number(entry);
         QVERIFY2(english.startsWith(u' ') == leading.contains(entry), where.constData());
         QVERIFY2(german.startsWith(u' ') == leading.contains(entry), where.constData());
-        QVERIFY2(english.endsWith(u' ') == (trailingInBoth.contains(entry) || entry == englishOnly),
-                 where.constData());
+        QVERIFY2(english.endsWith(u' ') == trailingInBoth.contains(entry), where.constData());
         QVERIFY2(german.endsWith(u' ') ==
                      (trailingInBoth.contains(entry) || germanOnly.contains(entry)),
                  where.constData());
@@ -203,6 +237,19 @@ void TestTextTables::helpFailureTakesThePathOfTheDocument() {
         QCOMPARE(filled.count(path), 1);
         QVERIFY(!filled.contains(u"%1"));
         QVERIFY(!filled.contains(u"._Help"));
+    }
+}
+
+// A value that holds "%2" itself must not be taken for the second placeholder.
+void TestTextTables::folderFailureTakesFolderAndErrorOnce() {
+    const QString folder = u"/home/anna/100%2 sure/_Settings"_s;
+    const QString error = u"13 (Permission denied)"_s;
+    for (const Language language : {Language::English, Language::German}) {
+        const QString filled =
+            TextTables::message(Msg::FolderUnusable, language).arg(folder, error);
+        QCOMPARE(filled.count(folder), 1);
+        QVERIFY(filled.endsWith(error));
+        QCOMPARE(TextTables::message(Msg::NulInCommandLine, language).arg(7).count(u" 7 "), 1);
     }
 }
 

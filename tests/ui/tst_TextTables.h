@@ -10,6 +10,7 @@ private Q_SLOTS:
     void fixedRowsHoldTheTexts();
     void blanksAtTheEndsAreExactlyTheListedOnes();
     void helpFailureTakesThePathOfTheDocument();
+    void folderFailureTakesFolderAndErrorOnce();
     void currentRowsAreEmptyBeforeSelection();
     void onlyExactEnglishSelectsEnglish_data();
     void onlyExactEnglishSelectsEnglish();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestErrorTexts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void explainsTheErrorNumber_data();
+    void explainsTheErrorNumber();
+    void fileErrorLineNamesFileAndReason_data();
+    void fileErrorLineNamesFileAndReason();
+};
