@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Require(!names.isEmpty() && names.constFirst() == BuiltInActionName);
     for (const QString &name : names) {
         const QString command = actions.FindActionCommand(name).value_or(QString());
-        Require(!name.isEmpty() && name == name.trimmed());
+        Require(!name.isEmpty() && name == name.trimmed() && !name.contains(QChar(0)));
+        Require(!command.contains(QChar(0)));
         Require(!command.isEmpty() && command == command.trimmed() && !command.contains(u'#'));
     }
     // One line per bad file line plus the success line, or the box alone.

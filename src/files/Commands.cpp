@@ -67,6 +67,10 @@ std::optional<Msg> EnterActionLine(QStringView line, ActionList &actions) {
     if (name.isEmpty()) {
         return Msg::NoNameBehindSeparator;
     }
+    // The shell would run the command only up to the NUL, while the record shows all of it.
+    if (line.contains(QChar(0))) {
+        return Msg::NulInCommandLine;
+    }
     actions.enter(name.toString(), commandLine.toString());
     return std::nullopt;
 }
@@ -83,9 +87,10 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
             Platform::BoxIcon::Warning);
         return;
     }
-    for (const QString &line : std::as_const(lines)) {
-        if (const std::optional<Msg> fault = EnterActionLine(line, actions)) {
-            context.addInfoLine(context.texts.message(*fault));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (const std::optional<Msg> fault = EnterActionLine(lines.at(index), actions)) {
+            const QString text = context.texts.message(*fault);
+            context.addInfoLine(*fault == Msg::NulInCommandLine ? text.arg(index + 1) : text);
         }
     }
     context.addInfoLine(context.texts.message(Msg::CommandsRead));

@@ -34,8 +34,9 @@ QString DefaultCommandsText();
 void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile);
 
 // Enters the built-in action, then one action per line of the file: the command line before
-// the first "#", the name behind it, both trimmed. Each bad line is reported on the
-// information list; a file that cannot be read brings up a warning box instead.
+// the first "#", the name behind it, both trimmed. Each bad line, a line holding a NUL
+// character too, is reported on the information list; a file that cannot be read brings up a
+// warning box instead.
 void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context);
 
 // The items of the action combo box: the action names, then the separator and the item

@@ -24,6 +24,11 @@ QStringList CommandsOf(const ActionList &actions, const QStringList &names) {
     return commands;
 }
 
+// The whole literal, NUL characters included.
+template <std::size_t Size> QByteArray BytesOf(const char (&text)[Size]) {
+    return QByteArray(text, Size - 1);
+}
+
 QString CommandsReadLine() {
     return EnglishText(Msg::CommandsRead);
 }
@@ -95,6 +100,21 @@ void TestCommands::readsActionsByTheRules_data() {
     QTest::newRow("bad lines between good ones")
         << QByteArray("a # A\n# B\nb #\nc # C") << QStringList{"Shutdown", "A", "C"}
         << QStringList{builtIn, "a", "c"} << QStringList{noCommand, noName, CommandsReadLine()};
+    const auto nulInLine = [](int lineNumber) {
+        return EnglishText(Msg::NulInCommandLine).arg(lineNumber);
+    };
+    QTest::newRow("NUL in the command")
+        << BytesOf("a # A\necho x\0 y # Echo\nb # B") << QStringList{"Shutdown", "A", "B"}
+        << QStringList{builtIn, "a", "b"} << QStringList{nulInLine(2), CommandsReadLine()};
+    QTest::newRow("NUL in the name")
+        << BytesOf("echo # A\0B") << QStringList{"Shutdown"} << QStringList{builtIn}
+        << QStringList{nulInLine(1), CommandsReadLine()};
+    QTest::newRow("UTF-16 NUL in the command")
+        << QByteArray::fromHex("FF FE 61 00 00 00 62 00 23 00 41 00") << QStringList{"Shutdown"}
+        << QStringList{builtIn} << QStringList{nulInLine(1), CommandsReadLine()};
+    QTest::newRow("other faults keep their messages")
+        << BytesOf("\0\n\0 # \n # \0") << QStringList{"Shutdown"} << QStringList{builtIn}
+        << QStringList{noSeparator, noName, noCommand, CommandsReadLine()};
     QTest::newRow("UTF-8 with mark and umlauts")
         << QByteArray::fromHex("EF BB BF") + u"echo \u00FC # Gr\u00F6\u00DFe\r\n"_s.toUtf8()
         << QStringList{"Shutdown", u"Gr\u00F6\u00DFe"_s} << QStringList{builtIn, u"echo \u00FC"_s}
