@@ -1,5 +1,6 @@
 #include "dialog/CVantorelDlg.h"
 
+#include "files/ErrorTexts.h"
 #include "files/TextFile.h"
 #include "platform/Platform.h"
 
@@ -21,13 +22,24 @@ void CVantorelDlg::ExecuteAction() {
 }
 
 void CVantorelDlg::writeExportFile() {
+    const QString path = m_paths.exportFolder + ExportFileName(nowText());
     // A failure keeps the record in memory; the next export file holds all of it.
-    WriteTextFile(m_paths.exportFolder + ExportFileName(nowText()), m_record.text());
+    if (const int error = WriteTextFile(path, m_record.text()); error != 0) {
+        AddInfoLine(FileErrorLine(m_texts, Msg::FileNotWritten, path, error));
+    }
 }
 
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
-    WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition());
     const QString time = nowText();
+    if (const int error =
+            WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition());
+        error != 0) {
+        const QString failure =
+            FileErrorLine(m_texts, Msg::FileNotWritten, m_paths.settingsFile, error);
+        AddInfoLine(failure);
+        // The window is about to vanish; the export file written next keeps the news.
+        m_record.appendLine(time, failure);
+    }
     if (!m_countdown.actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
     }

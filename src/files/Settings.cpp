@@ -93,7 +93,7 @@ QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint 
            HideWhenActiveKey + hide + u'\n' + LoopTimeKey + loopTime + u'\n';
 }
 
-bool WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
-                       QPoint windowPosition) {
+int WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
+                      QPoint windowPosition) {
     return WriteTextFile(path, SettingsFileText(values, useDefaults, windowPosition));
 }

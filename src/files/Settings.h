@@ -37,5 +37,6 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
 // values) or the current values with the window's position as the start position.
 QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint windowPosition);
 
-bool WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
-                       QPoint windowPosition);
+// Returns 0, or the error number that kept the file from being written.
+int WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,
+                      QPoint windowPosition);

@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -112,19 +113,31 @@ int ReadTextLines(const QString &path, QStringList &lines) {
     return static_cast<int>(fileLines.size());
 }
 
-bool WriteTextFile(const QString &path, const QString &content) {
+int WriteTextFile(const QString &path, const QString &content) {
     QSaveFile file(path);
+    // Why a step failed: the system's error number, when one was set. Qt's own refusal of a
+    // folder in the file's place sets none.
+    const auto failure = [&path] {
+        if (errno != 0) {
+            return errno;
+        }
+        return QFileInfo(path).isDir() ? EISDIR : EIO;
+    };
+    errno = 0;
     // Unbuffered, so that a short write (a full disk) shows in the count that write returns:
     // the commit would not notice a failed flush of the buffer and keep a cut-off file.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
+        return failure();
     }
     const QByteArray bytes = content.toUtf8();
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
+        const int error = failure();
         file.cancelWriting();
-        return false;
+        return error;
     }
-    return file.commit();
+    errno = 0;
+    return file.commit() ? 0 : failure();
 }
 
 int ListFolderFiles(const QString &folder, const QString &suffix, QStringList &names) {

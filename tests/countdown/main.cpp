@@ -3,8 +3,9 @@
 #include "tst_Countdown.h"
 #include "tst_ExecutedActions.h"
 #include "tst_StartRefusal.h"
+#include "tst_WriteFailures.h"
 
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, TestCountdown, TestStartRefusal, TestExecutedActions,
-                   TestArmedCountdown)
+                   TestArmedCountdown, TestWriteFailures)

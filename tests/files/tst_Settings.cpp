@@ -269,7 +269,7 @@ void TestSettings::writtenValuesReadBackTheSame() {
     values.language = u"Deutsch"_s;
     values.hideWhenActive = true;
     values.loopTime = 17;
-    QVERIFY(WriteSettingsFile(m_path, values, false, QPoint(-1920, 15)));
+    QCOMPARE(WriteSettingsFile(m_path, values, false, QPoint(-1920, 15)), 0);
     RecordingFileContext files;
     ExecutedActionsRecord record;
     Settings settings;

@@ -237,7 +237,7 @@ void TestTextFile::writesUtf8WithLineFeeds() {
     QFETCH(QByteArray, bytes);
     const QString path = pathOf("written.txt");
 
-    QVERIFY(WriteTextFile(path, content));
+    QCOMPARE(WriteTextFile(path, content), 0);
     QCOMPARE(FileBytes(path), bytes);
 }
 
@@ -245,20 +245,22 @@ void TestTextFile::writeReplacesLongerFile() {
     const QString path = pathOf("written.txt");
     QVERIFY(WriteBytes(path, QByteArray(1000, 'o')));
 
-    QVERIFY(WriteTextFile(path, "x\ny"));
+    QCOMPARE(WriteTextFile(path, "x\ny"), 0);
     QCOMPARE(FileBytes(path), QByteArray::fromHex("78 0A 79"));
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere_data() {
     QTest::addColumn<WritePlace>("place");
+    QTest::addColumn<int>("error");
 
-    QTest::newRow("missing folder") << WritePlace::Nothing;
-    QTest::newRow("a folder where the file should be") << WritePlace::Folder;
-    QTest::newRow("a plain file where the folder should be") << WritePlace::PlainFile;
+    QTest::newRow("missing folder") << WritePlace::Nothing << ENOENT;
+    QTest::newRow("a folder where the file should be") << WritePlace::Folder << EISDIR;
+    QTest::newRow("a plain file where the folder should be") << WritePlace::PlainFile << ENOTDIR;
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere() {
     QFETCH(WritePlace, place);
+    QFETCH(int, error);
     const QString placePath = pathOf("place");
     const QString keptFile =
         place == WritePlace::Folder ? placePath + QStringLiteral("/inside.txt") : placePath;
@@ -271,7 +273,7 @@ void TestTextFile::failedWriteKeepsWhatWasThere() {
     const QString path =
         place == WritePlace::Folder ? placePath : placePath + QStringLiteral("/file.txt");
 
-    QVERIFY(!WriteTextFile(path, "new"));
+    QCOMPARE(WriteTextFile(path, "new"), error);
     if (place == WritePlace::Nothing) {
         QVERIFY(!QFileInfo::exists(placePath));
     } else {
@@ -282,15 +284,30 @@ void TestTextFile::failedWriteKeepsWhatWasThere() {
 void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
     const QString path = pathOf("settings.txt");
     QVERIFY(WriteBytes(path, "old content"));
-    bool written = true;
+    int error = 0;
     {
         const FileSizeLimit limit(16);
-        written = WriteTextFile(path, QString(4096, u'n'));
+        error = WriteTextFile(path, QString(4096, u'n'));
     }
 
-    QVERIFY(!written);
+    QCOMPARE(error, EFBIG);
     QCOMPARE(FileBytes(path), QByteArray("old content"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"settings.txt"});
+}
+
+void TestTextFile::writeIntoReadOnlyFolderGivesAccessDenied() {
+    if (geteuid() == 0) {
+        QSKIP("File permissions do not stop the superuser from writing");
+    }
+    QVERIFY(
+        QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int error = WriteTextFile(pathOf("new.txt"), "x");
+    QVERIFY(QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner |
+                                                        QFileDevice::WriteOwner |
+                                                        QFileDevice::ExeOwner));
+
+    QCOMPARE(error, EACCES);
+    QVERIFY(!QFileInfo::exists(pathOf("new.txt")));
 }
 
 void TestTextFile::listsFilesBySuffix_data() {

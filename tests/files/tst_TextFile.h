@@ -23,6 +23,7 @@ private Q_SLOTS:
     void failedWriteKeepsWhatWasThere_data();
     void failedWriteKeepsWhatWasThere();
     void writeFailingMidwayKeepsTheOldFile();
+    void writeIntoReadOnlyFolderGivesAccessDenied();
     void listsFilesBySuffix_data();
     void listsFilesBySuffix();
     void listingMissingFolderGivesNothing();

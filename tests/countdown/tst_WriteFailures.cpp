@@ -1,0 +1,72 @@
+#include "tst_WriteFailures.h"
+
+#include "CountdownFixture.h"
+
+#include <QDir>
+
+using namespace DialogInput;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString FileText(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("English") << false << u"Attention, the following file could not be written: "_s
+                             << u". The published error code was: 20 (Not a directory)."_s;
+    QTest::newRow("German") << true
+                            << u"Achtung, die folgende Datei konnte nicht geschrieben werden: "_s
+                            << u". Der ausgegebene Fehlercode war: 20 (Not a directory)."_s;
+}
+
+void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage() {
+    QFETCH(bool, german);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    DialogHarness harness;
+    StartWithEventAhead(harness, 1);
+    if (german) {
+        Click(harness, "languageButton");
+    }
+    // A plain file where the export folder should be.
+    QVERIFY(QDir(harness.path(u"_Exports"_s)).removeRecursively());
+    harness.writeFile(u"_Exports"_s, "");
+    Click(harness, "startButton");
+    RunSeconds(harness, 1);
+
+    QCOMPARE(harness.platform.commands, QStringList{"systemctl poweroff"});
+    QCOMPARE(harness.lastInfoText(),
+             failure + harness.path(u"_Exports/2023-09-27_09.10.04 ExecutedActions.txt"_s) +
+                 reason);
+    // The record waits in memory for the next export file.
+    QVERIFY(harness.dialog->record().text().endsWith(u": systemctl poweroff\n"_s));
+}
+
+void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
+    DialogHarness harness;
+    harness.start();
+    // A folder where the settings file should be.
+    const QString settingsFile = harness.path(u"_Settings/Settings.txt"_s);
+    QVERIFY(QFile::remove(settingsFile));
+    QVERIFY(QDir().mkdir(settingsFile));
+    harness.dialog->close();
+
+    const QString failure = u"Attention, the following file could not be written: "_s +
+                            settingsFile +
+                            u". The published error code was: 21 (Is a directory)."_s;
+    QVERIFY(harness.infoTexts().contains(failure));
+    QVERIFY(FileText(harness.path(u"_Exports/2023-09-27_09.10.03 ExecutedActions.txt"_s))
+                .endsWith(u"2023-09-27_09.10.03: "_s + failure +
+                          u"\n2023-09-27_09.10.03: No action was started while the Vantorel "
+                          u"was running.\n2023-09-27_09.10.03: Manual termination of the "
+                          u"Vantorel application.\n"_s));
+}
