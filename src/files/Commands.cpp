@@ -6,6 +6,10 @@
 #include "platform/Platform.h"
 #include "ui/TextTables.h"
 
+#include <QFileInfo>
+
+#include <cerrno>
+
 void ActionList::enter(const QString &name, const QString &commandLine) {
     // One look-up: the slot is new exactly when the map has grown.
     const qsizetype knownNames = m_commandLines.size();
@@ -44,10 +48,19 @@ QString DefaultCommandsText() {
 #endif
 }
 
+bool WriteDefaultCommandsFile(const QString &commandsFile) {
+    // A link counts even when it leads nowhere: writing would create the file it points to.
+    const QFileInfo place(commandsFile);
+    if (place.exists() || place.isSymLink()) {
+        return false;
+    }
+    return WriteTextFile(commandsFile, DefaultCommandsText()) == 0;
+}
+
 void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile) {
     QStringList names;
     if (ListFolderFiles(commandsFolder, QStringLiteral(".*"), names) == 0) {
-        WriteTextFile(commandsFile, DefaultCommandsText());
+        WriteDefaultCommandsFile(commandsFile);
     }
 }
 
@@ -85,7 +98,12 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
         context.platform.showMessageBox(
             BilingualErrorText(Msg::CommandsOpenFailed, -result, BilingualLayout::MessageBox),
             Platform::BoxIcon::Warning);
-        return;
+        // The box promises a new file. Only a missing one is replaced: anything else at the
+        // place stays as the user left it.
+        if (-result != ENOENT || !WriteDefaultCommandsFile(path) ||
+            ReadTextLines(path, lines) < 0) {
+            return;
+        }
     }
     for (qsizetype index = 0; index < lines.size(); ++index) {
         if (const std::optional<Msg> fault = EnterActionLine(lines.at(index), actions)) {

@@ -30,13 +30,17 @@ QString BuiltInActionCommand();
 // The commands file written into an empty commands folder: three lines, no final line end.
 QString DefaultCommandsText();
 
+// Writes the default commands file, but only where nothing at all is in its place: no file,
+// folder, pipe or link, not even a link that leads nowhere. Returns whether it was written.
+bool WriteDefaultCommandsFile(const QString &commandsFile);
+
 // Writes the default commands file when the commands folder lists no file at all.
 void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile);
 
 // Enters the built-in action, then one action per line of the file: the command line before
 // the first "#", the name behind it, both trimmed. Each bad line, a line holding a NUL
-// character too, is reported on the information list; a file that cannot be read brings up a
-// warning box instead.
+// character too, is reported on the information list. A file that cannot be read brings up a
+// warning box instead; when it is missing, the default file is then written and read.
 void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context);
 
 // The items of the action combo box: the action names, then the separator and the item

@@ -8,12 +8,57 @@
 #include <QTest>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class FileSetup { Missing, Folder, BigEndian };
+enum class FileSetup { Missing, Empty, Folder, BigEndian, Pipe, DanglingLink, LinkToFile };
+
+// Puts what the setup names at the place of the commands file. Links lead to "target.txt"
+// beside it.
+void MakeCommandsPlace(FileSetup setup, const QString &path) {
+    const QString target = QFileInfo(path).path() + u"/target.txt"_s;
+    switch (setup) {
+    case FileSetup::Missing:
+        break;
+    case FileSetup::Empty:
+        QVERIFY(WriteBytes(path, QByteArray()));
+        break;
+    case FileSetup::Folder:
+        QVERIFY(QDir().mkdir(path));
+        break;
+    case FileSetup::BigEndian:
+        QVERIFY(WriteBytes(path, QByteArray::fromHex("FE FF 00 61 00 23 00 62")));
+        break;
+    case FileSetup::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case FileSetup::LinkToFile:
+        QVERIFY(WriteBytes(target, "mine # Mine"));
+        QVERIFY(QFile::link(target, path));
+        break;
+    case FileSetup::DanglingLink:
+        QVERIFY(QFile::link(target, path));
+        break;
+    }
+}
+
+// What lies at the path, its content or where it leads included.
+QString PlaceDescription(const QString &path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        return u"link to "_s + info.symLinkTarget();
+    }
+    if (info.isDir()) {
+        return u"folder"_s;
+    }
+    if (!info.exists()) {
+        return u"nothing"_s;
+    }
+    return info.isFile() ? u"file "_s + QString::fromLatin1(FileBytes(path).toHex()) : u"other"_s;
+}
 
 // The command of each name in turn, or "<none>" where the name has no action.
 QStringList CommandsOf(const ActionList &actions, const QStringList &names) {
@@ -151,20 +196,18 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
-    QTest::newRow("missing file") << FileSetup::Missing << ENOENT;
     QTest::newRow("folder") << FileSetup::Folder << EISDIR;
     QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
+    QTest::newRow("pipe") << FileSetup::Pipe << EINVAL;
+    // The file the link names is missing, but the link itself is the user's.
+    QTest::newRow("link that leads nowhere") << FileSetup::DanglingLink << ENOENT;
 }
 
 void TestCommands::unreadableFileShowsTheBox() {
     QFETCH(FileSetup, setup);
     QFETCH(int, errorNumber);
-    if (setup == FileSetup::Folder) {
-        QVERIFY(QDir().mkdir(m_commandsFile));
-    } else if (setup == FileSetup::BigEndian) {
-        QVERIFY(WriteBytes(m_commandsFile, QByteArray::fromHex("FE FF 00 61 00 23 00 62")));
-    }
-    const QByteArray before = FileBytes(m_commandsFile);
+    MakeCommandsPlace(setup, m_commandsFile);
+    const QString before = PlaceDescription(m_commandsFile);
     RecordingFileContext files;
     files.texts.selectMessages(Language::English);
     ActionList actions;
@@ -179,9 +222,60 @@ void TestCommands::unreadableFileShowsTheBox() {
     QCOMPARE(files.platform.messageBoxes.constFirst().icon, Platform::BoxIcon::Warning);
     QCOMPARE(actions.names(), QStringList{"Shutdown"});
     QVERIFY(files.infoLines.isEmpty());
-    // The reader never writes: what was there stays as it was.
-    QCOMPARE(QFileInfo::exists(m_commandsFile), setup != FileSetup::Missing);
-    QCOMPARE(FileBytes(m_commandsFile), before);
+    // Nothing is written over what the user has there.
+    QCOMPARE(PlaceDescription(m_commandsFile), before);
+    QVERIFY(!QFileInfo::exists(m_commandsFolder + u"target.txt"_s));
+}
+
+void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
+    RecordingFileContext files;
+    files.texts.selectMessages(Language::English);
+    bool missingWhileTheBoxWasOpen = false;
+    files.platform.duringMessageBox = [&] {
+        missingWhileTheBoxWasOpen = !QFileInfo::exists(m_commandsFile);
+    };
+    ActionList actions;
+
+    ReadCommandsFile(m_commandsFile, actions, files.context);
+
+    const QString number = ErrorNumberText(ENOENT);
+    QCOMPARE(files.platform.messageBoxes.size(), 1);
+    QCOMPARE(files.platform.messageBoxes.constFirst().text,
+             "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
+                 "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
+    QVERIFY(missingWhileTheBoxWasOpen);
+    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(actions.names(), (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot"}));
+    QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
+}
+
+void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
+    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("nothing") << FileSetup::Missing << true;
+    QTest::newRow("empty file") << FileSetup::Empty << false;
+    QTest::newRow("folder") << FileSetup::Folder << false;
+    QTest::newRow("pipe") << FileSetup::Pipe << false;
+    QTest::newRow("link that leads nowhere") << FileSetup::DanglingLink << false;
+    QTest::newRow("link to a file") << FileSetup::LinkToFile << false;
+}
+
+void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
+    QFETCH(FileSetup, setup);
+    QFETCH(bool, written);
+    MakeCommandsPlace(setup, m_commandsFile);
+    const QString before = PlaceDescription(m_commandsFile);
+    const QByteArray targetBefore = FileBytes(m_commandsFolder + u"target.txt"_s);
+
+    QCOMPARE(WriteDefaultCommandsFile(m_commandsFile), written);
+
+    if (written) {
+        QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    } else {
+        QCOMPARE(PlaceDescription(m_commandsFile), before);
+        QCOMPARE(FileBytes(m_commandsFolder + u"target.txt"_s), targetBefore);
+    }
 }
 
 void TestCommands::writesTheDefaultFileOnlyIntoAnEmptyFolder_data() {
@@ -240,22 +334,24 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
         (names + QStringList{EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
 }
 
-void TestCommands::folderWithAnotherFileGivesOnlyTheBuiltInAction() {
+void TestCommands::folderWithAnotherFileGetsTheDefaultFileAfterTheBox() {
     QVERIFY(WriteBytes(m_commandsFolder + u"other.txt"_s, "a # A"));
     RecordingFileContext files;
     files.texts.selectMessages(Language::English);
     ActionList actions;
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
+    QVERIFY(!QFileInfo::exists(m_commandsFile));
     ReadCommandsFile(m_commandsFile, actions, files.context);
 
-    QVERIFY(!QFileInfo::exists(m_commandsFile));
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
         EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
+    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(FileBytes(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
     QCOMPARE(ActionComboItems(actions, files.texts),
-             (QStringList{"Shutdown", EnglishText(Msg::SeparatorItem),
-                          EnglishText(Msg::DirectoryItem)}));
+             (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
+                          EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
 }
 
 void TestCommands::comboItemsEndInTheCurrentLanguage_data() {

@@ -14,11 +14,14 @@ private Q_SLOTS:
     void readsActionsByTheRules();
     void unreadableFileShowsTheBox_data();
     void unreadableFileShowsTheBox();
+    void missingFileIsWrittenAndReadAfterTheBox();
+    void defaultFileIsWrittenOnlyWhereNothingIs_data();
+    void defaultFileIsWrittenOnlyWhereNothingIs();
     void writesTheDefaultFileOnlyIntoAnEmptyFolder_data();
     void writesTheDefaultFileOnlyIntoAnEmptyFolder();
     void missingFolderGetsNoFile();
     void emptyFolderGivesTheDefaultActions();
-    void folderWithAnotherFileGivesOnlyTheBuiltInAction();
+    void folderWithAnotherFileGetsTheDefaultFileAfterTheBox();
     void comboItemsEndInTheCurrentLanguage_data();
     void comboItemsEndInTheCurrentLanguage();
     void findsCommandsByTheExactName();
