@@ -1,7 +1,6 @@
 #include "app/Paths.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QLatin1Char>
 
 Paths BuildPaths(const QString &workingFolder) {
     // The root folder already ends in its separator; don't double it.
@@ -20,12 +19,14 @@ Paths BuildPaths(const QString &workingFolder) {
     };
 }
 
-void CreateMissingFolders(const Paths &paths) {
-    for (const QString &folder :
-         {paths.exportFolder, paths.helpFolder, paths.settingsFolder, paths.commandsFolder}) {
-        const QString path = folder.chopped(1);
-        if (!QFileInfo::exists(path)) {
-            QDir().mkdir(path);
+QList<FolderFailure> CreateMissingFolders(const Paths &paths) {
+    // The help folder is only read from; a failure there shows when Help finds no manual.
+    PrepareFolder(paths.helpFolder);
+    QList<FolderFailure> failures;
+    for (const QString &folder : {paths.exportFolder, paths.settingsFolder, paths.commandsFolder}) {
+        if (const int error = PrepareFolder(folder); error != 0) {
+            failures.append({folder, error});
         }
     }
+    return failures;
 }

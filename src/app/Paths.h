@@ -1,5 +1,8 @@
 #pragma once
 
+#include "files/Folders.h"
+
+#include <QList>
 #include <QString>
 
 // Every folder and file the program uses, below the working folder it was started in.
@@ -19,5 +22,5 @@ struct Paths {
 Paths BuildPaths(const QString &workingFolder);
 
 // Creates the last level of each folder when nothing of its name exists; a plain file of
-// that name counts as present. Failures surface later, when files in them are used.
-void CreateMissingFolders(const Paths &paths);
+// that name counts as present. Returns the folders that the program writes into but cannot.
+QList<FolderFailure> CreateMissingFolders(const Paths &paths);

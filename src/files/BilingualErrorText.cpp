@@ -2,13 +2,19 @@
 
 #include "files/ErrorTexts.h"
 
-QString BilingualErrorText(Msg entry, int errorNumber, BilingualLayout layout) {
+QString BilingualText(const std::function<QString(Language)> &textIn, BilingualLayout layout) {
     const bool messageBox = layout == BilingualLayout::MessageBox;
     const QString afterLabel = messageBox ? QStringLiteral("\n") : QString();
     const QString between = messageBox ? QStringLiteral("\n\n") : QStringLiteral(".\n");
+    return QStringLiteral("English: ") + afterLabel + textIn(Language::English) + between +
+           QStringLiteral("Deutsch: ") + afterLabel + textIn(Language::German);
+}
+
+QString BilingualErrorText(Msg entry, int errorNumber, BilingualLayout layout) {
     const QString number = ErrorNumberText(errorNumber);
-    return QStringLiteral("English: ") + afterLabel +
-           TextTables::message(entry, Language::English) + number + between +
-           QStringLiteral("Deutsch: ") + afterLabel + TextTables::message(entry, Language::German) +
-           number;
+    return BilingualText(
+        [entry, &number](Language language) {
+            return TextTables::message(entry, language) + number;
+        },
+        layout);
 }

@@ -4,11 +4,15 @@
 
 #include <QString>
 
+#include <functional>
+
 // Failures of the start-up files are told in both languages, since the language may not be
 // known yet. A message box puts each language's text on a line of its own; the information
 // list gets a more compact form.
 enum class BilingualLayout { MessageBox, InfoLine };
 
-// "English: ", the English text of the entry and the error number, then "Deutsch: ", the
-// German text and the number again.
+// "English: " and the text in English, then "Deutsch: " and the text in German.
+QString BilingualText(const std::function<QString(Language)> &textIn, BilingualLayout layout);
+
+// The entry followed by the error number and its explanation, in both languages.
 QString BilingualErrorText(Msg entry, int errorNumber, BilingualLayout layout);

@@ -95,9 +95,11 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
     QStringList lines;
     const int result = ReadTextLines(path, lines);
     if (result < 0) {
-        context.platform.showMessageBox(
-            BilingualErrorText(Msg::CommandsOpenFailed, -result, BilingualLayout::MessageBox),
-            Platform::BoxIcon::Warning);
+        if (!context.folderAlreadyReported) {
+            context.platform.showMessageBox(
+                BilingualErrorText(Msg::CommandsOpenFailed, -result, BilingualLayout::MessageBox),
+                Platform::BoxIcon::Warning);
+        }
         // The box promises a new file. Only a missing one is replaced: anything else at the
         // place stays as the user left it.
         if (-result != ENOENT || !WriteDefaultCommandsFile(path) ||

@@ -12,4 +12,7 @@ struct FileContext {
     TextTables &texts;
     Platform &platform;
     std::function<void(const QString &)> addInfoLine;
+    // The user was already told that the file's folder cannot be written; a reader then
+    // shows no box of its own that promises a new file.
+    bool folderAlreadyReported = false;
 };

@@ -62,9 +62,11 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
         WriteSettingsFile(path, settings.values, true, QPoint());
         result = ReadTextLines(path, lines);
         if (result < 0) {
-            context.platform.showMessageBox(
-                BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::MessageBox),
-                Platform::BoxIcon::Warning);
+            if (!context.folderAlreadyReported) {
+                context.platform.showMessageBox(BilingualErrorText(Msg::SettingsOpenFailed, -result,
+                                                                   BilingualLayout::MessageBox),
+                                                Platform::BoxIcon::Warning);
+            }
             return;
         }
     }

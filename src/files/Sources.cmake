@@ -8,6 +8,10 @@ target_sources(vantorel_core PRIVATE
     files/ExportHousekeeping.h
     files/ExportHousekeeping.cpp
     files/FileContext.h
+    files/Folders.h
+    files/Folders.cpp
+    files/SaveLeftovers.h
+    files/SaveLeftovers.cpp
     files/Settings.h
     files/Settings.cpp
     files/TextFile.h

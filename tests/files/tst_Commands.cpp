@@ -249,6 +249,21 @@ void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
 }
 
+void TestCommands::reportedFolderShowsNoBoxOfItsOwn() {
+    const QString place = m_folder->filePath("_Plain");
+    QVERIFY(WriteBytes(place, "kept"));
+    RecordingFileContext files;
+    files.context.folderAlreadyReported = true;
+    ActionList actions;
+
+    ReadCommandsFile(place + u"/Commands.txt"_s, actions, files.context);
+
+    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QVERIFY(files.infoLines.isEmpty());
+    QCOMPARE(actions.names(), QStringList{"Shutdown"});
+    QCOMPARE(FileBytes(place), QByteArray("kept"));
+}
+
 void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<bool>("written");

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void unreadableFileShowsTheBox_data();
     void unreadableFileShowsTheBox();
     void missingFileIsWrittenAndReadAfterTheBox();
+    void reportedFolderShowsNoBoxOfItsOwn();
     void defaultFileIsWrittenOnlyWhereNothingIs_data();
     void defaultFileIsWrittenOnlyWhereNothingIs();
     void writesTheDefaultFileOnlyIntoAnEmptyFolder_data();

@@ -228,6 +228,22 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
     }
 }
 
+void TestSettings::reportedFolderShowsNoBoxOfItsOwn() {
+    const QString place = m_folder->filePath("_Settings");
+    QVERIFY(WriteBytes(place, "kept"));
+    RecordingFileContext files;
+    files.context.folderAlreadyReported = true;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(place + u"/Settings.txt"_s, settings, files.context, record);
+
+    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QCOMPARE(settings.deferredMessage, DeferredText(ENOTDIR));
+    QVERIFY(files.infoLines.isEmpty());
+    QVERIFY(record.text().isEmpty());
+}
+
 void TestSettings::buildsTheFileText_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("hide");

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void unreadableFileIsReplacedByTheDefaultFile();
     void unwritablePlaceShowsTheBoxAndReadsNothing_data();
     void unwritablePlaceShowsTheBoxAndReadsNothing();
+    void reportedFolderShowsNoBoxOfItsOwn();
     void buildsTheFileText_data();
     void buildsTheFileText();
     void writtenValuesReadBackTheSame();

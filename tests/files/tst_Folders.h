@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestFolders : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void preparesFoldersAndTellsWhyNot_data();
+    void preparesFoldersAndTellsWhyNot();
+    void readOnlyParentKeepsTheFolderFromBeingCreated();
+    void boxNamesEveryFolderInBothLanguages();
+
+private:
+    QString pathOf(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};

@@ -1,0 +1,91 @@
+#include "tst_SaveLeftovers.h"
+
+#include "FileTestSupport.h"
+#include "files/SaveLeftovers.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool IsSettingsFileName(QStringView name) {
+    return name == u"Settings.txt";
+}
+
+QStringList EntriesOf(const QString &folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+} // namespace
+
+void TestSaveLeftovers::init() {
+    m_temporary = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_temporary->isValid());
+    m_folder = m_temporary->path() + u'/';
+}
+
+void TestSaveLeftovers::recognisesLeftoversOfOwnFilesOnly_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("leftover");
+
+    QTest::newRow("interrupted save") << "Settings.txt.xpoJlM" << true;
+    QTest::newRow("upper case first") << "Settings.txt.QbcdEf" << true;
+    QTest::newRow("the file itself") << "Settings.txt" << false;
+    QTest::newRow("a user's backup") << "Settings.txt.backup" << false;
+    QTest::newRow("a user's backup in capitals") << "Settings.txt.BACKUP" << false;
+    QTest::newRow("a user's capitalised word") << "Settings.txt.Backup" << false;
+    QTest::newRow("three letters") << "Settings.txt.bak" << false;
+    QTest::newRow("seven letters") << "Settings.txt.xpoJlMq" << false;
+    QTest::newRow("a digit") << "Settings.txt.xp0JlM" << false;
+    QTest::newRow("letters beyond ASCII") << u"Settings.txt.xpo\u00C4lM"_s << false;
+    QTest::newRow("no dot") << "Settings.txtxxpoJlM" << false;
+    QTest::newRow("another file's leftover") << "Other.txt.xpoJlM" << false;
+    QTest::newRow("leftover of a leftover") << "Settings.txt.xpoJlM.abCdeF" << false;
+    QTest::newRow("dot and letters alone") << ".xpoJlM" << false;
+}
+
+void TestSaveLeftovers::recognisesLeftoversOfOwnFilesOnly() {
+    QFETCH(QString, name);
+    QFETCH(bool, leftover);
+
+    QCOMPARE(IsSaveLeftoverName(name, IsSettingsFileName), leftover);
+}
+
+void TestSaveLeftovers::removesOnlyPlainLeftoverFiles() {
+    for (const char *name : {"Settings.txt", "Settings.txt.xpoJlM", "Settings.txt.AbCdEf",
+                             "Settings.txt.backup", "Other.txt.xpoJlM", "target.txt"}) {
+        QVERIFY(WriteBytes(m_folder + QLatin1StringView(name), "x"));
+    }
+    QVERIFY(QDir().mkdir(m_folder + u"Settings.txt.FoLder"_s));
+    QVERIFY(QFile::link(m_folder + u"target.txt"_s, m_folder + u"Settings.txt.LiNked"_s));
+
+    RemoveSaveLeftovers(m_folder, IsSettingsFileName);
+
+    QCOMPARE(EntriesOf(m_folder),
+             (QStringList{"Other.txt.xpoJlM", "Settings.txt", "Settings.txt.FoLder",
+                          "Settings.txt.LiNked", "Settings.txt.backup", "target.txt"}));
+    QCOMPARE(FileBytes(m_folder + u"target.txt"_s), QByteArray("x"));
+}
+
+void TestSaveLeftovers::recognisesExportFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isExport");
+
+    QTest::newRow("export file") << "2024-03-05_15.30.01 ExecutedActions.txt" << true;
+    QTest::newRow("other text after the time") << "2024-03-05_15.30.01 notes.txt" << false;
+    QTest::newRow("letters in the date") << "abcd-03-05_15.30.01 ExecutedActions.txt" << false;
+    QTest::newRow("colons in the time") << "2024-03-05_15:30:01 ExecutedActions.txt" << false;
+    QTest::newRow("something behind") << "2024-03-05_15.30.01 ExecutedActions.txt.bak" << false;
+    QTest::newRow("something before") << "x2024-03-05_15.30.01 ExecutedActions.txt" << false;
+}
+
+void TestSaveLeftovers::recognisesExportFileNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, isExport);
+
+    QCOMPARE(IsExportFileName(name), isExport);
+    QCOMPARE(IsSaveLeftoverName(name + u".xpoJlM"_s, IsExportFileName), isExport);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TestSaveLeftovers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void recognisesLeftoversOfOwnFilesOnly_data();
+    void recognisesLeftoversOfOwnFilesOnly();
+    void removesOnlyPlainLeftoverFiles();
+    void recognisesExportFileNames_data();
+    void recognisesExportFileNames();
+
+private:
+    QString m_folder;
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};
