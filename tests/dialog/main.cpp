@@ -3,10 +3,11 @@
 #include "tst_Language.h"
 #include "tst_Looks.h"
 #include "tst_StartUp.h"
+#include "tst_StartUpFiles.h"
 #include "tst_Window.h"
 #include "tst_WindowPlace.h"
 
 #include <QApplication>
 
-VANTOREL_TEST_MAIN(QApplication, StartUpTest, WindowTest, InfoListTest, LanguageTest,
-                   WindowPlaceTest, LooksTest)
+VANTOREL_TEST_MAIN(QApplication, StartUpTest, StartUpFilesTest, WindowTest, InfoListTest,
+                   LanguageTest, WindowPlaceTest, LooksTest)
