@@ -1,7 +1,6 @@
 #include "dialog/Placement.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 

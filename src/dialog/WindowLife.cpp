@@ -39,7 +39,7 @@ void CVantorelDlg::setVisible(bool visible) {
     // such coordinates to 16 bits and put the window anywhere.
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
         const QPoint stored = m_settings.values.startPosition;
-        move(PositionOnScreens(QRect(stored, size()), ScreenAreas()).value_or(stored));
+        move(PositionOnScreens(stored, size(), ScreenAreas()).value_or(stored));
     }
     QDialog::setVisible(visible);
 }
@@ -110,8 +110,9 @@ void CVantorelDlg::onWindowBack() {
 }
 
 void CVantorelDlg::keepOnScreen() {
+    const QRect frame = windowHandle()->frameGeometry();
     if (const std::optional<QPoint> position =
-            PositionOnScreens(windowHandle()->frameGeometry(), ScreenAreas())) {
+            PositionOnScreens(frame.topLeft(), frame.size(), ScreenAreas())) {
         windowHandle()->setFramePosition(*position);
     }
 }

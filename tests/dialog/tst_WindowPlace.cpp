@@ -37,37 +37,44 @@ QString StoredPositionAfterARun(DialogHarness &harness, const QByteArray &startP
 } // namespace
 
 void WindowPlaceTest::positionOnScreens_data() {
-    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<QRect>>("areas");
     QTest::addColumn<QPoint>("expected"); // (-1, -1): stays where it is
 
     const QList<QRect> one{QRect(0, 0, 1920, 1080)};
     const QList<QRect> two{QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     const QPoint stays(-1, -1);
-    QTest::newRow("on the screen") << QRect(200, 150, 600, 350) << one << stays;
-    QTest::newRow("touching the edges") << QRect(0, 0, 1920, 1080) << one << stays;
-    QTest::newRow("far off") << QRect(2147483000, 2147483000, 600, 350) << one << QPoint(1320, 730);
+    QTest::newRow("on the screen") << QPoint(200, 150) << QSize(600, 350) << one << stays;
+    QTest::newRow("touching the edges") << QPoint(0, 0) << QSize(1920, 1080) << one << stays;
+    QTest::newRow("as far off as a stored position goes")
+        << QPoint(2147483647, 2147483647) << QSize(600, 350) << one << QPoint(1320, 730);
+    QTest::newRow("as far off the other way")
+        << QPoint(-2147483647 - 1, -2147483647 - 1) << QSize(600, 350) << one << QPoint(0, 0);
     QTest::newRow("title bar above the screen")
-        << QRect(200, -50, 600, 350) << one << QPoint(200, 0);
-    QTest::newRow("half off the left") << QRect(-300, 100, 600, 350) << one << QPoint(0, 100);
-    QTest::newRow("on the second screen") << QRect(2000, 100, 600, 350) << two << stays;
+        << QPoint(200, -50) << QSize(600, 350) << one << QPoint(200, 0);
+    QTest::newRow("half off the left")
+        << QPoint(-300, 100) << QSize(600, 350) << one << QPoint(0, 100);
+    QTest::newRow("on the second screen") << QPoint(2000, 100) << QSize(600, 350) << two << stays;
     QTest::newRow("across both screens, mostly on the second")
-        << QRect(1700, 100, 600, 350) << two << QPoint(1920, 100);
+        << QPoint(1700, 100) << QSize(600, 350) << two << QPoint(1920, 100);
     QTest::newRow("across both screens, mostly on the first")
-        << QRect(1500, 100, 600, 350) << two << QPoint(1320, 100);
+        << QPoint(1500, 100) << QSize(600, 350) << two << QPoint(1320, 100);
     QTest::newRow("right of the second screen")
-        << QRect(3500, 500, 600, 350) << two << QPoint(2600, 500);
-    QTest::newRow("a monitor removed") << QRect(2000, 100, 600, 350) << one << QPoint(1320, 100);
+        << QPoint(3500, 500) << QSize(600, 350) << two << QPoint(2600, 500);
+    QTest::newRow("a monitor removed")
+        << QPoint(2000, 100) << QSize(600, 350) << one << QPoint(1320, 100);
     QTest::newRow("larger than the screen keeps its title on it")
-        << QRect(-500, -500, 4000, 3000) << one << QPoint(0, 0);
+        << QPoint(-500, -500) << QSize(4000, 3000) << one << QPoint(0, 0);
 }
 
 void WindowPlaceTest::positionOnScreens() {
-    QFETCH(QRect, frame);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QSize, size);
     QFETCH(QList<QRect>, areas);
     QFETCH(QPoint, expected);
 
-    const std::optional<QPoint> position = PositionOnScreens(frame, areas);
+    const std::optional<QPoint> position = PositionOnScreens(topLeft, size, areas);
     QCOMPARE(position.value_or(QPoint(-1, -1)), expected);
 }
 
