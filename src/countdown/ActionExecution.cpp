@@ -1,13 +1,11 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
 #include "files/ErrorTexts.h"
 #include "files/TextFile.h"
-#include "platform/Platform.h"
 
-#include <QCloseEvent>
 #include <QTimer>
 
-void CVantorelDlg::ExecuteAction() {
+void Session::ExecuteAction() {
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
     m_platform.pause(1000);
     const std::optional<QString> command =
@@ -18,10 +16,27 @@ void CVantorelDlg::ExecuteAction() {
     m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
     // Written first: a command that ends the session still leaves the record behind.
     writeExportFile();
-    m_platform.runCommand(*command);
+    m_runningCommands.append(*command);
+    m_platform.runCommand(*command, this,
+                          [this, command = *command](const CommandOutcome &outcome) {
+                              commandEnded(command, outcome);
+                          });
 }
 
-void CVantorelDlg::writeExportFile() {
+void Session::commandEnded(const QString &command, const CommandOutcome &outcome) {
+    m_runningCommands.removeOne(command);
+    QString line = outcome.crashed ? m_texts.message(Msg::CommandKilled)
+                                   : m_texts.message(Msg::CommandEnded).arg(outcome.exitCode);
+    const bool failed = outcome.crashed || outcome.exitCode != 0;
+    if (failed && !outcome.firstErrorLine.isEmpty()) {
+        line += m_texts.message(Msg::CommandErrorLine).arg(outcome.firstErrorLine);
+    }
+    AddInfoLine(line);
+    // The next export file, at the latest the one written at closing, holds the outcome.
+    m_record.appendLine(nowText(), line);
+}
+
+void Session::writeExportFile() {
     const QString path = m_paths.exportFolder + ExportFileName(nowText());
     // A failure keeps the record in memory; the next export file holds all of it.
     if (const int error = WriteTextFile(path, m_record.text()); error != 0) {
@@ -29,16 +44,19 @@ void CVantorelDlg::writeExportFile() {
     }
 }
 
-void CVantorelDlg::closeEvent(QCloseEvent *event) {
+void Session::closingSteps(QPoint framePosition) {
     const QString time = nowText();
     if (const int error =
-            WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition());
+            WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition);
         error != 0) {
         const QString failure =
             FileErrorLine(m_texts, Msg::FileNotWritten, m_paths.settingsFile, error);
         AddInfoLine(failure);
         // The window is about to vanish; the export file written next keeps the news.
         m_record.appendLine(time, failure);
+    }
+    for (const QString &command : std::as_const(m_runningCommands)) {
+        m_record.appendLine(time, m_texts.message(Msg::CommandLeftRunning).arg(command));
     }
     if (!m_countdown.actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
@@ -48,6 +66,5 @@ void CVantorelDlg::closeEvent(QCloseEvent *event) {
     // A countdown still running ends here with the program; its action never runs.
     m_timer->stop();
     m_countdown.running = false;
-    event->accept();
-    done(QDialog::Accepted);
+    Q_EMIT countdownChanged();
 }

@@ -1,9 +1,7 @@
 target_sources(vantorel_core PRIVATE
-    countdown/ExecutedActionsRecord.h
-    countdown/ExecutedActionsRecord.cpp)
-target_sources(vantorel_core PRIVATE
-    countdown/CountdownState.h)
-target_sources(vantorel_gui PRIVATE
     countdown/ActionExecution.cpp
+    countdown/CountdownState.h
+    countdown/ExecutedActionsRecord.h
+    countdown/ExecutedActionsRecord.cpp
     countdown/StartHandler.cpp
     countdown/TimerHandler.cpp)

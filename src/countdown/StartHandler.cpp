@@ -1,12 +1,7 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
-#include "platform/Platform.h"
-#include "ui/CColoredLabel.h"
-
-#include <QCheckBox>
-#include <QComboBox>
 
 namespace {
 
@@ -18,24 +13,14 @@ bool IsInLanguageRows(const QString &text, Msg entry) {
 
 } // namespace
 
-std::optional<QString> CVantorelDlg::selectedItemText() const {
-    // What the box shows counts, not an item still selected behind text typed over it.
-    const QString shown = m_actionCombo->currentText();
-    if (m_actionCombo->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-        return std::nullopt;
-    }
-    return shown;
-}
-
-void CVantorelDlg::OnStart() {
-    endEntryWithoutFocus();
+void Session::start(const std::optional<QString> &item) {
+    endOpenEntry();
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
     const MeasuredEvent event = EventDistance();
     if (refuseUnreachableEvent(event)) {
         return;
     }
-    const std::optional<QString> item = selectedItemText();
     if (!item) {
         AddInfoLine(m_texts.message(Msg::NotAnActionBefore).trimmed());
         return;
@@ -54,7 +39,7 @@ void CVantorelDlg::OnStart() {
     const qint64 distance = event.distance();
     m_countdown.eventSeconds = *event.eventSeconds;
     m_countdown.clockSeconds = event.clockSeconds;
-    m_remainingValue->setLabelText(NumberText(distance, 5));
+    setValueText(NumberText(distance, 5));
     m_countdown.actionStarted = true;
     m_countdown.selectedActionName = *item;
     AddInfoLine(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
@@ -70,30 +55,19 @@ void CVantorelDlg::OnStart() {
 
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
-    m_record.appendLine(time,
-                        m_texts.message(Msg::UserInputActionTime) + EventTimeText(fieldTexts()));
+    m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(m_fields));
+    Q_EMIT countdownChanged();
 }
 
-void CVantorelDlg::OnInvisibleCheckBox() {
-    m_settings.values.hideWhenActive = m_invisibleCheckBox->isChecked();
-    AddInfoLine(m_texts.message(m_settings.values.hideWhenActive ? Msg::CheckmarkSet
-                                                                 : Msg::CheckmarkNotSet));
+void Session::setHideWhenActive(bool hide) {
+    m_settings.values.hideWhenActive = hide;
+    AddInfoLine(m_texts.message(hide ? Msg::CheckmarkSet : Msg::CheckmarkNotSet));
+    Q_EMIT hideWhenActiveChanged();
 }
 
-void CVantorelDlg::OnActionSelected(int index) {
-    if (IsInLanguageRows(m_actionCombo->itemText(index), Msg::DirectoryItem)) {
+void Session::chooseAction(const QString &itemText) {
+    if (IsInLanguageRows(itemText, Msg::DirectoryItem)) {
         // A file browser that does not come up goes unreported.
         m_platform.openWithDesktop(m_paths.workingFolder, this, [](bool) {});
     }
-}
-
-void CVantorelDlg::showMessageBox(const QString &text, Platform::BoxIcon icon) {
-    // Timer ticks that arrive while the box waits are not counted.
-    ++m_blockingDepth;
-    m_platform.showMessageBox(text, icon);
-    --m_blockingDepth;
-}
-
-QString CVantorelDlg::nowText() const {
-    return NowText(QStringLiteral("datetime"), m_platform.localTime());
 }

@@ -1,11 +1,8 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
 #include "datetime/NumberText.h"
-#include "platform/Platform.h"
 
-#include <QPushButton>
-
-void CVantorelDlg::OnTimer() {
+void Session::tick() {
     if (m_blockingDepth > 0) {
         return;
     }
@@ -13,14 +10,13 @@ void CVantorelDlg::OnTimer() {
     if (tick == 1 && !m_settings.deferredMessage.isEmpty()) {
         AddInfoLine(m_settings.deferredMessage);
     }
-    updateHover();
-    onHeldButtonsTick();
-    if (m_steps.revertTick == tick) {
+    Q_EMIT tickStarted(tick);
+    if (m_loopDisplay.revertTick == tick) {
         revertLoopDisplay();
     }
     if (m_input.focusDeadline == tick) {
-        m_buttons[0]->setFocus();
-        endEntryWithoutFocus();
+        Q_EMIT focusDeadlineReached();
+        endOpenEntry();
     }
     if (m_countdown.running) {
         runHideCountdownTick();
@@ -30,7 +26,7 @@ void CVantorelDlg::OnTimer() {
     }
 }
 
-void CVantorelDlg::runHideCountdownTick() {
+void Session::runHideCountdownTick() {
     if (m_countdown.tickCounter % TicksPerSecond != 0 || m_countdown.hideCountdown <= 0) {
         return;
     }
@@ -39,15 +35,11 @@ void CVantorelDlg::runHideCountdownTick() {
                 m_texts.message(Msg::SecondsUntilHiding));
     if (m_countdown.hideCountdown == 0) {
         m_platform.pause(200);
-        if (m_settings.values.hideWhenActive) {
-            hide();
-        } else {
-            showMinimized();
-        }
+        Q_EMIT windowAwayRequested(m_settings.values.hideWhenActive);
     }
 }
 
-void CVantorelDlg::runCountdownStep() {
+void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
     const qint64 clock = ClockSeconds();
     m_countdown.clockSeconds = clock;
@@ -55,9 +47,11 @@ void CVantorelDlg::runCountdownStep() {
     ShowRemainingValue();
     if (clock < m_countdown.eventSeconds) {
         m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
+        Q_EMIT countdownChanged();
         return;
     }
     m_countdown.running = false;
     m_countdown.stepTick = 0;
+    Q_EMIT countdownChanged();
     ExecuteAction();
 }

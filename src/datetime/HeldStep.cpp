@@ -1,18 +1,18 @@
 #include "datetime/HeldStep.h"
 
-void PressHeldButton(StepState &state, int record, int currentTick) {
+void PressHeldButton(HeldButtonState &state, int record, int currentTick) {
     state.held = HeldButton::Armed;
     state.pressedRecord = record;
     state.repeatTick = currentTick + HeldRepeatDelayTicks;
 }
 
-void ReleaseHeldButton(StepState &state) {
+void ReleaseHeldButton(HeldButtonState &state) {
     state.held = HeldButton::Idle;
     state.pressedRecord = -1;
     state.repeatTick = 0;
 }
 
-std::optional<int> HeldButtonStepDue(StepState &state, int currentTick,
+std::optional<int> HeldButtonStepDue(HeldButtonState &state, int currentTick,
                                      std::optional<int> recordUnderPointer) {
     const bool onPressedButton = recordUnderPointer == state.pressedRecord;
     if (state.held == HeldButton::Armed && !onPressedButton) {

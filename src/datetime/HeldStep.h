@@ -10,9 +10,9 @@
 // their record number.
 
 // The left mouse button went down on the step button with this record.
-void PressHeldButton(StepState &state, int record, int currentTick);
+void PressHeldButton(HeldButtonState &state, int record, int currentTick);
 // The left mouse button went up.
-void ReleaseHeldButton(StepState &state);
+void ReleaseHeldButton(HeldButtonState &state);
 // Called on every tick; the record of the button to step now, if any.
-std::optional<int> HeldButtonStepDue(StepState &state, int currentTick,
+std::optional<int> HeldButtonStepDue(HeldButtonState &state, int currentTick,
                                      std::optional<int> recordUnderPointer);

@@ -17,12 +17,16 @@ struct InputState {
     std::optional<Field> openEntry;
 };
 
+// The value display shows the loop time instead of the remaining seconds until the revert tick.
+struct LoopDisplay {
+    bool shown = false;
+    int revertTick = 0;
+};
+
 enum class HeldButton { Idle, Armed, Repeating };
 
-// The loop-time display and the auto-repeat of a step button held down.
-struct StepState {
-    bool loopDisplay = false;
-    int revertTick = 0;
+// The auto-repeat of a step button held down.
+struct HeldButtonState {
     HeldButton held = HeldButton::Idle;
     int pressedRecord = -1; // -1 for none
     int repeatTick = 0;

@@ -1,4 +1,3 @@
-# Sources of this folder: core (no widgets) and GUI.
 target_sources(vantorel_core PRIVATE
     datetime/Calendar.h
     datetime/Calendar.cpp
@@ -12,15 +11,13 @@ target_sources(vantorel_core PRIVATE
     datetime/FieldTexts.cpp
     datetime/HeldStep.h
     datetime/HeldStep.cpp
+    datetime/InputFieldHandlers.cpp
     datetime/InputState.h
     datetime/NumberText.h
     datetime/NumberText.cpp
+    datetime/StepButtonHandlers.cpp
     datetime/TimeText.h
     datetime/TimeText.cpp
+    datetime/ValidateResetHandlers.cpp
     datetime/ZoneTime.h
     datetime/ZoneTime.cpp)
-
-target_sources(vantorel_gui PRIVATE
-    datetime/InputFieldHandlers.cpp
-    datetime/StepButtonHandlers.cpp
-    datetime/ValidateResetHandlers.cpp)

@@ -1,55 +1,31 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
-#include "datetime/FieldSteps.h"
-#include "datetime/HeldStep.h"
 #include "datetime/NumberText.h"
-#include "ui/CColoredLabel.h"
 
 #include <algorithm>
 
-void CVantorelDlg::performStep(int record) {
-    const int target = StepTargetOf(record);
-    if (target == LoopTimeStepTarget) {
-        StepLoopTimeBy(StepOf(record));
-        return;
-    }
-    endEntryWithoutFocus();
-    FieldTexts texts = fieldTexts();
-    StepField(texts, AllFields[std::size_t(target)], StepOf(record));
-    setFieldTexts(texts);
-}
-
-void CVantorelDlg::StepLoopTimeBy(int step) {
+void Session::stepLoopTime(int step) {
     SettingsValues &values = m_settings.values;
     values.loopTime = std::clamp(values.loopTime + step, MinLoopTime, MaxLoopTime);
-    if (!m_steps.loopDisplay) {
-        m_steps.loopDisplay = true;
-        m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
+    if (!m_loopDisplay.shown) {
+        m_loopDisplay.shown = true;
+        m_valueTitle = m_texts.message(Msg::LoopTimeTitle);
     }
-    showLoopTime();
+    displayLoopTime(m_valueTitle);
 }
 
-void CVantorelDlg::OnLoopButton() {
+void Session::showLoopTime() {
     AddInfoLine(m_texts.message(Msg::LoopPressed));
-    m_remainingTitle->setLabelText(m_texts.message(Msg::LoopTimeTitle));
-    showLoopTime();
+    displayLoopTime(m_texts.message(Msg::LoopTimeTitle));
 }
 
 // The value display shows the loop time until six ticks from now.
-void CVantorelDlg::showLoopTime() {
-    m_steps.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
-    m_remainingValue->setLabelText(NumberText(m_settings.values.loopTime, 2));
+void Session::displayLoopTime(const QString &title) {
+    m_loopDisplay.revertTick = m_countdown.tickCounter + LoopDisplayTicks;
+    setValueDisplay(title, NumberText(m_settings.values.loopTime, 2));
 }
 
-void CVantorelDlg::revertLoopDisplay() {
-    m_steps.loopDisplay = false;
-    m_remainingTitle->setLabelText(m_texts.labelCaption(6));
-    ShowRemainingValue();
-}
-
-void CVantorelDlg::onHeldButtonsTick() {
-    if (const std::optional<int> due =
-            HeldButtonStepDue(m_steps, m_countdown.tickCounter, buttonRecordUnderPointer())) {
-        performStep(*due);
-    }
+void Session::revertLoopDisplay() {
+    m_loopDisplay.shown = false;
+    setValueDisplay(m_texts.labelCaption(6), NumberText(m_countdown.remainingSeconds, 5));
 }

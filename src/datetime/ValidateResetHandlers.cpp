@@ -1,21 +1,19 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
 #include "datetime/EventDistance.h"
 #include "datetime/NumberText.h"
-#include "platform/Platform.h"
-#include "ui/CColoredLabel.h"
 
-qint64 CVantorelDlg::ClockSeconds() {
+qint64 Session::ClockSeconds() {
     m_clockRecord = m_platform.localTime();
     return m_secondsClock.secondsAt(m_clockRecord);
 }
 
-MeasuredEvent CVantorelDlg::EventDistance() {
-    const std::optional<qint64> event = EventSeconds(fieldTexts(), m_platform.timeZone());
+MeasuredEvent Session::EventDistance() {
+    const std::optional<qint64> event = EventSeconds(m_fields, m_platform.timeZone());
     return {event, ClockSeconds()};
 }
 
-bool CVantorelDlg::refuseUnreachableEvent(const MeasuredEvent &event) {
+bool Session::refuseUnreachableEvent(const MeasuredEvent &event) {
     if (!event.eventSeconds) {
         AddInfoLine(m_texts.message(Msg::EventTimeSkipped));
         return true;
@@ -27,12 +25,12 @@ bool CVantorelDlg::refuseUnreachableEvent(const MeasuredEvent &event) {
     return false;
 }
 
-void CVantorelDlg::ShowRemainingValue() {
-    m_remainingValue->setLabelText(NumberText(m_countdown.remainingSeconds, 5));
+void Session::ShowRemainingValue() {
+    setValueText(NumberText(m_countdown.remainingSeconds, 5));
 }
 
-void CVantorelDlg::OnValidate() {
-    endEntryWithoutFocus();
+void Session::validate() {
+    endOpenEntry();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
     const MeasuredEvent event = EventDistance();
     // A running countdown only ever takes a target ahead: one now or past would run the
@@ -44,18 +42,20 @@ void CVantorelDlg::OnValidate() {
     m_countdown.clockSeconds = event.clockSeconds;
     AddInfoLine(m_texts.message(Msg::InputOk));
     AddInfoLine(DistanceLine(m_texts, SplitDistance(event.distance())));
-    m_remainingValue->setLabelText(NumberText(RoundedMinutes(event.distance()), 5));
+    setValueText(NumberText(RoundedMinutes(event.distance()), 5));
+    Q_EMIT countdownChanged();
 }
 
-void CVantorelDlg::OnReset() {
+void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
     m_clockRecord = m_platform.localTime();
     // The fields show the clock; what a rejected entry falls back to stays as it was.
-    ShowTimeInFields(m_clockRecord);
+    setFields(FieldTextsOf(m_clockRecord));
     m_countdown.running = false;
     m_countdown.hideCountdown = 0;
     m_countdown.remainingSeconds = 0;
-    m_remainingValue->setLabelText(QStringLiteral("00000"));
+    setValueText(QStringLiteral("00000"));
     m_record.appendLine(nowText(),
                         m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
+    Q_EMIT countdownChanged();
 }

@@ -32,8 +32,7 @@ QFont DialogFont() {
 } // namespace
 
 CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent)
-    : QDialog(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
-      m_timer(new QTimer(this)), m_groupFrameStyle(new GroupFrameStyle) {
+    : QDialog(parent), m_session(platform, workingFolder), m_groupFrameStyle(new GroupFrameStyle) {
     m_groupFrameStyle->setParent(this);
     setObjectName(QStringLiteral("vantorelDialog"));
     setWindowTitle(QStringLiteral("Vantorel"));
@@ -42,9 +41,8 @@ CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWi
     setFont(DialogFont());
     createControls();
     resize(toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
-    m_timer->setObjectName(QStringLiteral("tickTimer"));
-    m_timer->setInterval(250);
     connectHandlers();
+    followSession();
     // Every press, key and focus change of the window passes here before its control sees it.
     qApp->installEventFilter(this);
 }
@@ -156,7 +154,6 @@ void CVantorelDlg::connectHandlers() {
         connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked, this,
                 handler);
     };
-    connect(m_timer, &QTimer::timeout, this, &CVantorelDlg::OnTimer);
     onClick(1008, &CVantorelDlg::OnReset);
     onClick(1009, &CVantorelDlg::OnHelp);
     onClick(1010, &CVantorelDlg::OnLanguageButton);
@@ -169,16 +166,40 @@ void CVantorelDlg::connectHandlers() {
     }
     onClick(1044, &CVantorelDlg::OnLoopButton);
     for (const Field field : AllFields) {
-        connect(m_fields[std::size_t(field)], &QLineEdit::textEdited, this,
-                [this, field] { onFieldEdited(field); });
+        // Typing, pasting and any other change of a field's text reach the session's fields.
+        connect(m_fields[std::size_t(field)], &QLineEdit::textChanged, this,
+                [this, field](const QString &text) {
+                    if (!m_showingFields) {
+                        m_session.editField(field, text);
+                    }
+                });
     }
     connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
 }
 
+void CVantorelDlg::followSession() {
+    connect(&m_session, &Session::infoLineAdded, this, &CVantorelDlg::showInfoLine);
+    connect(&m_session, &Session::fieldsChanged, this, &CVantorelDlg::showFields);
+    connect(&m_session, &Session::valueDisplayChanged, this, &CVantorelDlg::showValueDisplay);
+    connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);
+    connect(&m_session, &Session::hideWhenActiveChanged, this,
+            [this] { m_invisibleCheckBox->setChecked(m_session.settings().hideWhenActive); });
+    connect(&m_session, &Session::tickStarted, this, &CVantorelDlg::onTickStarted);
+    connect(&m_session, &Session::focusDeadlineReached, this, [this] { m_buttons[0]->setFocus(); });
+    connect(&m_session, &Session::windowAwayRequested, this, &CVantorelDlg::goAway);
+}
+
+void CVantorelDlg::OnTimer() {
+    m_session.tick();
+}
+
 void CVantorelDlg::AddInfoLine(const QString &text) {
-    ++m_lineCounter;
-    m_infoList->addItem(NumberText(m_lineCounter, 2) + QStringLiteral(": ") + text);
+    m_session.AddInfoLine(text);
+}
+
+void CVantorelDlg::showInfoLine(const QString &line) {
+    m_infoList->addItem(line);
     // Scrolling lays the list out again: once per turn of the event loop, however many lines
     // came meanwhile, keeps a burst of lines linear.
     if (!m_scrollPending) {
@@ -188,6 +209,33 @@ void CVantorelDlg::AddInfoLine(const QString &text) {
             m_infoList->scrollToBottom();
         });
     }
+}
+
+void CVantorelDlg::showFields() {
+    m_showingFields = true;
+    for (const Field field : AllFields) {
+        QLineEdit *edit = m_fields[std::size_t(field)];
+        if (edit->text() != m_session.fields()[field]) {
+            edit->setText(m_session.fields()[field]);
+        }
+    }
+    m_showingFields = false;
+}
+
+void CVantorelDlg::showValueDisplay() {
+    // Until the texts of a language are on the controls, the title shows nothing of its own.
+    if (!m_session.valueTitle().isEmpty()) {
+        m_remainingTitle->setLabelText(m_session.valueTitle());
+    }
+    m_remainingValue->setLabelText(m_session.valueText());
+}
+
+std::optional<Field> CVantorelDlg::fieldOf(QObject *object) const {
+    const auto found = std::find(m_fields.begin(), m_fields.end(), object);
+    if (found == m_fields.end()) {
+        return std::nullopt;
+    }
+    return AllFields[std::size_t(found - m_fields.begin())];
 }
 
 bool CVantorelDlg::isOwnWidget(QObject *object) const {
@@ -213,7 +261,8 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
         // A context menu or an opened list takes the focus only for a moment.
         if (const auto field = fieldOf(watched);
             field && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            event->type() == QEvent::FocusIn ? onFieldFocusIn(*field) : onFieldFocusOut(*field);
+            event->type() == QEvent::FocusIn ? m_session.beginFieldEntry(*field)
+                                             : m_session.finishFieldEntry(*field);
         }
         return false;
     case QEvent::Enter:
@@ -244,7 +293,7 @@ bool CVantorelDlg::windowEventFilter(QEvent *event) {
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            ReleaseHeldButton(m_steps);
+            ReleaseHeldButton(m_heldButton);
         }
         break;
     default:

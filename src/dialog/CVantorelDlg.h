@@ -1,19 +1,9 @@
 #pragma once
 
-#include "app/Paths.h"
-#include "countdown/CountdownState.h"
-#include "countdown/ExecutedActionsRecord.h"
-#include "datetime/Calendar.h"
-#include "datetime/EventDistance.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
-#include "files/Commands.h"
-#include "files/FileContext.h"
-#include "files/Settings.h"
-#include "platform/LocalTime.h"
-#include "platform/Platform.h"
+#include "session/Session.h"
 #include "ui/Looks.h"
-#include "ui/TextTables.h"
 
 #include <QDialog>
 
@@ -31,9 +21,9 @@ class QStyle;
 class QTimer;
 class QWindow;
 
-// The program's one window. It owns every control and all the program's state, and routes
-// each user action, focus change and timer tick to its handler. The handlers live in the
-// folders of the subsystems they belong to.
+// The program's one window: a view of the session. It owns every control, shows the
+// session's state on them and routes each user action, focus change and pointer move to the
+// session; the handlers keep their names as thin routes.
 class CVantorelDlg final : public QDialog {
     Q_OBJECT
 public:
@@ -46,10 +36,11 @@ public:
     void OnTimer();
     void AddInfoLine(const QString &text);
 
-    const CountdownState &countdown() const { return m_countdown; }
-    const SettingsValues &settings() const { return m_settings.values; }
-    const ExecutedActionsRecord &record() const { return m_record; }
-    QTimer *tickTimer() const { return m_timer; }
+    Session &session() { return m_session; }
+    const CountdownState &countdown() const { return m_session.countdown(); }
+    const SettingsValues &settings() const { return m_session.settings(); }
+    const ExecutedActionsRecord &record() const { return m_session.record(); }
+    QTimer *tickTimer() const { return m_session.tickTimer(); }
 
     void setVisible(bool visible) override;
     // Shows the window, un-hidden and restored, in front of the others.
@@ -67,18 +58,24 @@ private:
     // Building the window.
     void createControls();
     void connectHandlers();
+    void followSession();
     QRect toPixels(const QRect &dialogUnits) const;
     void setUpStyles();
-    // What the file readers report to: this window's texts, platform and information list.
-    FileContext fileContext();
+
+    // Showing the session's state.
+    void showInfoLine(const QString &line);
+    void showFields();
+    void showValueDisplay();
+    void ApplyLanguage();
 
     // Window life.
     void onFirstExposure();
     void onWindowBack();
     void onFocusWindowChanged(QWindow *focusWindow);
+    void onTickStarted();
+    void goAway(bool hide);
     void keepOnScreen();
     void fitActionListPopup();
-    void runFirstPaintingSetUp();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
     std::optional<int> buttonRecordUnderPointer() const;
     void updateHover();
@@ -87,74 +84,28 @@ private:
     void onLeftButtonDown(const QPoint &globalPosition);
     bool isOwnWidget(QObject *object) const;
     bool windowEventFilter(QEvent *event);
-
-    // Language.
-    void ApplyLanguage();
-    void OnLanguageButton();
-
-    // Input fields.
-    void fillFieldsAtStartUp();
-    void ShowTimeInFields(const LocalTime &time);
-    FieldTexts fieldTexts() const;
-    void setFieldTexts(const FieldTexts &texts);
-    void onFieldFocusIn(Field field);
-    void onFieldFocusOut(Field field);
-    void onFieldEdited(Field field);
-    void endEntryWithoutFocus();
     std::optional<Field> fieldOf(QObject *object) const;
 
-    // Step buttons.
-    void performStep(int record);
-    void StepLoopTimeBy(int step);
-    void OnLoopButton();
-    void showLoopTime();
-    void revertLoopDisplay();
-    void onHeldButtonsTick();
-
-    // Validate and Reset.
-    MeasuredEvent EventDistance();
-    qint64 ClockSeconds();
-    // Adds the line that tells why the event cannot be aimed at, if it cannot.
-    bool refuseUnreachableEvent(const MeasuredEvent &event);
-    void ShowRemainingValue();
-    void OnValidate();
-    void OnReset();
-
-    // Countdown.
+    // The handlers, routed to the session.
     void OnStart();
-    void OnInvisibleCheckBox();
-    void OnActionSelected(int index);
-    std::optional<QString> selectedItemText() const;
-    void runHideCountdownTick();
-    void runCountdownStep();
-    void ExecuteAction();
-    void writeExportFile();
-    QString nowText() const;
-    void showMessageBox(const QString &text, Platform::BoxIcon icon);
-
-    // Help.
+    void OnReset();
+    void OnValidate();
     void OnHelp();
+    void OnLanguageButton();
+    void OnInvisibleCheckBox();
+    void OnLoopButton();
+    void OnActionSelected(int index);
+    void performStep(int record);
 
-    Platform &m_platform;
-    const Paths m_paths;
-    TextTables m_texts;
-    Settings m_settings;
-    ActionList m_actions;
-    ExecutedActionsRecord m_record;
-    SecondsClock m_secondsClock;
-    LocalTime m_clockRecord;
-    InputState m_input;
-    StepState m_steps;
-    CountdownState m_countdown;
-    int m_lineCounter = 0;
+    Session m_session;
+    HeldButtonState m_heldButton;
     bool m_scrollPending = false;
+    // The session's fields are being put on the controls: no typing to pass back.
+    bool m_showingFields = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
     bool m_ownWindowHadFocus = false;
-    // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
-    int m_blockingDepth = 0;
 
-    QTimer *m_timer = nullptr;
     QStyle *m_groupFrameStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order

@@ -6,5 +6,6 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_gui PRIVATE
     dialog/CVantorelDlg.h
     dialog/CVantorelDlg.cpp
+    dialog/HandlerRoutes.cpp
     dialog/OnInitDialog.cpp
     dialog/WindowLife.cpp)

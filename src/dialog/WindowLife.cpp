@@ -38,7 +38,7 @@ void CVantorelDlg::setVisible(bool visible) {
     // A position far off every screen is brought near one at once, since window systems cut
     // such coordinates to 16 bits and put the window anywhere.
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
-        const QPoint stored = m_settings.values.startPosition;
+        const QPoint stored = m_session.settings().startPosition;
         move(PositionOnScreens(stored, size(), ScreenAreas()).value_or(stored));
     }
     QDialog::setVisible(visible);
@@ -89,7 +89,8 @@ void CVantorelDlg::onFirstExposure() {
     onWindowBack();
     keepOnScreen();
     fitActionListPopup();
-    runFirstPaintingSetUp();
+    m_session.firstShown();
+    m_infoList->setFocus();
 }
 
 // The closed box is narrow; its opened list is as wide as its longest name, within the screen.
@@ -115,18 +116,6 @@ void CVantorelDlg::keepOnScreen() {
             PositionOnScreens(frame.topLeft(), frame.size(), ScreenAreas())) {
         windowHandle()->setFramePosition(*position);
     }
-}
-
-void CVantorelDlg::runFirstPaintingSetUp() {
-    ApplyLanguage();
-    FileContext context = fileContext();
-    const LocalTime today = m_platform.localTime();
-    const int removed = RemoveOutdatedExports(m_paths.exportFolder,
-                                              QDate(today.year, today.month, today.day), context);
-    if (removed > 0) {
-        AddInfoLine(m_texts.message(Msg::OutdatedExportsCleared) + NumberText(removed, 0));
-    }
-    m_infoList->setFocus();
 }
 
 std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
@@ -173,8 +162,25 @@ void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
     const std::optional<int> pressed = buttonRecordAt(globalPosition);
     highlightButton(pressed);
     if (pressed && *pressed >= FirstStepButtonRecord && *pressed <= LastStepButtonRecord) {
-        PressHeldButton(m_steps, *pressed, m_countdown.tickCounter);
+        PressHeldButton(m_heldButton, *pressed, m_session.countdown().tickCounter);
     }
     // Validates the field being edited before the click takes effect.
     m_buttons[0]->setFocus();
+}
+
+// The pointer's highlight and held step buttons follow the pointer, which only the window sees.
+void CVantorelDlg::onTickStarted() {
+    updateHover();
+    if (const std::optional<int> due = HeldButtonStepDue(
+            m_heldButton, m_session.countdown().tickCounter, buttonRecordUnderPointer())) {
+        performStep(*due);
+    }
+}
+
+void CVantorelDlg::goAway(bool hide) {
+    if (hide) {
+        this->hide();
+    } else {
+        showMinimized();
+    }
 }

@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
-
-#include <cstdlib>
 
 LocalTime DesktopPlatform::localTime() {
     // One reading gives the time and its offset, so a change of offset cannot fall between.
@@ -27,9 +27,47 @@ void DesktopPlatform::pause(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
-void DesktopPlatform::runCommand(const QString &commandLine) {
-    // The shell reports a missing or failing command itself; the program carries on either way.
-    [[maybe_unused]] const int status = std::system(commandLine.toLocal8Bit().constData());
+void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
+                                 std::function<void(const CommandOutcome &)> ended) {
+    // The error output goes to a file rather than a pipe, so a command that outlives the
+    // program can still write it.
+    QTemporaryFile errorFile(QDir::tempPath() + QStringLiteral("/vantorel-command-XXXXXX.err"));
+    errorFile.setAutoRemove(false);
+    if (!errorFile.open()) {
+        ended({true, -1, errorFile.errorString()});
+        return;
+    }
+    const QString errorPath = errorFile.fileName();
+    errorFile.close();
+
+    auto *process = new QProcess(context);
+    process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    process->setStandardErrorFile(errorPath);
+    const auto finish = [process, errorPath, ended](CommandOutcome outcome) {
+        QFile errors(errorPath);
+        if (errors.open(QIODevice::ReadOnly) && outcome.firstErrorLine.isEmpty()) {
+            outcome.firstErrorLine = QString::fromLocal8Bit(errors.readLine()).trimmed();
+        }
+        errors.remove();
+        process->deleteLater();
+        ended(outcome);
+    };
+    QObject::connect(process, &QProcess::finished, context,
+                     [finish](int exitCode, QProcess::ExitStatus status) {
+                         finish({status == QProcess::CrashExit, exitCode, {}});
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, context,
+                     [process, finish](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart) {
+                             finish({true, -1, process->errorString()});
+                         }
+                     });
+    // The line runs in a shell of its own behind an outer one, which alone goes down with
+    // this process object when the program ends: the command itself runs on. The line is
+    // handed over as the outer shell's $0, never pasted into its script.
+    process->start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("/bin/sh -c \"$0\" & wait $!"), commandLine});
 }
 
 void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,

@@ -13,7 +13,8 @@ public:
     LocalTime localTime() override;
     QTimeZone timeZone() override;
     void pause(int milliseconds) override;
-    void runCommand(const QString &commandLine) override;
+    void runCommand(const QString &commandLine, QObject *context,
+                    std::function<void(const CommandOutcome &)> ended) override;
     void openWithDesktop(const QString &path, QObject *context,
                          std::function<void(bool opened)> whenKnown) override;
     void showMessageBox(const QString &text, BoxIcon icon) override;

@@ -1,8 +1,6 @@
-#include "dialog/CVantorelDlg.h"
+#include "session/Session.h"
 
-#include "platform/Platform.h"
-
-void CVantorelDlg::OnHelp() {
+void Session::openHelp() {
     AddInfoLine(m_texts.message(Msg::HelpPressed));
     const QString document = LanguageOf(m_settings.values.language) == Language::English
                                  ? m_paths.englishHelp

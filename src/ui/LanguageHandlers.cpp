@@ -12,17 +12,17 @@
 #include <map>
 
 void CVantorelDlg::ApplyLanguage() {
-    m_texts.selectAll(LanguageOf(m_settings.values.language));
+    const TextTables &texts = m_session.texts();
     for (int record = 0; record < ColoredButtonCount; ++record) {
-        m_buttons[std::size_t(record)]->setText(m_texts.buttonCaption(record));
+        m_buttons[std::size_t(record)]->setText(texts.buttonCaption(record));
     }
     for (int index = 0; index < LabelCount; ++index) {
-        m_labels[std::size_t(index)]->setLabelText(m_texts.labelCaption(index));
+        m_labels[std::size_t(index)]->setLabelText(texts.labelCaption(index));
     }
     for (int index = 0; index < GroupBoxCount; ++index) {
-        m_groupBoxes[std::size_t(index)]->setTitle(m_texts.groupBoxCaption(index));
+        m_groupBoxes[std::size_t(index)]->setTitle(texts.groupBoxCaption(index));
     }
-    m_invisibleCheckBox->setText(m_texts.message(Msg::Invisible));
+    m_invisibleCheckBox->setText(texts.message(Msg::Invisible));
 
     std::map<int, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {
@@ -30,31 +30,21 @@ void CVantorelDlg::ApplyLanguage() {
     }
     toolTipControls[1025] = m_invisibleCheckBox;
     for (int index = 0; index < ToolTipCount; ++index) {
-        toolTipControls.at(ToolTipControlIds[std::size_t(index)])
-            ->setToolTip(m_texts.toolTip(index));
+        toolTipControls.at(ToolTipControlIds[std::size_t(index)])->setToolTip(texts.toolTip(index));
     }
 
     // Screen readers name each field by the caption above it, each step button by what it
     // steps, and the two lists by their group's caption.
     for (const Field field : AllFields) {
-        m_fields[std::size_t(field)]->setAccessibleName(m_texts.labelCaption(LabelIndexOf(field)));
+        m_fields[std::size_t(field)]->setAccessibleName(texts.labelCaption(LabelIndexOf(field)));
     }
     for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
         const int target = StepTargetOf(record);
-        const QString stepped = target == LoopTimeStepTarget ? m_texts.message(Msg::LoopTimeTitle)
-                                                             : m_texts.labelCaption(target);
+        const QString stepped = target == LoopTimeStepTarget ? texts.message(Msg::LoopTimeTitle)
+                                                             : texts.labelCaption(target);
         m_buttons[std::size_t(record)]->setAccessibleName(stepped + u' ' +
-                                                          m_texts.buttonCaption(record));
+                                                          texts.buttonCaption(record));
     }
-    m_actionCombo->setAccessibleName(m_texts.groupBoxCaption(ActionGroupIndex));
-    m_infoList->setAccessibleName(m_texts.groupBoxCaption(InformationGroupIndex));
-}
-
-void CVantorelDlg::OnLanguageButton() {
-    m_settings.values.language = LanguageOf(m_settings.values.language) == Language::English
-                                     ? QStringLiteral("Deutsch")
-                                     : QStringLiteral("English");
-    ApplyLanguage();
-    AddInfoLine(m_texts.message(Msg::LanguagePressed) + m_texts.message(Msg::LanguageFromNow) +
-                m_settings.values.language);
+    m_actionCombo->setAccessibleName(texts.groupBoxCaption(ActionGroupIndex));
+    m_infoList->setAccessibleName(texts.groupBoxCaption(InformationGroupIndex));
 }

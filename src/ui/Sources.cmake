@@ -1,4 +1,6 @@
 target_sources(vantorel_core PRIVATE
+    ui/HelpHandler.cpp
+    ui/Language.cpp
     ui/TextTables.h
     ui/TextTables.cpp)
 target_sources(vantorel_gui PRIVATE
@@ -8,7 +10,6 @@ target_sources(vantorel_gui PRIVATE
     ui/Fonts.cpp
     ui/GroupFrameStyle.h
     ui/GroupFrameStyle.cpp
-    ui/HelpHandler.cpp
     ui/LanguageHandlers.cpp
     ui/Looks.h
     ui/Looks.cpp

@@ -118,6 +118,13 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"error code was: %2",
      u"Achtung, der Ordner %1 kann nicht angelegt oder beschrieben werden, daher kann darin nichts "
      u"gespeichert werden. Der Fehlercode war: %2"},
+    {u"The executed command ended with the exit status %1.",
+     u"Der ausgeführte Befehl endete mit dem Exit-Status %1."},
+    {u"The executed command was ended by a signal.",
+     u"Der ausgeführte Befehl wurde durch ein Signal beendet."},
+    {u" Its first error line: %1", u" Seine erste Fehlerzeile: %1"},
+    {u"The executed command was still running and runs on without the Vantorel: %1",
+     u"Der ausgeführte Befehl lief noch und läuft ohne den Vantorel weiter: %1"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

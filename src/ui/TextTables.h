@@ -64,9 +64,13 @@ enum class Msg {
     FileNotWritten = 49,
     NulInCommandLine = 50, // holds %1 for the line number
     FolderUnusable = 51,   // holds %1 for the folder and %2 for the error
+    CommandEnded = 52,     // holds %1 for the exit status
+    CommandKilled = 53,
+    CommandErrorLine = 54,   // holds %1 for the first line of the error output
+    CommandLeftRunning = 55, // holds %1 for the command line
 };
 
-inline constexpr int MessageCount = 52;
+inline constexpr int MessageCount = 56;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

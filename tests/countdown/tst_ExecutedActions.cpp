@@ -79,10 +79,13 @@ void TestExecutedActions::actionRunsAfterItsRecordIsWritten() {
         "2024-03-05_15.30.00: Executed Action: systemctl reboot\n"));
 
     harness.platform.advanceClock(70);
+    harness.platform.endCommands();
     harness.dialog->close();
     const QMap<QString, QString> files = ExportFiles(harness);
     QCOMPARE(files.size(), 2);
     QCOMPARE(files.last(), filesWhileRunning.first() +
+                               "2024-03-05_15.31.10: The executed command ended with the exit "
+                               "status 0.\n"
                                "2024-03-05_15.31.10: Manual termination of the Vantorel "
                                "application.\n");
 }

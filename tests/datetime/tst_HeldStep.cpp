@@ -34,7 +34,7 @@ void TestHeldStep::repeatsWhileHeld() {
     QFETCH(QString, pointer);
     QFETCH(QString, steps);
 
-    StepState state;
+    HeldButtonState state;
     PressHeldButton(state, PressedRecord, PressTick);
     QString stepped;
     for (qsizetype index = 0; index < pointer.size(); ++index) {
@@ -52,7 +52,7 @@ void TestHeldStep::repeatsWhileHeld() {
 }
 
 void TestHeldStep::releaseStopsTheRepetition() {
-    StepState state;
+    HeldButtonState state;
     PressHeldButton(state, PressedRecord, PressTick);
     ReleaseHeldButton(state);
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 // Records what the program asked of the outside world and answers from fixed values.
 class FakePlatform final : public Platform {
@@ -28,6 +29,7 @@ public:
 
     QList<int> pauses;
     QList<QString> commands;
+    QList<std::function<void(const CommandOutcome &)>> runningCommands;
     QList<QString> openedPaths;
     QList<MessageBox> messageBoxes;
 
@@ -52,10 +54,19 @@ public:
         return moments.first();
     }
     void pause(int milliseconds) override { pauses.append(milliseconds); }
-    void runCommand(const QString &commandLine) override {
+    // A command runs until the test ends it, as a power command ends the program first.
+    void runCommand(const QString &commandLine, QObject *,
+                    std::function<void(const CommandOutcome &)> ended) override {
         commands.append(commandLine);
+        runningCommands.append(std::move(ended));
         if (whileCommandRuns) {
             whileCommandRuns(commandLine);
+        }
+    }
+    void endCommands(const CommandOutcome &outcome = {}) {
+        const auto ending = std::exchange(runningCommands, {});
+        for (const auto &ended : ending) {
+            ended(outcome);
         }
     }
     void openWithDesktop(const QString &path, QObject *,

@@ -1,0 +1,109 @@
+#include "session/Session.h"
+
+#include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
+#include "files/ExportHousekeeping.h"
+#include "files/SaveLeftovers.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// What saves of the program's own files left behind when an earlier run was cut short.
+void ClearInterruptedSaves(const Paths &paths) {
+    const auto onlyTheFile = [](const QString &path) {
+        return [name = QFileInfo(path).fileName()](QStringView candidate) {
+            return candidate == name;
+        };
+    };
+    RemoveSaveLeftovers(paths.settingsFolder, onlyTheFile(paths.settingsFile));
+    RemoveSaveLeftovers(paths.commandsFolder, onlyTheFile(paths.commandsFile));
+    RemoveSaveLeftovers(paths.exportFolder, IsExportFileName);
+}
+
+} // namespace
+
+Session::Session(Platform &platform, const QString &workingFolder, QObject *parent)
+    : QObject(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
+      m_timer(new QTimer(this)) {
+    m_timer->setObjectName(QStringLiteral("tickTimer"));
+    m_timer->setInterval(250);
+    connect(m_timer, &QTimer::timeout, this, &Session::tick);
+}
+
+void Session::initialise() {
+    const QList<FolderFailure> unusable = CreateMissingFolders(m_paths);
+    if (!unusable.isEmpty()) {
+        showMessageBox(UnusableFoldersText(unusable), Platform::BoxIcon::Warning);
+    }
+    const auto reported = [&unusable](const QString &folder) {
+        return std::any_of(
+            unusable.begin(), unusable.end(),
+            [&folder](const FolderFailure &failure) { return failure.folder == folder; });
+    };
+    ClearInterruptedSaves(m_paths);
+    EnsureCommandsFile(m_paths.commandsFolder, m_paths.commandsFile);
+
+    // Until the settings file names a language, the texts are those of the default language,
+    // English, so that no line, record line or action item of this start is left empty.
+    m_texts.selectMessages(LanguageOf(m_settings.values.language));
+    // The settings come first, so the commands reader already reports in their language.
+    FileContext context = fileContext();
+    context.folderAlreadyReported = reported(m_paths.settingsFolder);
+    ReadSettingsFile(m_paths.settingsFile, m_settings, context, m_record);
+    Q_EMIT hideWhenActiveChanged();
+    context.folderAlreadyReported = reported(m_paths.commandsFolder);
+    ReadCommandsFile(m_paths.commandsFile, m_actions, context);
+
+    fillFieldsFromClock();
+    ShowRemainingValue();
+    m_actionItems = ActionComboItems(m_actions, m_texts);
+    m_timer->start();
+}
+
+void Session::firstShown() {
+    applyLanguage();
+    const LocalTime today = m_platform.localTime();
+    FileContext context = fileContext();
+    const int removed = RemoveOutdatedExports(m_paths.exportFolder,
+                                              QDate(today.year, today.month, today.day), context);
+    if (removed > 0) {
+        AddInfoLine(m_texts.message(Msg::OutdatedExportsCleared) + NumberText(removed, 0));
+    }
+}
+
+void Session::AddInfoLine(const QString &text) {
+    ++m_lineCounter;
+    Q_EMIT infoLineAdded(NumberText(m_lineCounter, 2) + QStringLiteral(": ") + text);
+}
+
+FileContext Session::fileContext() {
+    return {m_texts, m_platform, [this](const QString &line) {
+                AddInfoLine(line);
+            }};
+}
+
+QString Session::nowText() const {
+    return NowText(QStringLiteral("datetime"), m_platform.localTime());
+}
+
+void Session::showMessageBox(const QString &text, Platform::BoxIcon icon) {
+    // Timer ticks that arrive while the box waits are not counted.
+    ++m_blockingDepth;
+    m_platform.showMessageBox(text, icon);
+    --m_blockingDepth;
+}
+
+void Session::setValueDisplay(const QString &title, const QString &value) {
+    m_valueTitle = title;
+    m_valueText = value;
+    Q_EMIT valueDisplayChanged();
+}
+
+void Session::setValueText(const QString &value) {
+    setValueDisplay(m_valueTitle, value);
+}

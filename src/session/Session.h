@@ -1,0 +1,146 @@
+#pragma once
+
+#include "app/Paths.h"
+#include "countdown/CountdownState.h"
+#include "countdown/ExecutedActionsRecord.h"
+#include "datetime/Calendar.h"
+#include "datetime/EventDistance.h"
+#include "datetime/FieldTexts.h"
+#include "datetime/InputState.h"
+#include "files/Commands.h"
+#include "files/FileContext.h"
+#include "files/Settings.h"
+#include "platform/LocalTime.h"
+#include "platform/Platform.h"
+#include "ui/TextTables.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QStringList>
+
+#include <optional>
+
+class QTimer;
+
+// The program's state and rules, without a window: the settings, the actions, the record,
+// the six fields of the event time, the countdown and its 250 ms tick. The window, the tray
+// icon, the notification, the command line and a later start of the program are its views:
+// they call its functions and follow its signals.
+class Session final : public QObject {
+    Q_OBJECT
+public:
+    Session(Platform &platform, const QString &workingFolder, QObject *parent = nullptr);
+
+    // Start-up: folders, leftovers, the commands and settings files, the fields from the clock.
+    void initialise();
+    // The window is shown for the first time: the texts of the language, the export clean-up.
+    void firstShown();
+
+    // One tick of the 250 ms timer; ticks that arrive while a message box waits are dropped.
+    void tick();
+    QTimer *tickTimer() const { return m_timer; }
+
+    // The six fields. An entry begins when a field takes the focus (it is then emptied for a
+    // fresh value), follows every change of its text, and is judged when the field loses the
+    // focus; text that changes without the focus opens an entry too. Whatever reads the
+    // fields judges an entry still open first.
+    void beginFieldEntry(Field field);
+    void editField(Field field, const QString &text);
+    void finishFieldEntry(Field field);
+    const FieldTexts &fields() const { return m_fields; }
+
+    // The step buttons: a field's "+" or "-", the loop time's, and the Loop button, which
+    // shows the loop time for a while.
+    void stepField(Field field, int step);
+    void stepLoopTime(int step);
+    void showLoopTime();
+
+    void validate();
+    void reset();
+    // Arms the item of the action box, nothing when the box shows text of no item of its own.
+    void start(const std::optional<QString> &item);
+    // An item was chosen from the action list; the directory item opens the working folder.
+    void chooseAction(const QString &itemText);
+    void setHideWhenActive(bool hide);
+    void toggleLanguage();
+    void openHelp();
+    // The close box's steps: settings, closing lines, export file. The countdown ends unrun.
+    void closingSteps(QPoint framePosition);
+
+    // Adds one numbered line to the information list.
+    void AddInfoLine(const QString &text);
+
+    const TextTables &texts() const { return m_texts; }
+    const SettingsValues &settings() const { return m_settings.values; }
+    const CountdownState &countdown() const { return m_countdown; }
+    const ExecutedActionsRecord &record() const { return m_record; }
+    const Paths &paths() const { return m_paths; }
+    // The items of the action box: the actions, the separator, the directory item.
+    const QStringList &actionItems() const { return m_actionItems; }
+    // The title and the value of the Status box's display.
+    const QString &valueTitle() const { return m_valueTitle; }
+    const QString &valueText() const { return m_valueText; }
+
+Q_SIGNALS:
+    void infoLineAdded(const QString &line);
+    void fieldsChanged();
+    void valueDisplayChanged();
+    void languageChanged();
+    void hideWhenActiveChanged();
+    // Within a tick, before its own steps: the pointer's highlight and held step buttons.
+    void tickStarted(int tick);
+    // Five seconds after a field took the focus, the focus goes to Start.
+    void focusDeadlineReached();
+    // The hide countdown ran out: hide the window, or minimize it.
+    void windowAwayRequested(bool hide);
+    void countdownChanged();
+
+private:
+    FileContext fileContext();
+    QString nowText() const;
+    void showMessageBox(const QString &text, Platform::BoxIcon icon);
+    void setValueDisplay(const QString &title, const QString &value);
+    void setValueText(const QString &value);
+    // Selects the texts of the current language for every table; the views follow.
+    void applyLanguage();
+
+    void fillFieldsFromClock();
+    void setFields(const FieldTexts &fields);
+    void endOpenEntry();
+
+    void displayLoopTime(const QString &title);
+    void revertLoopDisplay();
+    void ShowRemainingValue();
+    MeasuredEvent EventDistance();
+    qint64 ClockSeconds();
+    // Adds the line that tells why the event cannot be aimed at, if it cannot.
+    bool refuseUnreachableEvent(const MeasuredEvent &event);
+
+    void runHideCountdownTick();
+    void runCountdownStep();
+    void ExecuteAction();
+    void commandEnded(const QString &command, const CommandOutcome &outcome);
+    void writeExportFile();
+
+    Platform &m_platform;
+    const Paths m_paths;
+    TextTables m_texts;
+    Settings m_settings;
+    ActionList m_actions;
+    QStringList m_actionItems;
+    ExecutedActionsRecord m_record;
+    SecondsClock m_secondsClock;
+    LocalTime m_clockRecord;
+    FieldTexts m_fields;
+    InputState m_input;
+    LoopDisplay m_loopDisplay;
+    CountdownState m_countdown;
+    QString m_valueTitle;
+    QString m_valueText;
+    // Commands started and not yet ended; closing leaves them running.
+    QStringList m_runningCommands;
+    int m_lineCounter = 0;
+    // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
+    int m_blockingDepth = 0;
+    QTimer *m_timer = nullptr;
+};
