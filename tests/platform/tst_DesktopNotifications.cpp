@@ -100,7 +100,9 @@ void TestDesktopNotifications::notificationCarriesItsTextsAndActions() {
     const auto hints = qdbus_cast<QVariantMap>(call.at(6));
     QCOMPARE(hints.keys(), QStringList{QStringLiteral("urgency")});
     // Services read the urgency only as a byte.
-    QCOMPARE(hints.value(QStringLiteral("urgency")), QVariant::fromValue(uchar{1}));
+    const QVariant urgency = hints.value(QStringLiteral("urgency"));
+    QCOMPARE(urgency.metaType(), QMetaType::fromType<uchar>());
+    QCOMPARE(urgency.toInt(), 1);
     // The warning stays until the user or the program closes it.
     QCOMPARE(call.at(7), QVariant(0));
 }

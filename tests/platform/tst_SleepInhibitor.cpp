@@ -56,14 +56,15 @@ QStringList LockReasons(const MockService &logind) {
     return reasons;
 }
 
-// The pipes this process has open; a lock's file descriptor is one of them.
+// The pipes this process has open, one entry however many descriptors lead to a pipe; a
+// lock's file descriptor is one of them.
 QSet<QString> OpenPipes() {
     QSet<QString> pipes;
     const QDir descriptors(QStringLiteral("/proc/self/fd"));
     for (const QFileInfo &descriptor : descriptors.entryInfoList(QDir::System)) {
         const QString target = descriptor.symLinkTarget();
         if (target.contains(QStringLiteral("pipe:"))) {
-            pipes << descriptor.fileName() + QLatin1Char(' ') + target;
+            pipes << target;
         }
     }
     return pipes;
@@ -135,7 +136,8 @@ void TestSleepInhibitor::lockIsHeldUntilLetGo() {
         break;
     }
 
-    QVERIFY(!OpenPipes().intersects(lock));
+    // D-Bus may let go of its own copy a moment later.
+    QTRY_VERIFY(!OpenPipes().intersects(lock));
     QTRY_COMPARE(LockReasons(logind), reasonsLeft);
     if (inhibitor) {
         QCOMPARE(inhibitor->isHeld(), !reasonsLeft.isEmpty());
