@@ -38,17 +38,35 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection &bus, QObject *
 
 bool DesktopNotifications::show(const QString &summary, const QString &body,
                                 const QList<NotificationAction> &actions) {
+    const std::optional<bool> markup = bodyTakesMarkup();
+    if (!markup) {
+        return false;
+    }
     QDBusMessage notify =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
     notify << QStringLiteral("Vantorel") << m_shownId << QStringLiteral("vantorel") << summary
-           << body << FlatActions(actions) << hints << NeverExpires;
+           << (*markup ? body.toHtmlEscaped() : body) << FlatActions(actions) << hints
+           << NeverExpires;
     const QDBusReply<uint> reply = m_bus.call(notify, QDBus::Block, AnswerWaitMs);
     if (!reply.isValid()) {
         return false;
     }
     m_shownId = reply.value();
     return true;
+}
+
+std::optional<bool> DesktopNotifications::bodyTakesMarkup() {
+    if (!m_bodyTakesMarkup) {
+        const QDBusReply<QStringList> capabilities =
+            m_bus.call(QDBusMessage::createMethodCall(Service, Path, Interface,
+                                                      QStringLiteral("GetCapabilities")),
+                       QDBus::Block, AnswerWaitMs);
+        if (capabilities.isValid()) {
+            m_bodyTakesMarkup = capabilities.value().contains(QStringLiteral("body-markup"));
+        }
+    }
+    return m_bodyTakesMarkup;
 }
 
 void DesktopNotifications::close() {

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 // A button of a notification: the key comes back through actionInvoked, the label is shown.
 struct NotificationAction {
     QString key;
@@ -19,8 +21,9 @@ public:
     // The program passes the session bus.
     explicit DesktopNotifications(const QDBusConnection &bus, QObject *parent = nullptr);
 
-    // Shows the notification until it is closed, in place of the one shown before. False when
-    // no notification service answers within a moment, so the caller can show it elsewhere.
+    // Shows the notification until it is closed, in place of the one shown before. The texts
+    // are plain: a command's "<" or "&" shows as it is. False when no notification service
+    // answers within a moment, so the caller can show it elsewhere.
     bool show(const QString &summary, const QString &body,
               const QList<NotificationAction> &actions);
     // Takes the notification away; closed() follows when one was shown.
@@ -37,7 +40,11 @@ private Q_SLOTS:
     void onNotificationClosed(uint id, uint reason);
 
 private:
+    // Whether the service reads markup in the body, asked once; nothing while no service answers.
+    std::optional<bool> bodyTakesMarkup();
+
     QDBusConnection m_bus;
+    std::optional<bool> m_bodyTakesMarkup;
     // The service's number of the notification on screen; 0 when none is.
     uint m_shownId = 0;
 };

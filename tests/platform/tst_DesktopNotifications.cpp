@@ -27,8 +27,13 @@ const QList<NotificationAction> WarningActions{
 // A private session bus with the fake notification service on it.
 class NotificationBus {
 public:
-    bool start() {
-        return m_bus.start() && m_bus.startMock(QStringLiteral("notification_daemon"), ServiceName);
+    // The fake service offers markup in the body unless capabilities say otherwise.
+    bool start(const QString &capabilities = QString()) {
+        const QString parameters =
+            capabilities.isNull() ? QStringLiteral("{}")
+                                  : QStringLiteral("{\"capabilities\": \"%1\"}").arg(capabilities);
+        return m_bus.start() &&
+               m_bus.startMock(QStringLiteral("notification_daemon"), ServiceName, parameters);
     }
     QString error() const { return m_bus.error(); }
     QDBusConnection connection() const { return m_bus.connection(); }
@@ -105,6 +110,35 @@ void TestDesktopNotifications::notificationCarriesItsTextsAndActions() {
     QCOMPARE(urgency.toInt(), 1);
     // The warning stays until the user or the program closes it.
     QCOMPARE(call.at(7), QVariant(0));
+}
+
+void TestDesktopNotifications::bodyShowsAsPlainText_data() {
+    QTest::addColumn<QString>("capabilities");
+    QTest::addColumn<QString>("sentBody");
+
+    QTest::newRow("service reads markup")
+        << QStringLiteral("body body-markup actions")
+        << QStringLiteral("cp a.txt &quot;&lt;b&gt;&quot; &amp;&amp; poweroff");
+    QTest::newRow("service shows plain text")
+        << QStringLiteral("body actions") << QStringLiteral("cp a.txt \"<b>\" && poweroff");
+}
+
+void TestDesktopNotifications::bodyShowsAsPlainText() {
+    QFETCH(QString, capabilities);
+    QFETCH(QString, sentBody);
+
+    NotificationBus bus;
+    QVERIFY2(bus.start(capabilities), qPrintable(bus.error()));
+    DesktopNotifications notifications(bus.connection());
+
+    QVERIFY(notifications.show(QStringLiteral("a < b"),
+                               QStringLiteral("cp a.txt \"<b>\" && poweroff"), WarningActions));
+
+    const QList<QVariantList> calls = bus.service().callsOf(QStringLiteral("Notify"));
+    QCOMPARE(calls.size(), 1);
+    // The summary is plain text on every service.
+    QCOMPARE(calls.constFirst().at(3).toString(), QStringLiteral("a < b"));
+    QCOMPARE(calls.constFirst().at(4).toString(), sentBody);
 }
 
 void TestDesktopNotifications::aNewNotificationTakesThePlaceOfTheShownOne() {

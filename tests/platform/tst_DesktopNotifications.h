@@ -6,6 +6,8 @@ class TestDesktopNotifications : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void notificationCarriesItsTextsAndActions();
+    void bodyShowsAsPlainText_data();
+    void bodyShowsAsPlainText();
     void aNewNotificationTakesThePlaceOfTheShownOne();
     void onlyTheShownNotificationsActionsArrive_data();
     void onlyTheShownNotificationsActionsArrive();

@@ -71,9 +71,11 @@ public:
         return true;
     }
 
-    // Starts the python3-dbusmock template's service and returns once it owns its name on the
-    // bus; false, with error() saying why, when it does not get there.
-    bool startMock(const QString &templateName, const QString &serviceName) {
+    // Starts the python3-dbusmock template's service, with the template's parameters as a JSON
+    // object, and returns once it owns its name on the bus; false, with error() saying why,
+    // when it does not get there.
+    bool startMock(const QString &templateName, const QString &serviceName,
+                   const QString &parameters = QStringLiteral("{}")) {
         const QString python = MockPython();
         if (python.isEmpty()) {
             return fail(QStringLiteral("python3 is missing"));
@@ -100,7 +102,8 @@ public:
                          [&owned] { owned = true; });
         service.start(python, {QStringLiteral("-m"), QStringLiteral("dbusmock"),
                                system ? QStringLiteral("--system") : QStringLiteral("--session"),
-                               QStringLiteral("--template"), templateName});
+                               QStringLiteral("--template"), templateName,
+                               QStringLiteral("--parameters"), parameters});
         const bool ended = QTest::qWaitFor(
             [&] { return owned || service.state() == QProcess::NotRunning; }, StartWaitMs);
         if (!ended || !owned) {
