@@ -56,10 +56,10 @@ public:
         DieWithTheTests(m_daemon);
         m_daemon.start(daemon, {QStringLiteral("--config-file=") + configPath,
                                 QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        const bool ended = QTest::qWaitFor(
-            [this] { return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning; },
-            StartWaitMs);
-        if (!ended || !m_daemon.canReadLine()) {
+        const auto addressOrEnd = [this] {
+            return m_daemon.canReadLine() || m_daemon.state() == QProcess::NotRunning;
+        };
+        if (!QTest::qWaitFor(addressOrEnd, StartWaitMs) || !m_daemon.canReadLine()) {
             return fail(QStringLiteral("dbus-daemon gave no address: ") +
                         QString::fromLocal8Bit(m_daemon.readAllStandardError()));
         }
@@ -104,9 +104,10 @@ public:
                                system ? QStringLiteral("--system") : QStringLiteral("--session"),
                                QStringLiteral("--template"), templateName,
                                QStringLiteral("--parameters"), parameters});
-        const bool ended = QTest::qWaitFor(
-            [&] { return owned || service.state() == QProcess::NotRunning; }, StartWaitMs);
-        if (!ended || !owned) {
+        const auto ownedOrEnd = [&] {
+            return owned || service.state() == QProcess::NotRunning;
+        };
+        if (!QTest::qWaitFor(ownedOrEnd, StartWaitMs) || !owned) {
             return fail(templateName +
                         QStringLiteral(" did not come up; scripts/install-deps.sh installs "
                                        "python3-dbusmock"));
@@ -121,20 +122,26 @@ private:
     // Generous, as it is only reached when something is broken.
     static constexpr int StartWaitMs = 30000;
 
+    // Either kind lets its clients own any name and reach any other; the kind decides which
+    // bus the fake services take for theirs.
     static QByteArray Configuration(Kind kind, const QString &folder) {
-        return QByteArrayLiteral(
-                   "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-BUS Bus Configuration "
-                   "1.0//EN\"\n"
-                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                   "<busconfig>\n  <type>") +
-               (kind == Kind::System ? "system" : "session") +
-               QByteArrayLiteral("</type>\n  <listen>unix:dir=") + QFile::encodeName(folder) +
-               QByteArrayLiteral("</listen>\n  <auth>EXTERNAL</auth>\n"
-                                 "  <policy context=\"default\">\n"
-                                 "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                                 "    <allow eavesdrop=\"true\"/>\n"
-                                 "    <allow own=\"*\"/>\n"
-                                 "  </policy>\n</busconfig>\n");
+        return QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC
+ "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>%1</type>
+  <listen>unix:dir=%2</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+            .arg(kind == Kind::System ? QStringLiteral("system") : QStringLiteral("session"),
+                 folder)
+            .toUtf8();
     }
 
     // python3-dbusmock belongs to the distribution's interpreter, which a python3 earlier on
