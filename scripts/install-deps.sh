@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
+    dbus-daemon python3-dbusmock
     clang libclang-rt-14-dev
 )
 

@@ -4,3 +4,11 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_gui PRIVATE
     platform/DesktopPlatform.h
     platform/DesktopPlatform.cpp)
+if(NOT WIN32)
+    target_sources(vantorel_gui PRIVATE
+        platform/DesktopNotifications.h
+        platform/DesktopNotifications.cpp
+        platform/SleepInhibitor.h
+        platform/SleepInhibitor.cpp)
+    target_link_libraries(vantorel_gui PUBLIC Qt6::DBus)
+endif()

@@ -3,4 +3,11 @@
 
 #include <QApplication>
 
+#ifdef Q_OS_WIN
 VANTOREL_TEST_MAIN(QApplication, TestDesktopPlatform)
+#else
+#include "tst_DesktopNotifications.h"
+#include "tst_SleepInhibitor.h"
+
+VANTOREL_TEST_MAIN(QApplication, TestDesktopPlatform, TestDesktopNotifications, TestSleepInhibitor)
+#endif

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+class TestDesktopNotifications : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void notificationCarriesItsTextsAndActions();
+    void bodyShowsAsPlainText_data();
+    void bodyShowsAsPlainText();
+    void aNewNotificationTakesThePlaceOfTheShownOne();
+    void onlyTheShownNotificationsActionsArrive_data();
+    void onlyTheShownNotificationsActionsArrive();
+    void closingIsReportedOnceForTheShownNotification_data();
+    void closingIsReportedOnceForTheShownNotification();
+    void showFailsSoonWithoutAnAnsweringService_data();
+    void showFailsSoonWithoutAnAnsweringService();
+};

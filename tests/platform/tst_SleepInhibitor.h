@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TestSleepInhibitor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logindIsAskedToBlockSleepAndIdle();
+    void lockIsHeldUntilLetGo_data();
+    void lockIsHeldUntilLetGo();
+    void failureSaysWhyAndHoldsNothing_data();
+    void failureSaysWhyAndHoldsNothing();
+    void failedTakeKeepsTheLockHeldBefore();
+};
