@@ -19,6 +19,13 @@ constexpr QLatin1StringView LanguageKey("Language = ");
 constexpr QLatin1StringView StartPositionKey("StartPosition = ");
 constexpr QLatin1StringView HideWhenActiveKey("HideWhenActive = ");
 constexpr QLatin1StringView LoopTimeKey("LoopTime = ");
+// Lines that files of earlier versions lack; their values then stay the defaults.
+constexpr QLatin1StringView WarningTimeKey("WarningTime = ");
+constexpr QLatin1StringView KeepAwakeKey("KeepAwake = ");
+
+QString TrueOrFalse(bool value) {
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 // Only a line that begins with the key exactly belongs to it; the rest, trimmed, is its value.
 bool ValueOfKey(QStringView line, QLatin1StringView key, QStringView &value) {
@@ -47,6 +54,12 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
         }
     } else if (ValueOfKey(line, LoopTimeKey, value)) {
         values.loopTime = std::clamp(IntegerValue(value), MinLoopTime, MaxLoopTime);
+    } else if (ValueOfKey(line, WarningTimeKey, value)) {
+        values.warningTime = std::clamp(IntegerValue(value), 0, MaxWarningTime);
+    } else if (ValueOfKey(line, KeepAwakeKey, value)) {
+        if (value == u"True" || value == u"False") {
+            values.keepAwake = value == u"True";
+        }
     }
 }
 
@@ -87,12 +100,16 @@ QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint 
     const QString position =
         useDefaults ? QStringLiteral("0,0")
                     : NumberText(windowPosition.x(), 0) + u',' + NumberText(windowPosition.y(), 0);
-    const QString hide = useDefaults             ? QStringLiteral("false")
-                         : values.hideWhenActive ? QStringLiteral("True")
-                                                 : QStringLiteral("False");
+    const QString hide = useDefaults ? QStringLiteral("false") : TrueOrFalse(values.hideWhenActive);
     const QString loopTime = useDefaults ? QStringLiteral("1") : NumberText(values.loopTime, 0);
-    return LanguageKey + values.language + u'\n' + StartPositionKey + position + u'\n' +
-           HideWhenActiveKey + hide + u'\n' + LoopTimeKey + loopTime + u'\n';
+    const QString text = LanguageKey + values.language + u'\n' + StartPositionKey + position +
+                         u'\n' + HideWhenActiveKey + hide + u'\n' + LoopTimeKey + loopTime + u'\n';
+    // The default file keeps its four lines; the newer values have their defaults without one.
+    if (useDefaults) {
+        return text;
+    }
+    return text + WarningTimeKey + NumberText(values.warningTime, 0) + u'\n' + KeepAwakeKey +
+           TrueOrFalse(values.keepAwake) + u'\n';
 }
 
 int WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,

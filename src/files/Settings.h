@@ -8,6 +8,8 @@ struct FileContext;
 
 inline constexpr int MinLoopTime = 1;
 inline constexpr int MaxLoopTime = 60;
+inline constexpr int DefaultWarningTime = 60;
+inline constexpr int MaxWarningTime = 24 * 60 * 60;
 
 // The values kept in the settings file between runs, as they are before it is read.
 struct SettingsValues {
@@ -17,6 +19,10 @@ struct SettingsValues {
     int loopTime = MinLoopTime; // seconds between two countdown steps
     // The countdown timer ticks four times a second.
     int loopTicks() const { return loopTime * 4; }
+    // Seconds before the action that a warning comes; 0 for none.
+    int warningTime = DefaultWarningTime;
+    // The machine is kept from sleeping while an action is armed.
+    bool keepAwake = true;
 };
 
 struct Settings {

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
 #include <QString>
 
 #include <optional>
-
-// A button of a notification: the key comes back through actionInvoked, the label is shown.
-struct NotificationAction {
-    QString key;
-    QString label;
-};
 
 // One notification at a time through the desktop's notification service: a new one takes the
 // place of the one shown before, and only this notification's buttons and closing are reported.

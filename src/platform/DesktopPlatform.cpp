@@ -14,6 +14,9 @@
 #include <QThread>
 #include <QUrl>
 
+DesktopPlatform::DesktopPlatform() = default;
+DesktopPlatform::~DesktopPlatform() = default;
+
 LocalTime DesktopPlatform::localTime() {
     // One reading gives the time and its offset, so a change of offset cannot fall between.
     return LocalTimeAt(QDateTime::currentSecsSinceEpoch(), timeZone());
@@ -102,6 +105,45 @@ void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,
     process->start(opener, {path});
 #endif
 }
+
+#ifndef Q_OS_WIN
+bool DesktopPlatform::showNotification(const QString &summary, const QString &body,
+                                       const QList<NotificationAction> &actions,
+                                       std::function<void(const QString &key)> pressed) {
+    if (!m_notifications) {
+        m_notifications = std::make_unique<DesktopNotifications>(QDBusConnection::sessionBus());
+    }
+    // Only the newest notification's buttons count.
+    QObject::disconnect(m_notifications.get(), &DesktopNotifications::actionInvoked, nullptr,
+                        nullptr);
+    QObject::connect(m_notifications.get(), &DesktopNotifications::actionInvoked,
+                     m_notifications.get(), std::move(pressed));
+    return m_notifications->show(summary, body, actions);
+}
+
+void DesktopPlatform::closeNotification() {
+    if (m_notifications) {
+        m_notifications->close();
+    }
+}
+
+bool DesktopPlatform::keepAwake(const QString &why, QString &failure) {
+    if (!m_sleepInhibitor) {
+        m_sleepInhibitor = std::make_unique<SleepInhibitor>(QDBusConnection::systemBus());
+    }
+    if (m_sleepInhibitor->take(why)) {
+        return true;
+    }
+    failure = m_sleepInhibitor->failureReason();
+    return false;
+}
+
+void DesktopPlatform::letSleep() {
+    if (m_sleepInhibitor) {
+        m_sleepInhibitor->release();
+    }
+}
+#endif
 
 void DesktopPlatform::showMessageBox(const QString &text, BoxIcon icon) {
     QMessageBox box(icon == BoxIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,

@@ -2,11 +2,22 @@
 
 #include "platform/Platform.h"
 
+#ifndef Q_OS_WIN
+#include "platform/DesktopNotifications.h"
+#include "platform/SleepInhibitor.h"
+#endif
+
+#include <memory>
+
 class QWidget;
 
-// The real operating system: local clock, /bin/sh, the desktop's opener and Qt message boxes.
+// The real operating system: local clock, /bin/sh, the desktop's opener, its notifications
+// and logind over D-Bus, and Qt message boxes.
 class DesktopPlatform final : public Platform {
 public:
+    DesktopPlatform();
+    ~DesktopPlatform() override;
+
     // Message boxes are centred on this window; it may be set once the window exists.
     void setMessageBoxParent(QWidget *parent) { m_messageBoxParent = parent; }
 
@@ -17,8 +28,19 @@ public:
                     std::function<void(const CommandOutcome &)> ended) override;
     void openWithDesktop(const QString &path, QObject *context,
                          std::function<void(bool opened)> whenKnown) override;
+    bool showNotification(const QString &summary, const QString &body,
+                          const QList<NotificationAction> &actions,
+                          std::function<void(const QString &key)> pressed) override;
+    void closeNotification() override;
+    bool keepAwake(const QString &why, QString &failure) override;
+    void letSleep() override;
     void showMessageBox(const QString &text, BoxIcon icon) override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;
+#ifndef Q_OS_WIN
+    // Reached on first use: the buses are no cost to a start that never arms an action.
+    std::unique_ptr<DesktopNotifications> m_notifications;
+    std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+#endif
 };

@@ -2,6 +2,7 @@
 
 #include "platform/LocalTime.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimeZone>
@@ -13,6 +14,12 @@ struct CommandOutcome {
     bool crashed = false; // ended by a signal, or the shell could not start
     int exitCode = 0;
     QString firstErrorLine; // the first line it wrote to its error output
+};
+
+// A button of a notification: the key comes back when it is pressed, the label is shown.
+struct NotificationAction {
+    QString key;
+    QString label;
 };
 
 // Everything the program does outside its own process. The session gets one at
@@ -38,6 +45,16 @@ public:
     // that worked once it is known; nothing is told once the context object has gone.
     virtual void openWithDesktop(const QString &path, QObject *context,
                                  std::function<void(bool opened)> whenKnown) = 0;
+    // A desktop notification with buttons, in place of the one shown before; a press on one
+    // of them comes back with its key. False when the desktop has no notifications to offer.
+    virtual bool showNotification(const QString &summary, const QString &body,
+                                  const QList<NotificationAction> &actions,
+                                  std::function<void(const QString &key)> pressed) = 0;
+    virtual void closeNotification() = 0;
+    // Keeps the machine from going to sleep until let go; false, with the reason, when the
+    // system does not grant it.
+    virtual bool keepAwake(const QString &why, QString &failure) = 0;
+    virtual void letSleep() = 0;
     // A modal message box with an OK button; returns when the user has closed it.
     virtual void showMessageBox(const QString &text, BoxIcon icon) = 0;
 };

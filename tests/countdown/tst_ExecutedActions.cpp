@@ -134,5 +134,6 @@ void TestExecutedActions::closingWritesTheSettings() {
     QFile file(harness.path(QStringLiteral("_Settings/Settings.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()),
-             "Language = Deutsch\nStartPosition = 412,30\nHideWhenActive = True\nLoopTime = 2\n");
+             "Language = Deutsch\nStartPosition = 412,30\nHideWhenActive = True\nLoopTime = 2\n"
+             "WarningTime = 60\nKeepAwake = True\n");
 }

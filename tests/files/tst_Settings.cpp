@@ -259,10 +259,12 @@ void TestSettings::buildsTheFileText_data() {
         << u"Language = Deutsch\nStartPosition = 0,0\nHideWhenActive = false\nLoopTime = 1\n"_s;
     QTest::newRow("current values")
         << u"Deutsch"_s << false << 5 << false << QPoint(412, -3)
-        << u"Language = Deutsch\nStartPosition = 412,-3\nHideWhenActive = False\nLoopTime = 5\n"_s;
+        << u"Language = Deutsch\nStartPosition = 412,-3\nHideWhenActive = False\nLoopTime = 5\n"
+           u"WarningTime = 60\nKeepAwake = True\n"_s;
     QTest::newRow("hide flag set")
         << u"English"_s << true << 60 << false << QPoint(-1920, 0)
-        << u"Language = English\nStartPosition = -1920,0\nHideWhenActive = True\nLoopTime = 60\n"_s;
+        << u"Language = English\nStartPosition = -1920,0\nHideWhenActive = True\nLoopTime = 60\n"
+           u"WarningTime = 60\nKeepAwake = True\n"_s;
 }
 
 void TestSettings::buildsTheFileText() {
@@ -285,6 +287,8 @@ void TestSettings::writtenValuesReadBackTheSame() {
     values.language = u"Deutsch"_s;
     values.hideWhenActive = true;
     values.loopTime = 17;
+    values.warningTime = 90;
+    values.keepAwake = false;
     QCOMPARE(WriteSettingsFile(m_path, values, false, QPoint(-1920, 15)), 0);
     RecordingFileContext files;
     ExecutedActionsRecord record;
@@ -296,6 +300,39 @@ void TestSettings::writtenValuesReadBackTheSame() {
     QCOMPARE(settings.values.startPosition, QPoint(-1920, 15));
     QCOMPARE(settings.values.hideWhenActive, true);
     QCOMPARE(settings.values.loopTime, 17);
+    QCOMPARE(settings.values.warningTime, 90);
+    QCOMPARE(settings.values.keepAwake, false);
+}
+
+void TestSettings::readsTheNewerLines_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("warningTime");
+    QTest::addColumn<bool>("keepAwake");
+
+    QTest::newRow("a file of an earlier version")
+        << QByteArray("Language = English\n") << 60 << true;
+    QTest::newRow("warning off") << QByteArray("WarningTime = 0\n") << 0 << true;
+    QTest::newRow("warning 30 s") << QByteArray("WarningTime = 30\n") << 30 << true;
+    QTest::newRow("warning below 0") << QByteArray("WarningTime = -5\n") << 0 << true;
+    QTest::newRow("warning beyond a day") << QByteArray("WarningTime = 999999\n") << 86400 << true;
+    QTest::newRow("sleep allowed") << QByteArray("KeepAwake = False\n") << 60 << false;
+    QTest::newRow("other spelling keeps the default")
+        << QByteArray("KeepAwake = false\n") << 60 << true;
+}
+
+void TestSettings::readsTheNewerLines() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, warningTime);
+    QFETCH(bool, keepAwake);
+    QVERIFY(WriteBytes(m_path, file));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(settings.values.warningTime, warningTime);
+    QCOMPARE(settings.values.keepAwake, keepAwake);
 }
 
 void TestSettings::valuesAreWrittenBackAsRead() {
@@ -307,5 +344,6 @@ void TestSettings::valuesAreWrittenBackAsRead() {
     ReadSettingsFile(m_path, settings, files.context, record);
 
     QCOMPARE(SettingsFileText(settings.values, false, QPoint(0, 0)),
-             u"Language = english\nStartPosition = 0,0\nHideWhenActive = False\nLoopTime = 1\n"_s);
+             u"Language = english\nStartPosition = 0,0\nHideWhenActive = False\nLoopTime = 1\n"
+             u"WarningTime = 60\nKeepAwake = True\n"_s);
 }

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void buildsTheFileText_data();
     void buildsTheFileText();
     void writtenValuesReadBackTheSame();
+    void readsTheNewerLines_data();
+    void readsTheNewerLines();
     void valuesAreWrittenBackAsRead();
 
 private:

@@ -74,6 +74,46 @@ public:
         openedPaths.append(path);
         whenKnown(openSucceeds);
     }
+    // Notifications: shown when the desktop offers them; a test presses a button.
+    struct Notification {
+        QString summary;
+        QString body;
+        QList<NotificationAction> actions;
+    };
+    bool notificationsAvailable = true;
+    QList<Notification> notifications;
+    bool notificationOnScreen = false;
+    std::function<void(const QString &)> pressNotificationButton;
+
+    bool showNotification(const QString &summary, const QString &body,
+                          const QList<NotificationAction> &actions,
+                          std::function<void(const QString &key)> pressed) override {
+        if (!notificationsAvailable) {
+            return false;
+        }
+        notifications.append({summary, body, actions});
+        notificationOnScreen = true;
+        pressNotificationButton = std::move(pressed);
+        return true;
+    }
+    void closeNotification() override { notificationOnScreen = false; }
+
+    // Keeping awake: whether it is held now, and every reason it was asked for.
+    QString sleepRefusal; // empty: granted
+    bool keptAwake = false;
+    QStringList keepAwakeReasons;
+
+    bool keepAwake(const QString &why, QString &failure) override {
+        keepAwakeReasons.append(why);
+        if (!sleepRefusal.isEmpty()) {
+            failure = sleepRefusal;
+            return false;
+        }
+        keptAwake = true;
+        return true;
+    }
+    void letSleep() override { keptAwake = false; }
+
     void showMessageBox(const QString &text, BoxIcon icon) override {
         messageBoxes.append({text, icon});
         if (duringMessageBox) {
