@@ -6,6 +6,7 @@
 #include <QTimer>
 
 void Session::ExecuteAction() {
+    endCountdownEffects();
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
     m_platform.pause(1000);
     const std::optional<QString> command =
@@ -66,5 +67,6 @@ void Session::closingSteps(QPoint framePosition) {
     // A countdown still running ends here with the program; its action never runs.
     m_timer->stop();
     m_countdown.running = false;
+    endCountdownEffects();
     Q_EMIT countdownChanged();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalTime.h"
+
 #include <QString>
 
 // Where the countdown stands. Start arms it, its last step or Reset stops it, and
@@ -15,9 +17,15 @@ struct CountdownState {
     int refusedStarts = 0;
     qint64 eventSeconds = 0;
     qint64 clockSeconds = 0;
+    // The event the countdown aims at, as the fields showed it when it was aimed.
+    LocalTime armedEvent;
+    // The warning before the action was given for this target.
+    bool warned = false;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
 inline constexpr int HideCountdownStart = 11;
 inline constexpr int RefusalsWithMessageBox = 5;
 inline constexpr int TicksPerSecond = 4;
+// What the warning's second button moves the event on by.
+inline constexpr int PostponeSeconds = 10 * 60;

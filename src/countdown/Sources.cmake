@@ -4,4 +4,5 @@ target_sources(vantorel_core PRIVATE
     countdown/ExecutedActionsRecord.h
     countdown/ExecutedActionsRecord.cpp
     countdown/StartHandler.cpp
-    countdown/TimerHandler.cpp)
+    countdown/TimerHandler.cpp
+    countdown/Warning.cpp)

@@ -37,8 +37,7 @@ void Session::start(const std::optional<QString> &item) {
     }
 
     const qint64 distance = event.distance();
-    m_countdown.eventSeconds = *event.eventSeconds;
-    m_countdown.clockSeconds = event.clockSeconds;
+    aimAt(event);
     setValueText(NumberText(distance, 5));
     m_countdown.actionStarted = true;
     m_countdown.selectedActionName = *item;
@@ -56,6 +55,7 @@ void Session::start(const std::optional<QString> &item) {
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
     m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(m_fields));
+    keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
 }
 

@@ -20,7 +20,10 @@ void Session::tick() {
     }
     if (m_countdown.running) {
         runHideCountdownTick();
-        if (m_countdown.stepTick == tick) {
+        if (tick % TicksPerSecond == 0) {
+            warnIfDue();
+        }
+        if (m_countdown.running && m_countdown.stepTick == tick) {
             runCountdownStep();
         }
     }

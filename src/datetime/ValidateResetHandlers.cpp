@@ -38,11 +38,13 @@ void Session::validate() {
     if (refuseUnreachableEvent(event)) {
         return;
     }
-    m_countdown.eventSeconds = *event.eventSeconds;
-    m_countdown.clockSeconds = event.clockSeconds;
+    aimAt(event);
     AddInfoLine(m_texts.message(Msg::InputOk));
     AddInfoLine(DistanceLine(m_texts, SplitDistance(event.distance())));
     setValueText(NumberText(RoundedMinutes(event.distance()), 5));
+    if (m_countdown.running) {
+        keepAwakeUntilTheAction();
+    }
     Q_EMIT countdownChanged();
 }
 
@@ -54,6 +56,7 @@ void Session::reset() {
     m_countdown.running = false;
     m_countdown.hideCountdown = 0;
     m_countdown.remainingSeconds = 0;
+    endCountdownEffects();
     setValueText(QStringLiteral("00000"));
     m_record.appendLine(nowText(),
                         m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));

@@ -13,7 +13,7 @@ class QWidget;
 
 // The real operating system: local clock, /bin/sh, the desktop's opener, its notifications
 // and logind over D-Bus, and Qt message boxes.
-class DesktopPlatform final : public Platform {
+class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
     ~DesktopPlatform() override;

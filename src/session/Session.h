@@ -67,6 +67,15 @@ public:
     // The close box's steps: settings, closing lines, export file. The countdown ends unrun.
     void closingSteps(QPoint framePosition);
 
+    // The buttons of the warning before the action.
+    void onWarningButton(const QString &key);
+    // Moves the armed event ten minutes on.
+    void postpone();
+    // Seconds from the clock now to the armed event, never below 0.
+    qint64 secondsLeft();
+    // The armed event as "2024-03-05 15:30:00".
+    QString armedEventText() const;
+
     // Adds one numbered line to the information list.
     void AddInfoLine(const QString &text);
 
@@ -94,6 +103,8 @@ Q_SIGNALS:
     // The hide countdown ran out: hide the window, or minimize it.
     void windowAwayRequested(bool hide);
     void countdownChanged();
+    // The warning could not be shown as a notification: the window brings it instead.
+    void comeBackRequested();
 
 private:
     FileContext fileContext();
@@ -116,6 +127,10 @@ private:
     // Adds the line that tells why the event cannot be aimed at, if it cannot.
     bool refuseUnreachableEvent(const MeasuredEvent &event);
 
+    void aimAt(const MeasuredEvent &event);
+    void warnIfDue();
+    void keepAwakeUntilTheAction();
+    void endCountdownEffects();
     void runHideCountdownTick();
     void runCountdownStep();
     void ExecuteAction();

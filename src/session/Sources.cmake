@@ -1,3 +1,1 @@
-target_sources(vantorel_core PRIVATE
-    session/Session.h
-    session/Session.cpp)
+target_sources(vantorel_core PRIVATE session / Session.h session / Session.cpp)

@@ -125,6 +125,20 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u" Its first error line: %1", u" Seine erste Fehlerzeile: %1"},
     {u"The executed command was still running and runs on without the Vantorel: %1",
      u"Der ausgeführte Befehl lief noch und läuft ohne den Vantorel weiter: %1"},
+    {u"Vantorel: an action is about to run", u"Vantorel: gleich läuft eine Aktion"},
+    {u"%1 runs at %2, in %3 seconds.", u"%1 läuft um %2, in %3 Sekunden."},
+    {u"Cancel", u"Abbrechen"},
+    {u"Postpone 10 minutes", u"10 Minuten verschieben"},
+    {u"Postponed by 10 minutes: %1 now runs at %2.",
+     u"Um 10 Minuten verschoben: %1 läuft jetzt um %2."},
+    {u"%1 runs at %2", u"%1 läuft um %2"},
+    {u"The machine cannot be kept awake until the action: %1",
+     u"Der Rechner kann nicht bis zur Aktion wach gehalten werden: %1"},
+    {u"Show Vantorel", u"Vantorel zeigen"},
+    {u"Stop countdown", u"Countdown stoppen"},
+    {u"Quit", u"Beenden"},
+    {u"%1 at %2, %3 left", u"%1 um %2, noch %3"},
+    {u"Vantorel: no action armed", u"Vantorel: keine Aktion gestartet"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

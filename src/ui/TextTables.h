@@ -68,9 +68,21 @@ enum class Msg {
     CommandKilled = 53,
     CommandErrorLine = 54,   // holds %1 for the first line of the error output
     CommandLeftRunning = 55, // holds %1 for the command line
+    WarningSummary = 56,
+    WarningBody = 57, // holds %1 for the action, %2 for its time, %3 for the seconds left
+    CancelButton = 58,
+    PostponeButton = 59,
+    Postponed = 60,       // holds %1 for the action and %2 for its new time
+    KeepAwakeReason = 61, // holds %1 for the action and %2 for its time
+    KeepAwakeFailed = 62, // holds %1 for the reason
+    TrayShow = 63,
+    TrayStop = 64,
+    TrayQuit = 65,
+    TrayArmed = 66, // holds %1 for the action, %2 for its time and %3 for the time left
+    TrayIdle = 67,
 };
 
-inline constexpr int MessageCount = 56;
+inline constexpr int MessageCount = 68;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

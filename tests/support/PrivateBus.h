@@ -116,6 +116,7 @@ public:
     }
 
     QDBusConnection connection() const { return QDBusConnection(m_address); }
+    QString address() const { return m_address; }
     QString error() const { return m_error; }
 
 private:

@@ -1,0 +1,8 @@
+#include "support/TestMain.h"
+#include "tst_CommandOutcome.h"
+#include "tst_KeepAwake.h"
+#include "tst_Warning.h"
+
+#include <QCoreApplication>
+
+VANTOREL_TEST_MAIN(QCoreApplication, TestWarning, TestKeepAwake, TestCommandOutcome)

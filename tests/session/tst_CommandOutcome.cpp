@@ -1,0 +1,53 @@
+#include "tst_CommandOutcome.h"
+
+#include "SessionHarness.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(CommandOutcome)
+
+void TestCommandOutcome::outcomeGoesIntoTheListAndTheRecord_data() {
+    QTest::addColumn<CommandOutcome>("outcome");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("success") << CommandOutcome{false, 0, QString()}
+                             << "The executed command ended with the exit status 0.";
+    QTest::newRow("success says nothing of its error output")
+        << CommandOutcome{false, 0, QStringLiteral("a warning")}
+        << "The executed command ended with the exit status 0.";
+    QTest::newRow("failure with its first error line")
+        << CommandOutcome{false, 3, QStringLiteral("sh: 1: frob: not found")}
+        << "The executed command ended with the exit status 3. Its first error line: sh: 1: "
+           "frob: not found";
+    QTest::newRow("ended by a signal")
+        << CommandOutcome{true, 9, QString()} << "The executed command was ended by a signal.";
+}
+
+void TestCommandOutcome::outcomeGoesIntoTheListAndTheRecord() {
+    QFETCH(CommandOutcome, outcome);
+    QFETCH(QString, line);
+
+    SessionHarness harness;
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+    harness.platform.endCommands(outcome);
+
+    QCOMPARE(harness.lastInfoLine(), line);
+    QVERIFY(harness.session->record().text().endsWith(line + u'\n'));
+    // The next export file, at closing, holds the outcome.
+    harness.session->closingSteps(QPoint());
+    QVERIFY(harness.session->record().text().contains(line + u'\n'));
+}
+
+void TestCommandOutcome::closingLeavesARunningCommandRunning() {
+    SessionHarness harness;
+    harness.armInSeconds(1, QStringLiteral("Reboot"));
+    harness.runSeconds(1);
+    harness.session->closingSteps(QPoint());
+
+    QVERIFY(harness.session->record().text().contains(
+        ": The executed command was still running and runs on without the Vantorel: "
+        "systemctl reboot\n"));
+    QCOMPARE(harness.platform.runningCommands.size(), 1);
+}

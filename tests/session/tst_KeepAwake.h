@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestKeepAwake : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void heldWhileArmedAndLetGoOnEveryPath_data();
+    void heldWhileArmedAndLetGoOnEveryPath();
+    void switchedOffInTheSettings();
+    void refusalIsALineNotABox();
+};

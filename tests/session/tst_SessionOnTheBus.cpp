@@ -1,0 +1,113 @@
+#include "tst_SessionOnTheBus.h"
+
+#include "platform/DesktopPlatform.h"
+#include "session/Session.h"
+#include "support/FakePlatform.h"
+#include "support/PrivateBus.h"
+
+#include <QDBusArgument>
+#include <QTemporaryDir>
+#include <QTimer>
+
+namespace {
+
+const QString NotificationService = QStringLiteral("org.freedesktop.Notifications");
+const QString LogindService = QStringLiteral("org.freedesktop.login1");
+
+// The real notifications and logind over D-Bus, the fake clock and shell of the tests.
+class BusPlatform final : public DesktopPlatform {
+public:
+    FakePlatform fake;
+
+    LocalTime localTime() override { return fake.localTime(); }
+    QTimeZone timeZone() override { return fake.timeZone(); }
+    void pause(int milliseconds) override { fake.pause(milliseconds); }
+    void runCommand(const QString &line, QObject *context,
+                    std::function<void(const CommandOutcome &)> ended) override {
+        fake.runCommand(line, context, std::move(ended));
+    }
+    void showMessageBox(const QString &text, BoxIcon icon) override {
+        fake.showMessageBox(text, icon);
+    }
+};
+
+// The buses live as long as the test executable: the program's own connections to the
+// session and system bus are made once per process.
+PrivateBus &SessionBus() {
+    static PrivateBus bus(PrivateBus::Kind::Session);
+    return bus;
+}
+
+PrivateBus &SystemBus() {
+    static PrivateBus bus(PrivateBus::Kind::System);
+    return bus;
+}
+
+QStringList LockReasons() {
+    const MockService logind(SystemBus().connection(), LogindService,
+                             QStringLiteral("/org/freedesktop/login1"));
+    const QDBusMessage reply = logind.call(QStringLiteral("org.freedesktop.login1.Manager"),
+                                           QStringLiteral("ListInhibitors"));
+    QStringList reasons;
+    const QDBusArgument locks = reply.arguments().value(0).value<QDBusArgument>();
+    locks.beginArray();
+    while (!locks.atEnd()) {
+        QString what, who, why, mode;
+        uint uid = 0;
+        uint pid = 0;
+        locks.beginStructure();
+        locks >> what >> who >> why >> mode >> uid >> pid;
+        locks.endStructure();
+        reasons << why;
+    }
+    locks.endArray();
+    return reasons;
+}
+
+} // namespace
+
+void TestSessionOnTheBus::initTestCase() {
+    QVERIFY2(SessionBus().start(), qPrintable(SessionBus().error()));
+    QVERIFY2(SystemBus().start(), qPrintable(SystemBus().error()));
+    QVERIFY2(SessionBus().startMock(QStringLiteral("notification_daemon"), NotificationService),
+             qPrintable(SessionBus().error()));
+    QVERIFY2(SystemBus().startMock(QStringLiteral("logind"), LogindService),
+             qPrintable(SystemBus().error()));
+    // What the program's own bus connections find.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", SessionBus().address().toUtf8());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", SystemBus().address().toUtf8());
+}
+
+void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep() {
+    QTemporaryDir folder;
+    BusPlatform platform;
+    Session session(platform, folder.path());
+    session.initialise();
+    session.tickTimer()->stop();
+    const FieldTexts event = FieldTextsOf(platform.fake.after(61));
+    for (const Field field : AllFields) {
+        session.editField(field, event[field]);
+    }
+    session.start(QStringLiteral("Reboot"));
+    QTRY_COMPARE(LockReasons(), QStringList{"Reboot runs at 2023-09-27 09:11:04"});
+
+    for (int tick = 0; tick < 4; ++tick) {
+        session.tick();
+    }
+    platform.fake.advanceClock(1);
+    for (int tick = 0; tick < 4; ++tick) {
+        session.tick();
+    }
+    const MockService notifications(SessionBus().connection(), NotificationService,
+                                    QStringLiteral("/org/freedesktop/Notifications"));
+    QTRY_COMPARE(notifications.callsOf(QStringLiteral("Notify")).size(), 1);
+    const QVariantList notify = notifications.callsOf(QStringLiteral("Notify")).first();
+    QCOMPARE(notify.value(5).toStringList(),
+             (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes"}));
+
+    QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                                     {1u, QStringLiteral("cancel")}));
+    QTRY_VERIFY(!session.countdown().running);
+    QTRY_COMPARE(LockReasons(), QStringList());
+    QVERIFY(session.record().text().endsWith(": Reboot was stopped.\n"));
+}

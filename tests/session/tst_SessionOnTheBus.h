@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class TestSessionOnTheBus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void warningsCancelStopsTheCountdownAndLetsTheMachineSleep();
+
+private:
+    bool m_busesStarted = false;
+};
