@@ -1,1 +1,3 @@
-target_sources(vantorel_core PRIVATE session / Session.h session / Session.cpp)
+target_sources(vantorel_core PRIVATE
+    session/Session.h
+    session/Session.cpp)

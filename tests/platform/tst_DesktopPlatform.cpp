@@ -1,8 +1,12 @@
 #include "tst_DesktopPlatform.h"
 
+#include "datetime/ZoneTime.h"
 #include "platform/DesktopPlatform.h"
+#include "session/Session.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,4 +78,55 @@ void TestDesktopPlatform::openerTellsWhetherTheDocumentOpened() {
     QCOMPARE(*result, opened);
     // The opener gets the document only when there is one.
     QCOMPARE(opener.opened(), documentExists && openerStatus >= 0 ? document : QString());
+}
+
+// A command runs beside the window: the session's ticks go on while it runs, and its exit
+// status and first error line reach the record when it ends.
+void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
+    QTemporaryDir folder;
+    QFile commands(folder.filePath(QStringLiteral("_Commands/Commands.txt")));
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("_Commands")));
+    QVERIFY(commands.open(QIODevice::WriteOnly));
+    commands.write("sleep 1; echo 'it failed' >&2; exit 3 # Fail slowly\n");
+    commands.close();
+
+    DesktopPlatform platform;
+    Session session(platform, folder.path());
+    session.initialise();
+    const LocalTime now = platform.localTime();
+    const FieldTexts event = FieldTextsOf(
+        LocalTimeAt(MomentsShowing(now, platform.timeZone()).constLast() + 1, platform.timeZone()));
+    for (const Field field : AllFields) {
+        session.editField(field, event[field]);
+    }
+    session.start(QStringLiteral("Fail slowly"));
+    QVERIFY(session.countdown().running);
+
+    // The action runs within a few ticks; the ticks go on while the command sleeps.
+    QTRY_VERIFY_WITH_TIMEOUT(session.record().text().contains(QStringLiteral("Executed Action")),
+                             10000);
+    const int ticksAtTheStart = session.countdown().tickCounter;
+    QTRY_VERIFY_WITH_TIMEOUT(session.record().text().contains(QStringLiteral("exit status")),
+                             10000);
+    QVERIFY(session.countdown().tickCounter > ticksAtTheStart);
+    QVERIFY(session.record().text().contains(
+        QStringLiteral("The executed command ended with the exit status 3. Its first error "
+                       "line: it failed\n")));
+}
+
+// What the program leaves running when it ends goes on: only the outer shell goes down.
+void TestDesktopPlatform::commandOutlivesTheProgram() {
+    QTemporaryDir folder;
+    const QString started = folder.filePath(QStringLiteral("started"));
+    const QString done = folder.filePath(QStringLiteral("done"));
+    {
+        DesktopPlatform platform;
+        QObject program;
+        bool ended = false;
+        platform.runCommand(QStringLiteral("touch '%1'; sleep 1; touch '%2'").arg(started, done),
+                            &program, [&ended](const CommandOutcome &) { ended = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 10000);
+        QVERIFY(!ended);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
 }

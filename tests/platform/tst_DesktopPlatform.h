@@ -7,4 +7,6 @@ class TestDesktopPlatform : public QObject {
 private Q_SLOTS:
     void openerTellsWhetherTheDocumentOpened_data();
     void openerTellsWhetherTheDocumentOpened();
+    void commandEndsWithItsStatusWhileTicksGoOn();
+    void commandOutlivesTheProgram();
 };
