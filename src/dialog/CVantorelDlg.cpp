@@ -5,6 +5,7 @@
 #include "dialog/DialogTemplate.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"
+#include "ui/TrayIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,6 +44,8 @@ CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWi
     resize(toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
     connectHandlers();
     followSession();
+    m_trayIcon = new TrayIcon(m_session, *this);
+    connect(m_trayIcon, &TrayIcon::windowWanted, this, &CVantorelDlg::comeToFront);
     // Every press, key and focus change of the window passes here before its control sees it.
     qApp->installEventFilter(this);
 }

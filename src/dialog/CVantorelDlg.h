@@ -20,6 +20,7 @@ class QPushButton;
 class QStyle;
 class QTimer;
 class QWindow;
+class TrayIcon;
 
 // The program's one window: a view of the session. It owns every control, shows the
 // session's state on them and routes each user action, focus change and pointer move to the
@@ -37,6 +38,7 @@ public:
     void AddInfoLine(const QString &text);
 
     Session &session() { return m_session; }
+    TrayIcon &trayIcon() const { return *m_trayIcon; }
     const CountdownState &countdown() const { return m_session.countdown(); }
     const SettingsValues &settings() const { return m_session.settings(); }
     const ExecutedActionsRecord &record() const { return m_session.record(); }
@@ -53,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // Building the window.
@@ -107,6 +110,7 @@ private:
     bool m_ownWindowHadFocus = false;
 
     QStyle *m_groupFrameStyle = nullptr;
+    TrayIcon *m_trayIcon = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};

@@ -5,6 +5,7 @@
 #include "dialog/Placement.h"
 #include "files/ExportHousekeeping.h"
 #include "files/FileContext.h"
+#include "ui/TrayIcon.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -63,15 +64,24 @@ void CVantorelDlg::showEvent(QShowEvent *event) {
     if (m_firstPaintingDone && !event->spontaneous()) {
         onWindowBack();
     }
+    m_trayIcon->update();
+}
+
+void CVantorelDlg::hideEvent(QHideEvent *event) {
+    QDialog::hideEvent(event);
+    m_trayIcon->update();
 }
 
 void CVantorelDlg::changeEvent(QEvent *event) {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange &&
-        (static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
+    if (event->type() != QEvent::WindowStateChange) {
+        return;
+    }
+    if ((static_cast<QWindowStateChangeEvent *>(event)->oldState() & Qt::WindowMinimized) &&
         !isMinimized()) {
         onWindowBack();
     }
+    m_trayIcon->update();
 }
 
 void CVantorelDlg::onFocusWindowChanged(QWindow *focusWindow) {

@@ -13,4 +13,6 @@ target_sources(vantorel_gui PRIVATE
     ui/LanguageHandlers.cpp
     ui/Looks.h
     ui/Looks.cpp
-    ui/StyleSetUp.cpp)
+    ui/StyleSetUp.cpp
+    ui/TrayIcon.h
+    ui/TrayIcon.cpp)

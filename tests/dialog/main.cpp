@@ -4,10 +4,11 @@
 #include "tst_Looks.h"
 #include "tst_StartUp.h"
 #include "tst_StartUpFiles.h"
+#include "tst_Tray.h"
 #include "tst_Window.h"
 #include "tst_WindowPlace.h"
 
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, StartUpTest, StartUpFilesTest, WindowTest, InfoListTest,
-                   LanguageTest, WindowPlaceTest, LooksTest)
+                   LanguageTest, WindowPlaceTest, LooksTest, TrayTest)

@@ -1,0 +1,69 @@
+#include "ui/TrayIcon.h"
+
+#include "datetime/NumberText.h"
+#include "session/Session.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QWidget>
+
+namespace {
+
+// Hours, minutes and seconds, the hours as many as there are: "26:04:09".
+QString Duration(qint64 seconds) {
+    return NumberText(seconds / 3600, 2) + u':' + NumberText(seconds / 60 % 60, 2) + u':' +
+           NumberText(seconds % 60, 2);
+}
+
+} // namespace
+
+TrayIcon::TrayIcon(Session &session, QWidget &window)
+    : QObject(&window), m_session(session), m_window(window),
+      m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)), m_menu(new QMenu(&window)) {
+    m_show = m_menu->addAction(QString(), this, &TrayIcon::windowWanted);
+    m_stop = m_menu->addAction(QString(), &m_session, &Session::reset);
+    m_quit = m_menu->addAction(QString(), &m_window, &QWidget::close);
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    connect(&m_session, &Session::countdownChanged, this, &TrayIcon::update);
+    connect(&m_session, &Session::languageChanged, this, &TrayIcon::update);
+    // The time left in the tooltip follows the clock, second by second.
+    connect(&m_session, &Session::tickStarted, this, [this](int tick) {
+        if (tick % 4 == 0 && m_session.countdown().running) {
+            update();
+        }
+    });
+    update();
+}
+
+TrayIcon::~TrayIcon() = default;
+
+bool TrayIcon::wanted() const {
+    return m_session.countdown().running || !m_window.isVisible() || m_window.isMinimized();
+}
+
+void TrayIcon::update() {
+    retranslate();
+    const TextTables &texts = m_session.texts();
+    const CountdownState &countdown = m_session.countdown();
+    m_icon->setToolTip(countdown.running
+                           ? texts.message(Msg::TrayArmed)
+                                 .arg(countdown.selectedActionName, m_session.armedEventText(),
+                                      Duration(m_session.secondsLeft()))
+                           : texts.message(Msg::TrayIdle));
+    m_stop->setEnabled(countdown.running);
+    m_icon->setVisible(wanted());
+}
+
+void TrayIcon::retranslate() {
+    const TextTables &texts = m_session.texts();
+    m_show->setText(texts.message(Msg::TrayShow));
+    m_stop->setText(texts.message(Msg::TrayStop));
+    m_quit->setText(texts.message(Msg::TrayQuit));
+}
+
+void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) {
+        Q_EMIT windowWanted();
+    }
+}

@@ -1,0 +1,84 @@
+#include "tst_Tray.h"
+
+#include "support/DialogInput.h"
+#include "ui/TrayIcon.h"
+
+#include <QMenu>
+
+using namespace DialogInput;
+
+namespace {
+
+void ArmInSeconds(DialogHarness &harness, qint64 seconds) {
+    const FieldTexts event = FieldTextsOf(harness.platform.after(seconds));
+    QStringList texts;
+    for (const Field field : AllFields) {
+        texts.append(event[field]);
+    }
+    SetFields(harness, texts);
+    Click(harness, "startButton");
+}
+
+QAction *MenuItem(const DialogHarness &harness, int index) {
+    return harness.dialog->trayIcon().menu()->actions().at(index);
+}
+
+} // namespace
+
+void TrayTest::shownWhileArmedOrAway() {
+    DialogHarness harness;
+    harness.start();
+    TrayIcon &tray = harness.dialog->trayIcon();
+    QVERIFY(!tray.wanted());
+    QCOMPARE(tray.toolTip(), "Vantorel: no action armed");
+
+    ArmInSeconds(harness, 3661);
+    QVERIFY(tray.wanted());
+    QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:01:01 left");
+    for (int tick = 1; tick <= 20; ++tick) {
+        if (tick % 4 == 0) {
+            harness.platform.advanceClock(1);
+        }
+        harness.ticks(1);
+    }
+    QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:00:56 left");
+
+    Click(harness, "resetButton");
+    QVERIFY(!tray.wanted());
+    harness.dialog->showMinimized();
+    QVERIFY(tray.wanted());
+    harness.dialog->showNormal();
+    QVERIFY(!tray.wanted());
+    // Invisible: the tray is the way back.
+    harness.dialog->hide();
+    QVERIFY(tray.wanted());
+}
+
+void TrayTest::menuShowsStopsAndQuits() {
+    DialogHarness harness;
+    harness.start();
+    ArmInSeconds(harness, 600);
+    harness.dialog->hide();
+
+    MenuItem(harness, 0)->trigger();
+    QVERIFY(harness.dialog->isVisible());
+
+    MenuItem(harness, 1)->trigger();
+    QVERIFY(!harness.dialog->countdown().running);
+    QVERIFY(harness.dialog->record().text().endsWith(": Shutdown was stopped.\n"));
+    QVERIFY(!MenuItem(harness, 1)->isEnabled());
+
+    MenuItem(harness, 2)->trigger();
+    QVERIFY(!harness.dialog->isVisible());
+    QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size(), 1);
+}
+
+void TrayTest::speaksTheLanguage() {
+    DialogHarness harness;
+    harness.start();
+    Click(harness, "languageButton");
+    QCOMPARE(MenuItem(harness, 0)->text(), "Vantorel zeigen");
+    QCOMPARE(MenuItem(harness, 1)->text(), "Countdown stoppen");
+    QCOMPARE(MenuItem(harness, 2)->text(), "Beenden");
+    QCOMPARE(harness.dialog->trayIcon().toolTip(), "Vantorel: keine Aktion gestartet");
+}

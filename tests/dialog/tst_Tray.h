@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QObject>
+
+class TrayTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shownWhileArmedOrAway();
+    void menuShowsStopsAndQuits();
+    void speaksTheLanguage();
+};
