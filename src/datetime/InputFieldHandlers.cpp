@@ -5,10 +5,10 @@
 #include "datetime/NumberText.h"
 
 void Session::fillFieldsFromClock() {
-    m_clockRecord = m_platform.localTime();
-    m_secondsClock.secondsAt(m_clockRecord);
-    m_input.lastAccepted = m_clockRecord;
-    setFields(FieldTextsOf(m_clockRecord));
+    const LocalTime clock = m_platform.localTime();
+    m_secondsClock.secondsAt(clock);
+    m_input.lastAccepted = clock;
+    setFields(FieldTextsOf(clock));
 }
 
 void Session::setFields(const FieldTexts &fields) {

@@ -4,8 +4,7 @@
 #include "datetime/NumberText.h"
 
 qint64 Session::ClockSeconds() {
-    m_clockRecord = m_platform.localTime();
-    return m_secondsClock.secondsAt(m_clockRecord);
+    return m_secondsClock.secondsAt(m_platform.localTime());
 }
 
 MeasuredEvent Session::EventDistance() {
@@ -50,9 +49,8 @@ void Session::validate() {
 
 void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
-    m_clockRecord = m_platform.localTime();
     // The fields show the clock; what a rejected entry falls back to stays as it was.
-    setFields(FieldTextsOf(m_clockRecord));
+    setFields(FieldTextsOf(m_platform.localTime()));
     m_countdown.running = false;
     m_countdown.hideCountdown = 0;
     m_countdown.remainingSeconds = 0;

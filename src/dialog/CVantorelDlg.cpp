@@ -1,7 +1,6 @@
 #include "dialog/CVantorelDlg.h"
 
 #include "datetime/HeldStep.h"
-#include "datetime/NumberText.h"
 #include "dialog/DialogTemplate.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"

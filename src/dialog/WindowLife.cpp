@@ -1,16 +1,12 @@
 #include "dialog/CVantorelDlg.h"
 
 #include "datetime/HeldStep.h"
-#include "datetime/NumberText.h"
 #include "dialog/Placement.h"
-#include "files/ExportHousekeeping.h"
-#include "files/FileContext.h"
 #include "ui/TrayIcon.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
-#include <QDate>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QListWidget>

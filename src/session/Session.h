@@ -145,7 +145,6 @@ private:
     QStringList m_actionItems;
     ExecutedActionsRecord m_record;
     SecondsClock m_secondsClock;
-    LocalTime m_clockRecord;
     FieldTexts m_fields;
     InputState m_input;
     LoopDisplay m_loopDisplay;
