@@ -1,5 +1,6 @@
 #include "app/CVantorelApp.h"
 
+#include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 
@@ -11,35 +12,87 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 
+#include <optional>
+
+namespace {
+
+// The folder the options choose becomes the current directory, so that the commands run there
+// as if the program had been started in it. A folder that is missing is created.
+std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
+    QString folder;
+    switch (options.folderChoice) {
+    case FolderChoice::CurrentDirectory:
+        return QDir::currentPath();
+    case FolderChoice::Given:
+        folder = options.folder;
+        break;
+    case FolderChoice::UserData:
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+        break;
+    }
+    if (folder.isEmpty() || !QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
+        qCritical().noquote() << QStringLiteral("vantorel: the working folder \"%1\" cannot be "
+                                                "created or entered.")
+                                     .arg(folder);
+        return std::nullopt;
+    }
+    return QDir::currentPath();
+}
+
+} // namespace
+
 CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("vantorel"));
     setApplicationDisplayName(QStringLiteral("Vantorel"));
-    setDesktopFileName(QStringLiteral("vantorel"));
-    setWindowIcon(QIcon(QStringLiteral(":/vantorel.png")));
+    setDesktopFileName(QStringLiteral(VANTOREL_APPLICATION_ID));
+    // Small pictures are cheap to read at every start; the desktop has the large ones.
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        icon.addFile(QStringLiteral(":/icons/vantorel-%1.png").arg(size), QSize(size, size));
+    }
+    setWindowIcon(icon);
     // Button face colours show the same under every desktop theme.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only closing the window or Escape ends the program; a hidden window keeps it running.
     setQuitOnLastWindowClosed(false);
 }
 
-int CVantorelApp::InitInstance() {
+int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
     // The working folder is read once: later changes of the current directory don't matter.
-    const QString workingFolder = QDir::currentPath();
-    SingleInstance instance(workingFolder,
+    const std::optional<QString> workingFolder = EnterWorkingFolder(options);
+    if (!workingFolder) {
+        return 1;
+    }
+    SingleInstance instance(*workingFolder,
                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!instance.claim()) {
-        // The program that runs in this folder comes to the front instead.
+        // The program that runs in this folder takes the request instead.
         return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
     }
     DesktopPlatform platform;
-    CVantorelDlg dialog(platform, workingFolder);
+    CVantorelDlg dialog(platform, *workingFolder);
     dialog.OnInitDialog();
     platform.setMessageBoxParent(&dialog);
     connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
-    connect(&instance, &SingleInstance::requestReceived, &dialog, &CVantorelDlg::comeToFront);
+    connect(&instance, &SingleInstance::requestReceived, &dialog,
+            [this, &dialog](const QStringList &arguments) {
+                dialog.comeToFront();
+                // The later start has refused bad arguments itself; its folder is this one.
+                const ParsedCommandLine later =
+                    ParseCommandLine(QStringList{applicationFilePath()} + arguments);
+                if (later.outcome == ParsedCommandLine::Outcome::Run) {
+                    applyRequest(dialog, later.options.request);
+                }
+            });
     connect(&terminationSignals, &TerminationSignals::received, &dialog, &QWidget::close);
     dialog.show();
+    applyRequest(dialog, options.request);
     return exec();
+}
+
+void CVantorelApp::applyRequest([[maybe_unused]] CVantorelDlg &dialog,
+                                [[maybe_unused]] const CommandLineRequest &request) {
+    // The window does not take requests yet; it will by dialog.applyRequest(request).
 }

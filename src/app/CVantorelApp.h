@@ -2,12 +2,20 @@
 
 #include <QApplication>
 
+struct CommandLineOptions;
+struct CommandLineRequest;
+class CVantorelDlg;
+
 // The application: sets up the program's looks and runs its one window until it ends.
 class CVantorelApp final : public QApplication {
     Q_OBJECT
 public:
     CVantorelApp(int &argc, char **argv);
 
-    // Runs the program; returns the exit code of the event loop.
-    int InitInstance();
+    // Runs the program in the folder the options choose; returns the program's exit code.
+    int InitInstance(const CommandLineOptions &options);
+
+private:
+    // What a start asked of the window: this start's, and each later start's in its folder.
+    void applyRequest(CVantorelDlg &dialog, const CommandLineRequest &request);
 };

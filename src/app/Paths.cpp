@@ -1,5 +1,7 @@
 #include "app/Paths.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLatin1Char>
 
 Paths BuildPaths(const QString &workingFolder) {
@@ -29,4 +31,17 @@ QList<FolderFailure> CreateMissingFolders(const Paths &paths) {
         }
     }
     return failures;
+}
+
+QString InstalledHelpFolder(const QString &executableFolder) {
+    return QDir::cleanPath(executableFolder + QStringLiteral("/../share/vantorel/help"));
+}
+
+QString ChooseHelpDocument(const QString &ownCopy, const QString &installedHelpFolder,
+                           const std::function<bool(const QString &path)> &exists) {
+    if (exists(ownCopy)) {
+        return ownCopy;
+    }
+    const QString installedCopy = QDir(installedHelpFolder).filePath(QFileInfo(ownCopy).fileName());
+    return exists(installedCopy) ? installedCopy : ownCopy;
 }

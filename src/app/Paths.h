@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // Every folder and file the program uses, below the working folder it was started in.
 // Folder paths end in "/", so a file name is appended directly.
 struct Paths {
@@ -24,3 +26,12 @@ Paths BuildPaths(const QString &workingFolder);
 // Creates the last level of each folder when nothing of its name exists; a plain file of
 // that name counts as present. Returns the folders that the program writes into but cannot.
 QList<FolderFailure> CreateMissingFolders(const Paths &paths);
+
+// Where the manuals of an installed program lie, seen from the folder of its executable.
+QString InstalledHelpFolder(const QString &executableFolder);
+
+// The manual to open: the working folder's own copy when it has one, else the copy of the same
+// name in the installed help folder. When neither exists, the own copy, so that the failure
+// names the place where a user can put it.
+QString ChooseHelpDocument(const QString &ownCopy, const QString &installedHelpFolder,
+                           const std::function<bool(const QString &path)> &exists);

@@ -1,4 +1,6 @@
 target_sources(vantorel_core PRIVATE
+    app/CommandLine.h
+    app/CommandLine.cpp
     app/Paths.h
     app/Paths.cpp)
 target_sources(vantorel_gui PRIVATE

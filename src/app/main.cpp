@@ -1,6 +1,41 @@
 #include "app/CVantorelApp.h"
+#include "app/CommandLine.h"
+
+#include <cstdio>
+
+namespace {
+
+QStringList ArgumentsOf(int argc, char **argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index) {
+        arguments.append(QString::fromLocal8Bit(argv[index]));
+    }
+    return arguments;
+}
+
+void Print(std::FILE *stream, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+}
+
+} // namespace
 
 int main(int argc, char **argv) {
+    // Read before the application object exists: --help and a bad option need no display.
+    const ParsedCommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
+    switch (commandLine.outcome) {
+    case ParsedCommandLine::Outcome::ShowHelp:
+        Print(stdout, CommandLineHelpText());
+        return 0;
+    case ParsedCommandLine::Outcome::ShowVersion:
+        Print(stdout, VersionText());
+        return 0;
+    case ParsedCommandLine::Outcome::Refuse:
+        Print(stderr, QStringLiteral("vantorel: ") + commandLine.error +
+                          QStringLiteral("\nTry 'vantorel --help' for more information.\n"));
+        return 2;
+    case ParsedCommandLine::Outcome::Run:
+        break;
+    }
     CVantorelApp app(argc, argv);
-    return app.InitInstance();
+    return app.InitInstance(commandLine.options);
 }

@@ -10,6 +10,7 @@
 #include "ui/TextTables.h"
 
 #include <QLatin1StringView>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -65,6 +66,13 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
 
 } // namespace
 
+QString FirstStartLanguage(const QStringList &uiLanguages) {
+    const bool german =
+        !uiLanguages.isEmpty() && QLocale(uiLanguages.constFirst()).language() == QLocale::German;
+    // The texts the language button writes.
+    return german ? QStringLiteral("Deutsch") : QStringLiteral("English");
+}
+
 void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,
                       ExecutedActionsRecord &record) {
     QStringList lines;
@@ -72,7 +80,9 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
     if (result < 0) {
         settings.deferredMessage =
             BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::InfoLine);
-        WriteSettingsFile(path, settings.values, true, QPoint());
+        SettingsValues defaults = settings.values;
+        defaults.language = FirstStartLanguage(context.platform.uiLanguages());
+        WriteSettingsFile(path, defaults, true, QPoint());
         result = ReadTextLines(path, lines);
         if (result < 0) {
             if (!context.folderAlreadyReported) {

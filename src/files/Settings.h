@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class ExecutedActionsRecord;
 struct FileContext;
@@ -30,6 +31,9 @@ struct Settings {
     // Why the first reading attempt failed; shown once the information list can take it.
     QString deferredMessage;
 };
+
+// The language of a new settings file: German when the desktop speaks German to the user first.
+QString FirstStartLanguage(const QStringList &uiLanguages);
 
 // Reads the settings file into the values. When it cannot be read, the failure is kept as
 // the deferred message, the default file is written and read instead; when that fails as

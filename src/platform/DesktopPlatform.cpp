@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
@@ -150,4 +151,8 @@ void DesktopPlatform::showMessageBox(const QString &text, BoxIcon icon) {
                     QApplication::applicationDisplayName(), text, QMessageBox::Ok,
                     m_messageBoxParent);
     box.exec();
+}
+
+QStringList DesktopPlatform::uiLanguages() {
+    return QLocale::system().uiLanguages();
 }

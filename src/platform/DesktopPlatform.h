@@ -12,7 +12,7 @@
 class QWidget;
 
 // The real operating system: local clock, /bin/sh, the desktop's opener, its notifications
-// and logind over D-Bus, and Qt message boxes.
+// and logind over D-Bus, Qt message boxes and the system's locale.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();
@@ -35,6 +35,7 @@ public:
     bool keepAwake(const QString &why, QString &failure) override;
     void letSleep() override;
     void showMessageBox(const QString &text, BoxIcon icon) override;
+    QStringList uiLanguages() override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <functional>
@@ -57,4 +58,6 @@ public:
     virtual void letSleep() = 0;
     // A modal message box with an OK button; returns when the user has closed it.
     virtual void showMessageBox(const QString &text, BoxIcon icon) = 0;
+    // The languages the desktop speaks to the user, the preferred one first ("de-DE", "en").
+    virtual QStringList uiLanguages() = 0;
 };

@@ -17,16 +17,18 @@ class ProgramRun {
 public:
     QTemporaryDir workingFolder;
     QTemporaryDir runtimeFolder;
+    // What the program is started with; a test may change it first.
+    QProcessEnvironment environment = headlessEnvironment();
+    // Its complaints show in the test's output unless a test reads them.
+    QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
 
-    QProcess *start(const QStringList &arguments = {}) {
+    // Started in the working folder unless another directory is given.
+    QProcess *start(const QStringList &arguments = {}, const QString &directory = {}) {
         auto *process = new QProcess;
         m_processes.emplace_back(process);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
         process->setProcessEnvironment(environment);
-        process->setWorkingDirectory(workingFolder.path());
-        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->setWorkingDirectory(directory.isEmpty() ? workingFolder.path() : directory);
+        process->setProcessChannelMode(channels);
         process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
         return process;
     }
@@ -64,5 +66,12 @@ public:
     }
 
 private:
+    QProcessEnvironment headlessEnvironment() const {
+        QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+        headless.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        headless.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder.path());
+        return headless;
+    }
+
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };

@@ -22,6 +22,7 @@ public:
     LocalTime now{2023, 9, 27, 9, 10, 3};
     QTimeZone zone = QTimeZone::utc();
     bool openSucceeds = true;
+    QStringList systemLanguages{QStringLiteral("en-US")};
     // Called when a command runs, so a test can look at the world at that moment.
     std::function<void(const QString &)> whileCommandRuns;
     // Called while a message box is open, as its own event loop would run.
@@ -114,6 +115,7 @@ public:
     }
     void letSleep() override { keptAwake = false; }
 
+    QStringList uiLanguages() override { return systemLanguages; }
     void showMessageBox(const QString &text, BoxIcon icon) override {
         messageBoxes.append({text, icon});
         if (duringMessageBox) {

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/LocalTime.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What a start asks of the window once it is up; a part left empty asks nothing.
+struct CommandLineRequest {
+    // --at: the event time for the six fields, as a user would type it.
+    std::optional<LocalTime> eventTime;
+    // --in: the event lies this many seconds after the moment the request is taken.
+    std::optional<qint64> delaySeconds;
+    // --action: the name of the action to select, as the action list shows it.
+    QString actionName;
+    // --start: press Start once the fields and the action are set.
+    bool start = false;
+
+    friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;
+};
+
+// Which folder the program keeps its folders and files in.
+enum class FolderChoice {
+    CurrentDirectory, // no option: where it was started
+    Given,            // --folder DIR
+    UserData,         // --user-folder: the per-user data folder, as for a desktop entry
+};
+
+struct CommandLineOptions {
+    FolderChoice folderChoice = FolderChoice::CurrentDirectory;
+    QString folder; // the DIR of --folder, as given
+    CommandLineRequest request;
+
+    friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
+};
+
+struct ParsedCommandLine {
+    enum class Outcome { Run, ShowHelp, ShowVersion, Refuse };
+
+    Outcome outcome = Outcome::Run;
+    CommandLineOptions options; // what to run with
+    QString error;              // why the arguments were refused, in one sentence
+};
+
+// The longest --in: no event beyond the year 3000 can be set, so nothing longer is useful.
+inline constexpr qint64 MaxDelaySeconds = qint64(1000) * 366 * 24 * 60 * 60;
+
+// Reads the arguments, the program's name first. Touches no file and needs no application
+// object, so it runs before anything else.
+ParsedCommandLine ParseCommandLine(const QStringList &arguments);
+
+// What --help and --version print.
+QString CommandLineHelpText();
+QString VersionText();

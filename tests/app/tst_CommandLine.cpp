@@ -1,0 +1,190 @@
+#include "tst_CommandLine.h"
+
+#include "app/CommandLine.h"
+
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(CommandLineOptions)
+Q_DECLARE_METATYPE(ParsedCommandLine::Outcome)
+
+namespace {
+
+QStringList Arguments(const QStringList &options) {
+    return QStringList{u"vantorel"_s} + options;
+}
+
+CommandLineOptions WithEventTime(const LocalTime &time) {
+    CommandLineOptions options;
+    options.request.eventTime = time;
+    return options;
+}
+
+CommandLineOptions WithDelay(qint64 seconds) {
+    CommandLineOptions options;
+    options.request.delaySeconds = seconds;
+    return options;
+}
+
+} // namespace
+
+void TestCommandLine::readsOptionsIntoTheirValues_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<CommandLineOptions>("expected");
+
+    QTest::newRow("none") << QStringList() << CommandLineOptions();
+
+    CommandLineOptions folder;
+    folder.folderChoice = FolderChoice::Given;
+    folder.folder = u"my timers"_s;
+    QTest::newRow("--folder DIR") << QStringList{u"--folder"_s, u"my timers"_s} << folder;
+    QTest::newRow("--folder=DIR") << QStringList{u"--folder=my timers"_s} << folder;
+
+    CommandLineOptions userFolder;
+    userFolder.folderChoice = FolderChoice::UserData;
+    QTest::newRow("--user-folder") << QStringList{u"--user-folder"_s} << userFolder;
+
+    QTest::newRow("--at") << QStringList{u"--at"_s, u"2025-03-05 22:30:07"_s}
+                          << WithEventTime({2025, 3, 5, 22, 30, 7});
+    QTest::newRow("--at with blanks around") << QStringList{u"--at"_s, u" 2025-03-05 22:30:07 "_s}
+                                             << WithEventTime({2025, 3, 5, 22, 30, 7});
+    QTest::newRow("--at at the lowest values")
+        << QStringList{u"--at=2015-01-01 00:00:00"_s} << WithEventTime({2015, 1, 1, 0, 0, 0});
+    QTest::newRow("--at at the highest values")
+        << QStringList{u"--at=3000-12-31 23:59:59"_s} << WithEventTime({3000, 12, 31, 23, 59, 59});
+    // The fields take day 31 in every month; the calendar runs it on into the next one.
+    QTest::newRow("--at on day 31 of February")
+        << QStringList{u"--at=2025-02-31 12:00:00"_s} << WithEventTime({2025, 2, 31, 12, 0, 0});
+
+    QTest::newRow("--in minutes") << QStringList{u"--in"_s, u"45m"_s} << WithDelay(45 * 60);
+    QTest::newRow("--in hours and minutes") << QStringList{u"--in=1h30m"_s} << WithDelay(5400);
+    QTest::newRow("--in seconds") << QStringList{u"--in=90s"_s} << WithDelay(90);
+    QTest::newRow("--in hours") << QStringList{u"--in=2h"_s} << WithDelay(7200);
+    QTest::newRow("--in all three units") << QStringList{u"--in=1h1m1s"_s} << WithDelay(3661);
+    QTest::newRow("--in with a zero unit") << QStringList{u"--in=0h1s"_s} << WithDelay(1);
+    QTest::newRow("--in counts past a unit's size")
+        << QStringList{u"--in=90m"_s} << WithDelay(5400);
+    QTest::newRow("--in at the longest")
+        << QStringList{u"--in=%1s"_s.arg(MaxDelaySeconds)} << WithDelay(MaxDelaySeconds);
+
+    CommandLineOptions action;
+    action.request.actionName = u"Back up my files"_s;
+    QTest::newRow("--action") << QStringList{u"--action"_s, u"Back up my files"_s} << action;
+
+    CommandLineOptions start;
+    start.request.start = true;
+    QTest::newRow("--start") << QStringList{u"--start"_s} << start;
+
+    CommandLineOptions everything;
+    everything.folderChoice = FolderChoice::UserData;
+    everything.request.delaySeconds = 120;
+    everything.request.actionName = u"Reboot"_s;
+    everything.request.start = true;
+    QTest::newRow("all at once, any order")
+        << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
+                       u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
+        << everything;
+}
+
+void TestCommandLine::readsOptionsIntoTheirValues() {
+    QFETCH(QStringList, options);
+    QFETCH(CommandLineOptions, expected);
+
+    const ParsedCommandLine parsed = ParseCommandLine(Arguments(options));
+
+    QCOMPARE(parsed.error, QString());
+    QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Run);
+    QVERIFY(parsed.options == expected);
+}
+
+void TestCommandLine::helpAndVersionWinOverTheRest_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<ParsedCommandLine::Outcome>("outcome");
+
+    const auto help = ParsedCommandLine::Outcome::ShowHelp;
+    const auto version = ParsedCommandLine::Outcome::ShowVersion;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << help;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << help;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << version;
+    QTest::newRow("-v") << QStringList{u"-v"_s} << version;
+    QTest::newRow("--help before a bad value")
+        << QStringList{u"--help"_s, u"--in"_s, u"soon"_s} << help;
+    QTest::newRow("--help with both folders")
+        << QStringList{u"--folder=x"_s, u"--user-folder"_s, u"--help"_s} << help;
+    QTest::newRow("--help and --version") << QStringList{u"--version"_s, u"--help"_s} << help;
+}
+
+void TestCommandLine::helpAndVersionWinOverTheRest() {
+    QFETCH(QStringList, options);
+    QFETCH(ParsedCommandLine::Outcome, outcome);
+
+    QCOMPARE(ParseCommandLine(Arguments(options)).outcome, outcome);
+}
+
+void TestCommandLine::refusesBadOptionsAndValues_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << u"Unknown option 'bogus'."_s;
+    QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"Unknown option 'x'."_s;
+    QTest::newRow("unknown option beside --help")
+        << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
+    QTest::newRow("a file name") << QStringList{u"notes.txt"_s}
+                                 << u"Unexpected argument 'notes.txt'."_s;
+    QTest::newRow("--at without its value")
+        << QStringList{u"--at"_s} << u"Missing value after '--at'."_s;
+
+    const QString atForm = u"--at takes a time as \"YYYY-MM-DD HH:MM:SS\" with the year 2015 to "
+                           u"3000, not \"%1\"."_s;
+    for (const QString &at :
+         {u"2025-03-05"_s, u"2025-3-5 22:30:00"_s, u"2025-03-05T22:30:00"_s,
+          u"2025-03-05  22:30:00"_s, u"25-03-05 22:30:00"_s, u"2025-03-05 22:30"_s,
+          u"2014-12-31 23:59:59"_s, u"3001-01-01 00:00:00"_s, u"2025-00-05 22:30:00"_s,
+          u"2025-13-05 22:30:00"_s, u"2025-03-00 22:30:00"_s, u"2025-03-32 22:30:00"_s,
+          u"2025-03-05 24:00:00"_s, u"2025-03-05 22:60:00"_s, u"2025-03-05 22:30:60"_s,
+          u"２０２５-03-05 22:30:00"_s}) {
+        QTest::addRow("--at %s", qPrintable(at)) << QStringList{u"--at"_s, at} << atForm.arg(at);
+    }
+
+    const QString inForm = u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \"%1\"."_s;
+    for (const QString &in : {u"45"_s, u"m"_s, u"30m1h"_s, u"1h1h"_s, u"1.5h"_s, u"-5m"_s, u"5 m"_s,
+                              u"5M"_s, u"1d"_s, u"+5m"_s}) {
+        QTest::addRow("--in %s", qPrintable(in)) << QStringList{u"--in"_s, in} << inForm.arg(in);
+    }
+    QTest::newRow("--in zero") << QStringList{u"--in=0m"_s}
+                               << u"--in needs a duration longer than zero."_s;
+    QTest::newRow("--in zero in every unit")
+        << QStringList{u"--in=0h0m0s"_s} << u"--in needs a duration longer than zero."_s;
+    QTest::newRow("--in past the longest")
+        << QStringList{u"--in=%1s"_s.arg(MaxDelaySeconds + 1)}
+        << u"--in \"%1s\" reaches past the year 3000."_s.arg(MaxDelaySeconds + 1);
+    QTest::newRow("--in beyond 64 bits")
+        << QStringList{u"--in=99999999999999999999h"_s}
+        << u"--in \"99999999999999999999h\" reaches past the year 3000."_s;
+
+    QTest::newRow("--at and --in") << QStringList{u"--at=2025-03-05 22:30:00"_s, u"--in=5m"_s}
+                                   << u"--at and --in both set the event time; give one of them."_s;
+    QTest::newRow("--folder and --user-folder")
+        << QStringList{u"--user-folder"_s, u"--folder=x"_s}
+        << u"--folder and --user-folder both choose the folder; give one of them."_s;
+    QTest::newRow("--folder twice")
+        << QStringList{u"--folder=a"_s, u"--folder=b"_s} << u"--folder is given more than once."_s;
+    QTest::newRow("--in twice") << QStringList{u"--in=1m"_s, u"--in=2m"_s}
+                                << u"--in is given more than once."_s;
+    QTest::newRow("--action twice")
+        << QStringList{u"--action=a"_s, u"--action=b"_s} << u"--action is given more than once."_s;
+    QTest::newRow("--folder empty") << QStringList{u"--folder="_s} << u"--folder needs a value."_s;
+    QTest::newRow("--action blank")
+        << QStringList{u"--action"_s, u"  "_s} << u"--action needs a value."_s;
+}
+
+void TestCommandLine::refusesBadOptionsAndValues() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, error);
+
+    const ParsedCommandLine parsed = ParseCommandLine(Arguments(options));
+
+    QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Refuse);
+    QCOMPARE(parsed.error, error);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsOptionsIntoTheirValues_data();
+    void readsOptionsIntoTheirValues();
+    void helpAndVersionWinOverTheRest_data();
+    void helpAndVersionWinOverTheRest();
+    void refusesBadOptionsAndValues_data();
+    void refusesBadOptionsAndValues();
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+class TestFirstStart : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newSettingsFileTakesTheDesktopsLanguage_data();
+    void newSettingsFileTakesTheDesktopsLanguage();
+    void existingSettingsFileIsNeverChanged_data();
+    void existingSettingsFileIsNeverChanged();
+};

@@ -1,0 +1,56 @@
+#include "tst_HelpDocument.h"
+
+#include "app/Paths.h"
+
+#include <QSet>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+void TestHelpDocument::installedFolderLiesBesideTheExecutable_data() {
+    QTest::addColumn<QString>("executableFolder");
+    QTest::addColumn<QString>("helpFolder");
+
+    QTest::newRow("system") << u"/usr/bin"_s << u"/usr/share/vantorel/help"_s;
+    QTest::newRow("own prefix") << u"/opt/vantorel/bin"_s << u"/opt/vantorel/share/vantorel/help"_s;
+    QTest::newRow("trailing slash") << u"/usr/local/bin/"_s << u"/usr/local/share/vantorel/help"_s;
+}
+
+void TestHelpDocument::installedFolderLiesBesideTheExecutable() {
+    QFETCH(QString, executableFolder);
+    QFETCH(QString, helpFolder);
+
+    QCOMPARE(InstalledHelpFolder(executableFolder), helpFolder);
+}
+
+void TestHelpDocument::ownCopyFirstThenTheInstalledOne_data() {
+    QTest::addColumn<QString>("ownCopy");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("chosen");
+
+    const QString english = u"/home/u/work/_Help/Help.pdf"_s;
+    const QString german = u"/home/u/work/_Help/Hilfe.pdf"_s;
+    const QString installedEnglish = u"/usr/share/vantorel/help/Help.pdf"_s;
+    const QString installedGerman = u"/usr/share/vantorel/help/Hilfe.pdf"_s;
+    QTest::newRow("both: the own copy")
+        << english << QStringList{english, installedEnglish} << english;
+    QTest::newRow("only the own copy") << english << QStringList{english} << english;
+    QTest::newRow("only the installed copy")
+        << english << QStringList{installedEnglish} << installedEnglish;
+    QTest::newRow("the installed copy in the same language")
+        << german << QStringList{installedEnglish, installedGerman} << installedGerman;
+    QTest::newRow("only the other language installed")
+        << german << QStringList{installedEnglish} << german;
+    QTest::newRow("neither: the own copy, to be named") << english << QStringList() << english;
+}
+
+void TestHelpDocument::ownCopyFirstThenTheInstalledOne() {
+    QFETCH(QString, ownCopy);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, chosen);
+
+    const QSet<QString> files(existing.begin(), existing.end());
+    QCOMPARE(ChooseHelpDocument(ownCopy, u"/usr/share/vantorel/help"_s,
+                                [&files](const QString &path) { return files.contains(path); }),
+             chosen);
+}

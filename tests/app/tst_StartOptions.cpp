@@ -1,0 +1,136 @@
+#include "tst_StartOptions.h"
+
+#include "ProgramRun.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Where the running program's commands run: its current directory.
+QString CurrentDirectoryOf(const QProcess &process) {
+    return QFileInfo(u"/proc/%1/cwd"_s.arg(process.processId())).canonicalFilePath();
+}
+
+bool EndsByItsClosingSteps(QProcess &process) {
+    ::kill(pid_t(process.processId()), SIGTERM);
+    return process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+} // namespace
+
+void TestStartOptions::answersWithoutDisplayOrFolder_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errorOutput");
+
+    const QString usage = u"Usage: vantorel [OPTION]..."_s;
+    const QString version = u"Vantorel 1."_s;
+    const QString tryHelp = u"Try 'vantorel --help' for more information."_s;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << version << QString();
+    QTest::newRow("--help with a folder to create")
+        << QStringList{u"--folder=new"_s, u"--help"_s} << 0 << usage << QString();
+    QTest::newRow("--bogus") << QStringList{u"--bogus"_s} << 2 << QString()
+                             << u"vantorel: Unknown option 'bogus'.\n"_s + tryHelp;
+    QTest::newRow("a bad value with a folder to create")
+        << QStringList{u"--folder=new"_s, u"--in=soon"_s} << 2 << QString() << tryHelp;
+    QTest::newRow("a bad value for the user folder")
+        << QStringList{u"--user-folder"_s, u"--at=2025-13-01 00:00:00"_s} << 2 << QString()
+        << tryHelp;
+}
+
+// No display, and a home and current directory that must stay empty.
+void TestStartOptions::answersWithoutDisplayOrFolder() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errorOutput);
+
+    ProgramRun run;
+    const QTemporaryDir home;
+    for (const QString &name :
+         {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_DATA_HOME"_s}) {
+        run.environment.remove(name);
+    }
+    run.environment.insert(u"HOME"_s, home.path());
+    run.channels = QProcess::SeparateChannels;
+    QProcess *program = run.start(arguments);
+    QVERIFY(program->waitForFinished(20000));
+
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), exitCode);
+    const QString printed = QString::fromLocal8Bit(program->readAllStandardOutput());
+    const QString complained = QString::fromLocal8Bit(program->readAllStandardError());
+    QVERIFY2(output.isEmpty() ? printed.isEmpty() : printed.startsWith(output),
+             qPrintable(printed));
+    QVERIFY2(errorOutput.isEmpty() ? complained.isEmpty() : complained.contains(errorOutput),
+             qPrintable(complained));
+    QVERIFY(QDir(run.workingFolder.path())
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    QVERIFY(QDir(home.path())
+                .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+// Created when missing, found from the current directory, and where the commands run.
+void TestStartOptions::worksInTheFolderItIsGiven() {
+    ProgramRun run;
+    const QString folder = run.workingFolder.filePath(u"timers/kitchen"_s);
+    QProcess *program = run.start({u"--folder"_s, u"timers/kitchen"_s});
+    QVERIFY(run.waitUntilListening());
+
+    QCOMPARE(CurrentDirectoryOf(*program), QFileInfo(folder).canonicalFilePath());
+    QVERIFY(EndsByItsClosingSteps(*program));
+    QVERIFY(QFileInfo::exists(folder + u"/_Settings/Settings.txt"_s));
+    QCOMPARE(QDir(folder + u"/_Exports"_s).entryList(QDir::Files).size(), 1);
+    QCOMPARE(QDir(run.workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"timers"_s});
+}
+
+void TestStartOptions::worksInTheUserDataFolder_data() {
+    QTest::addColumn<QString>("dataHome");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("by default") << QString() << u".local/share/vantorel"_s;
+    QTest::newRow("XDG_DATA_HOME") << u"data"_s << u"data/vantorel"_s;
+}
+
+void TestStartOptions::worksInTheUserDataFolder() {
+    QFETCH(QString, dataHome);
+    QFETCH(QString, folder);
+
+    ProgramRun run;
+    const QTemporaryDir home;
+    run.environment.insert(u"HOME"_s, home.path());
+    run.environment.remove(u"XDG_DATA_HOME"_s);
+    if (!dataHome.isEmpty()) {
+        run.environment.insert(u"XDG_DATA_HOME"_s, home.filePath(dataHome));
+    }
+    QProcess *program = run.start({u"--user-folder"_s});
+    QVERIFY(run.waitUntilListening());
+
+    const QString userFolder = home.filePath(folder);
+    QCOMPARE(CurrentDirectoryOf(*program), QFileInfo(userFolder).canonicalFilePath());
+    QVERIFY(EndsByItsClosingSteps(*program));
+    QVERIFY(QFileInfo::exists(userFolder + u"/_Settings/Settings.txt"_s));
+    QVERIFY(QDir(run.workingFolder.path()).isEmpty());
+}
+
+// The lock belongs to the folder the options choose, not to where the start happens.
+void TestStartOptions::laterStartFindsTheFolderByItsOption() {
+    ProgramRun run;
+    const QString shared = run.workingFolder.filePath(u"shared"_s);
+    QProcess *first = run.start({u"--folder"_s, shared});
+    QVERIFY(run.waitUntilListening());
+
+    const QTemporaryDir elsewhere;
+    QProcess *later =
+        run.start({u"--folder"_s, QDir(elsewhere.path()).relativeFilePath(shared), u"--in=2m"_s},
+                  elsewhere.path());
+    QVERIFY(later->waitForFinished(20000));
+    QCOMPARE(later->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+    QVERIFY(EndsByItsClosingSteps(*first));
+}

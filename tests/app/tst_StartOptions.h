@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QObject>
+
+class TestStartOptions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void answersWithoutDisplayOrFolder_data();
+    void answersWithoutDisplayOrFolder();
+    void worksInTheFolderItIsGiven();
+    void worksInTheUserDataFolder_data();
+    void worksInTheUserDataFolder();
+    void laterStartFindsTheFolderByItsOption();
+};
