@@ -8,6 +8,7 @@ packages=(
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
     dbus-daemon python3-dbusmock
+    xdotool desktop-file-utils appstream groff-base
     clang libclang-rt-14-dev
 )
 
