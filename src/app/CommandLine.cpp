@@ -62,7 +62,7 @@ std::optional<qint64> DelaySecondsOf(const QString &text) {
         }
         bool ok = false;
         const qint64 count = digits.toLongLong(&ok);
-        // Past the longest delay already, so the sum cannot overflow.
+        // Too long in any unit; shorter counts keep the sum far from overflowing.
         if (!ok || count > MaxDelaySeconds) {
             return MaxDelaySeconds + 1;
         }
