@@ -83,16 +83,11 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
                 const ParsedCommandLine later =
                     ParseCommandLine(QStringList{applicationFilePath()} + arguments);
                 if (later.outcome == ParsedCommandLine::Outcome::Run) {
-                    applyRequest(dialog, later.options.request);
+                    dialog.applyRequest(later.options.request);
                 }
             });
     connect(&terminationSignals, &TerminationSignals::received, &dialog, &QWidget::close);
     dialog.show();
-    applyRequest(dialog, options.request);
+    dialog.applyRequest(options.request);
     return exec();
-}
-
-void CVantorelApp::applyRequest([[maybe_unused]] CVantorelDlg &dialog,
-                                [[maybe_unused]] const CommandLineRequest &request) {
-    // The window does not take requests yet; it will by dialog.applyRequest(request).
 }

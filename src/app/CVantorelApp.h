@@ -3,8 +3,6 @@
 #include <QApplication>
 
 struct CommandLineOptions;
-struct CommandLineRequest;
-class CVantorelDlg;
 
 // The application: sets up the program's looks and runs its one window until it ends.
 class CVantorelApp final : public QApplication {
@@ -14,8 +12,4 @@ public:
 
     // Runs the program in the folder the options choose; returns the program's exit code.
     int InitInstance(const CommandLineOptions &options);
-
-private:
-    // What a start asked of the window: this start's, and each later start's in its folder.
-    void applyRequest(CVantorelDlg &dialog, const CommandLineRequest &request);
 };

@@ -22,6 +22,8 @@ QString FolderKey(const QString &workingFolder) {
 constexpr int AnswerWaitMs = 5000;
 constexpr int RetryPauseMs = 50;
 
+const QByteArray RequestDone("\n");
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
@@ -66,6 +68,8 @@ void SingleInstance::readRequest(QLocalSocket *socket) {
     stream >> arguments;
     if (stream.commitTransaction()) {
         Q_EMIT requestReceived(arguments);
+        // The later start ends once the request is done, not merely delivered.
+        socket->write(RequestDone);
         socket->disconnectFromServer();
     }
 }
@@ -80,7 +84,9 @@ bool SingleInstance::handToFirst(const QStringList &arguments) {
         socket.connectToServer(m_serverName);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
             socket.write(request);
-            return socket.waitForBytesWritten(int(deadline.remainingTime()));
+            return socket.waitForBytesWritten(int(deadline.remainingTime())) &&
+                   socket.waitForReadyRead(int(deadline.remainingTime())) &&
+                   socket.read(1) == RequestDone;
         }
         QThread::msleep(RetryPauseMs);
     }

@@ -22,7 +22,8 @@ public:
     // Becomes the folder's running program, or finds that one runs already. Where no lock can
     // be made at all, the program runs unguarded rather than not at all.
     bool claim();
-    // Hands the arguments to the program that runs already; false when it does not answer.
+    // Hands the arguments to the program that runs already and waits until it has done what
+    // they ask; false when it does not answer.
     bool handToFirst(const QStringList &arguments);
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "datetime/FieldEntry.h"
 #include "datetime/FieldSteps.h"
 #include "datetime/NumberText.h"
+#include "datetime/ZoneTime.h"
 
 void Session::fillFieldsFromClock() {
     const LocalTime clock = m_platform.localTime();
@@ -61,4 +62,17 @@ void Session::stepField(Field field, int step) {
     FieldTexts fields = m_fields;
     StepField(fields, field, step);
     setFields(fields);
+}
+
+void Session::typeEventTime(const LocalTime &time) {
+    const FieldTexts typed = FieldTextsOf(time);
+    for (const Field field : AllFields) {
+        editField(field, typed[field]);
+        finishFieldEntry(field);
+    }
+    Q_EMIT fieldsChanged();
+}
+
+LocalTime Session::timeAfter(qint64 seconds) {
+    return LocalTimeAt(MomentOf(m_platform.localTime()) + seconds, m_platform.timeZone());
 }

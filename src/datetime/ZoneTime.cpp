@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -12,28 +13,40 @@ int OffsetAt(qint64 moment, const QTimeZone &zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, QTimeZone::utc()));
 }
 
+// The clock reading taken as if it were UTC; nothing for a year the calendar lacks.
+std::optional<qint64> AsUtc(const LocalTime &time) {
+    const QDate date = QDate(time.year, 1, 1).addMonths(time.month - 1).addDays(time.day - 1);
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    return QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch() +
+           qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
+}
+
 } // namespace
 
 QList<qint64> MomentsShowing(const LocalTime &time, const QTimeZone &zone) {
-    const QDate date = QDate(time.year, 1, 1).addMonths(time.month - 1).addDays(time.day - 1);
-    if (!date.isValid()) {
+    const std::optional<qint64> asUtc = AsUtc(time);
+    if (!asUtc) {
         return {};
     }
-    // The clock reading taken as if it were UTC; each offset in force near it that maps a
-    // moment back onto it is one moment showing it. Changes of offset lie days apart, so
-    // the offsets a day before and a day after are all there are.
-    const qint64 asUtc = QDateTime(date, QTime(0, 0), QTimeZone::utc()).toSecsSinceEpoch() +
-                         qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
+    // Each offset in force near the reading that maps a moment back onto it is one moment
+    // showing it. Changes of offset lie days apart, so the offsets a day before and a day
+    // after are all there are.
     QList<qint64> moments;
     for (const int offset :
-         {OffsetAt(asUtc - SecondsPerDay, zone), OffsetAt(asUtc + SecondsPerDay, zone)}) {
-        const qint64 moment = asUtc - offset;
+         {OffsetAt(*asUtc - SecondsPerDay, zone), OffsetAt(*asUtc + SecondsPerDay, zone)}) {
+        const qint64 moment = *asUtc - offset;
         if (OffsetAt(moment, zone) == offset && !moments.contains(moment)) {
             moments.append(moment);
         }
     }
     std::sort(moments.begin(), moments.end());
     return moments;
+}
+
+qint64 MomentOf(const LocalTime &reading) {
+    return AsUtc(reading).value_or(0) - reading.utcOffset;
 }
 
 LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone) {

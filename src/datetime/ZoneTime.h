@@ -11,5 +11,8 @@
 // as the calendar does (day 31 of April is 1 May); a year the calendar lacks shows none.
 QList<qint64> MomentsShowing(const LocalTime &time, const QTimeZone &zone);
 
+// The moment of a clock reading, told apart by the offset it carries.
+qint64 MomentOf(const LocalTime &reading);
+
 // The local time in the zone at the moment, with its offset.
 LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone);

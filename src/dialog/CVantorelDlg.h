@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/CommandLine.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
 #include "session/Session.h"
@@ -47,6 +48,9 @@ public:
     void setVisible(bool visible) override;
     // Shows the window, un-hidden and restored, in front of the others.
     void comeToFront();
+    // Does what a start of the program asked, as a user would by hand: the event time into
+    // the fields, the action chosen in the list, Start pressed.
+    void applyRequest(const CommandLineRequest &request);
     // The top-left corner of the window's frame, as the settings keep it.
     QPoint framePosition() const;
 

@@ -49,6 +49,27 @@ void CVantorelDlg::performStep(int record) {
     }
 }
 
+void CVantorelDlg::applyRequest(const CommandLineRequest &request) {
+    if (request.eventTime) {
+        m_session.typeEventTime(*request.eventTime);
+    } else if (request.delaySeconds) {
+        m_session.typeEventTime(m_session.timeAfter(*request.delaySeconds));
+    }
+    if (!request.actionName.isEmpty()) {
+        // A name the list lacks stands typed in the box, and Start takes it as no action.
+        const int item =
+            m_actionCombo->findText(request.actionName, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (item >= 0) {
+            m_actionCombo->setCurrentIndex(item);
+        } else {
+            m_actionCombo->setEditText(request.actionName);
+        }
+    }
+    if (request.start) {
+        OnStart();
+    }
+}
+
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
     m_session.closingSteps(framePosition());
     event->accept();

@@ -45,8 +45,8 @@ bool DesktopNotifications::show(const QString &summary, const QString &body,
     QDBusMessage notify =
         QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("urgency"), QVariant::fromValue(NormalUrgency)}};
-    notify << QStringLiteral("Vantorel") << m_shownId << QStringLiteral("vantorel") << summary
-           << (*markup ? body.toHtmlEscaped() : body) << FlatActions(actions) << hints
+    notify << QStringLiteral("Vantorel") << m_shownId << QStringLiteral(VANTOREL_APPLICATION_ID)
+           << summary << (*markup ? body.toHtmlEscaped() : body) << FlatActions(actions) << hints
            << NeverExpires;
     const QDBusReply<uint> reply = m_bus.call(notify, QDBus::Block, AnswerWaitMs);
     if (!reply.isValid()) {

@@ -48,6 +48,10 @@ public:
     void editField(Field field, const QString &text);
     void finishFieldEntry(Field field);
     const FieldTexts &fields() const { return m_fields; }
+    // Types the time into the six fields, each entry judged as a typed one is.
+    void typeEventTime(const LocalTime &time);
+    // What the clock will show once the seconds have passed from now.
+    LocalTime timeAfter(qint64 seconds);
 
     // The step buttons: a field's "+" or "-", the loop time's, and the Loop button, which
     // shows the loop time for a while.

@@ -5,7 +5,27 @@
 #include "support/DialogHarness.h"
 
 #include <QSignalSpy>
+
 #include <QWindow>
+#include <chrono>
+#include <future>
+
+namespace {
+
+// A later start of the program, in a thread of its own: it waits for the first one, which
+// answers on this thread's event loop.
+bool HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
+    std::future<bool> handed = std::async(std::launch::async, [&] {
+        SingleInstance later(folder, runtime);
+        return !later.claim() && later.handToFirst(arguments);
+    });
+    const bool answered = QTest::qWaitFor(
+        [&handed] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        20000);
+    return answered && handed.get();
+}
+
+} // namespace
 
 void TestSingleInstance::oneProgramPerFolder_data() {
     QTest::addColumn<QString>("second");
@@ -40,11 +60,10 @@ void TestSingleInstance::laterStartHandsOverItsArguments() {
     QVERIFY(first.claim());
     QSignalSpy requests(&first, &SingleInstance::requestReceived);
 
-    SingleInstance later(folder.path(), runtime.path());
-    QVERIFY(!later.claim());
     const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m")};
-    QVERIFY(later.handToFirst(arguments));
-    QTRY_COMPARE(requests.size(), 1);
+    QVERIFY(HandToFirst(folder.path(), runtime.path(), arguments));
+    // The later start returned only once the request was taken.
+    QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().first().toStringList(), arguments);
 }
 
@@ -59,10 +78,8 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
 
     for (const auto away : {&QWidget::hide, &QWidget::showMinimized}) {
         (harness.dialog.get()->*away)();
-        SingleInstance later(harness.folder.path(), runtime.path());
-        QVERIFY(!later.claim());
-        QVERIFY(later.handToFirst({}));
-        QTRY_VERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
+        QVERIFY(HandToFirst(harness.folder.path(), runtime.path(), {}));
+        QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     }
 }
 
@@ -96,4 +113,23 @@ void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
     ::kill(pid_t(next->processId()), SIGTERM);
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);
+}
+
+// "vantorel --in 2m --action Reboot --start" in a folder whose program runs re-arms that one.
+void TestSingleInstance::laterStartArmsTheFirstOne() {
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    QProcess *later =
+        run.start({QStringLiteral("--in"), QStringLiteral("2m"), QStringLiteral("--action"),
+                   QStringLiteral("Reboot"), QStringLiteral("--start")});
+    QVERIFY(later->waitForFinished(20000));
+    QCOMPARE(later->exitCode(), 0);
+
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(
+        run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: Reboot\n")));
 }

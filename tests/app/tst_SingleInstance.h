@@ -11,4 +11,5 @@ private Q_SLOTS:
     void laterStartBringsTheHiddenWindowBack();
     void secondProgramInTheSameFolderEnds();
     void lockOfACrashedProgramDoesNotBlock();
+    void laterStartArmsTheFirstOne();
 };

@@ -2,6 +2,7 @@
 #include "tst_InfoList.h"
 #include "tst_Language.h"
 #include "tst_Looks.h"
+#include "tst_Requests.h"
 #include "tst_StartUp.h"
 #include "tst_StartUpFiles.h"
 #include "tst_Tray.h"
@@ -11,4 +12,4 @@
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, StartUpTest, StartUpFilesTest, WindowTest, InfoListTest,
-                   LanguageTest, WindowPlaceTest, LooksTest, TrayTest)
+                   LanguageTest, WindowPlaceTest, LooksTest, TrayTest, RequestsTest)

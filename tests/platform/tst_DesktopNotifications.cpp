@@ -96,7 +96,8 @@ void TestDesktopNotifications::notificationCarriesItsTextsAndActions() {
     QCOMPARE(call.size(), 8);
     QCOMPARE(call.at(0).toString(), QStringLiteral("Vantorel"));
     QCOMPARE(call.at(1).toUInt(), 0u);
-    QCOMPARE(call.at(2).toString(), QStringLiteral("vantorel"));
+    // The icon installed with the program, by its name.
+    QCOMPARE(call.at(2).toString(), QStringLiteral(VANTOREL_APPLICATION_ID));
     QCOMPARE(call.at(3).toString(), QStringLiteral("Ausschalten um 22:00"));
     QCOMPARE(call.at(4).toString(), QStringLiteral("Noch 1 Minute"));
     QCOMPARE(call.at(5).toStringList(),

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class RequestsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void requestIsDoneAsByHand_data();
+    void requestIsDoneAsByHand();
+};
