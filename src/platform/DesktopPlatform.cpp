@@ -65,12 +65,20 @@ void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
                              finish({true, -1, process->errorString()});
                          }
                      });
+#ifdef Q_OS_WIN
+    // cmd.exe /c takes the rest of its command line as the command, as it stands: Qt must not
+    // quote it. Windows ends no child with its parent, so what the line starts runs on.
+    process->setProgram(QStringLiteral("cmd.exe"));
+    process->setNativeArguments(QStringLiteral("/c ") + commandLine);
+    process->start();
+#else
     // The line runs in a shell of its own behind an outer one, which alone goes down with
     // this process object when the program ends: the command itself runs on. The line is
     // handed over as the outer shell's $0, never pasted into its script.
     process->start(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("/bin/sh -c \"$0\" & wait $!"), commandLine});
+#endif
 }
 
 void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,

@@ -11,8 +11,8 @@
 
 class QWidget;
 
-// The real operating system: local clock, /bin/sh, the desktop's opener, its notifications
-// and logind over D-Bus, and Qt message boxes.
+// The real operating system: local clock, the shell (/bin/sh, cmd.exe on Windows), the
+// desktop's opener, its notifications and logind over D-Bus, and Qt message boxes.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();

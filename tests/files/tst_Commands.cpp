@@ -196,7 +196,7 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
-    QTest::newRow("folder") << FileSetup::Folder << EISDIR;
+    QTest::newRow("folder") << FileSetup::Folder << FolderAsFileError;
     QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
     QTest::newRow("pipe") << FileSetup::Pipe << EINVAL;
     // The file the link names is missing, but the link itself is the user's.
@@ -314,7 +314,7 @@ void TestCommands::writesTheDefaultFileOnlyIntoAnEmptyFolder() {
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
 
-    QCOMPARE(FileBytes(m_commandsFile), written ? DefaultCommandsText().toUtf8() : before);
+    QCOMPARE(FileBytes(m_commandsFile), written ? TextFileBytes(DefaultCommandsText()) : before);
 }
 
 void TestCommands::missingFolderGetsNoFile() {
@@ -333,15 +333,25 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
     ReadCommandsFile(m_commandsFile, actions, files.context);
 
+#ifdef Q_OS_WIN
+    QCOMPARE(FileBytes(m_commandsFile), QByteArray("\xEF\xBB\xBF"
+                                                   "shutdown /h /f # Hibernate\r\n"
+                                                   "shutdown /l /f # Logoff\r\n"
+                                                   "shutdown /r /f # Reboot"));
+    const QStringList commands{"shutdown /s /f", "shutdown /h /f", "shutdown /l /f",
+                               "shutdown /r /f"};
+#else
     QCOMPARE(FileBytes(m_commandsFile),
              QByteArray("systemctl hibernate # Hibernate\n"
                         "loginctl terminate-session \"$XDG_SESSION_ID\" # Logoff\n"
                         "systemctl reboot # Reboot"));
+    const QStringList commands{"systemctl poweroff", "systemctl hibernate",
+                               "loginctl terminate-session \"$XDG_SESSION_ID\"",
+                               "systemctl reboot"};
+#endif
     const QStringList names{"Shutdown", "Hibernate", "Logoff", "Reboot"};
     QCOMPARE(actions.names(), names);
-    QCOMPARE(CommandsOf(actions, names),
-             (QStringList{"systemctl poweroff", "systemctl hibernate",
-                          "loginctl terminate-session \"$XDG_SESSION_ID\"", "systemctl reboot"}));
+    QCOMPARE(CommandsOf(actions, names), commands);
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
     QVERIFY(files.platform.messageBoxes.isEmpty());
     QCOMPARE(
