@@ -13,10 +13,13 @@ foreach(runtime_dll libstdc++-6.dll libwinpthread-1.dll)
     list(APPEND dll_folders ${dll_folder})
 endforeach()
 list(JOIN dll_folders ":" dll_search_path)
+# Kept in the cache for scripts/windows.sh, which starts the Wine folder and packs the DLLs.
+set(VANTOREL_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE INTERNAL "The build's Wine folder")
+set(VANTOREL_WINE_DLL_DIRS ${dll_search_path} CACHE INTERNAL "Folders of the runtime DLLs")
 
 # Qt's offscreen platform on Windows loads its fonts from a folder rather than from the
 # system: the DejaVu fonts that the native build's tests use too, on Wine's drive Z:.
 set(VANTOREL_EMULATOR_ENVIRONMENT
-    WINEPREFIX=${CMAKE_BINARY_DIR}/wine
-    VANTOREL_WINE_DLL_DIRS=${dll_search_path}
+    WINEPREFIX=${VANTOREL_WINE_PREFIX}
+    VANTOREL_WINE_DLL_DIRS=${VANTOREL_WINE_DLL_DIRS}
     QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/dejavu)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when missing.
+# Installs the Debian packages the build, the tests and the program need, when missing; or,
+# given package names, those.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,9 @@ packages=(
     dbus-daemon python3-dbusmock
     clang libclang-rt-14-dev
 )
+if (($#)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do
