@@ -17,8 +17,8 @@ inline constexpr qint64 MaxTextFileBytes = qint64{64} * 1024 * 1024;
 int ReadTextLines(const QString &path, QStringList &lines);
 
 // Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark;
-// on Windows with CR LF line ends and a byte-order mark. The file is swapped in whole, so a failure
-// leaves the old file as it was. Returns 0, or the error number of the failure.
+// on Windows with CR LF line ends and a byte-order mark. The file is swapped in whole, so a
+// failure leaves the old file as it was. Returns 0, or the error number of the failure.
 int WriteTextFile(const QString &path, const QString &content);
 
 // Fills names (emptied first) with the plain files of the folder whose names are longer

@@ -88,6 +88,8 @@ void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,
         return;
     }
 #ifdef Q_OS_WIN
+    // The shell answers at once whether a program takes the file; nothing needs watching.
+    Q_UNUSED(context);
     whenKnown(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
 #else
     // Qt's own opener reports success as soon as xdg-open starts, even when no application

@@ -33,7 +33,9 @@ void MakeCommandsPlace(FileSetup setup, const QString &path) {
         QVERIFY(WriteBytes(path, QByteArray::fromHex("FE FF 00 61 00 23 00 62")));
         break;
     case FileSetup::Pipe:
+#ifndef Q_OS_WIN
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     case FileSetup::LinkToFile:
         QVERIFY(WriteBytes(target, "mine # Mine"));
@@ -43,6 +45,25 @@ void MakeCommandsPlace(FileSetup setup, const QString &path) {
         QVERIFY(QFile::link(target, path));
         break;
     }
+}
+
+// Why the system cannot make the place of the setup, or null when it can: Windows keeps pipes
+// out of the folders of its file system.
+const char *WhyNoSuchPlace(FileSetup setup) {
+#ifdef Q_OS_WIN
+    switch (setup) {
+    case FileSetup::Pipe:
+        return "Windows keeps its pipes out of the folders of the file system";
+    case FileSetup::LinkToFile:
+    case FileSetup::DanglingLink:
+        return WindowsLinksAreShortcuts;
+    default:
+        return nullptr;
+    }
+#else
+    Q_UNUSED(setup);
+    return nullptr;
+#endif
 }
 
 // What lies at the path, its content or where it leads included.
@@ -206,6 +227,9 @@ void TestCommands::unreadableFileShowsTheBox_data() {
 void TestCommands::unreadableFileShowsTheBox() {
     QFETCH(FileSetup, setup);
     QFETCH(int, errorNumber);
+    if (const char *reason = WhyNoSuchPlace(setup)) {
+        QSKIP(reason);
+    }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
     RecordingFileContext files;
@@ -244,7 +268,7 @@ void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
              "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
                  "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
     QVERIFY(missingWhileTheBoxWasOpen);
-    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(actions.names(), (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot"}));
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
 }
@@ -279,6 +303,9 @@ void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
 void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
     QFETCH(FileSetup, setup);
     QFETCH(bool, written);
+    if (const char *reason = WhyNoSuchPlace(setup)) {
+        QSKIP(reason);
+    }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
     const QByteArray targetBefore = FileBytes(m_commandsFolder + u"target.txt"_s);
@@ -286,7 +313,7 @@ void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
     QCOMPARE(WriteDefaultCommandsFile(m_commandsFile), written);
 
     if (written) {
-        QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+        QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     } else {
         QCOMPARE(PlaceDescription(m_commandsFile), before);
         QCOMPARE(FileBytes(m_commandsFolder + u"target.txt"_s), targetBefore);
@@ -372,7 +399,7 @@ void TestCommands::folderWithAnotherFileGetsTheDefaultFileAfterTheBox() {
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
         EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
-    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(FileBytes(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
     QCOMPARE(ActionComboItems(actions, files.texts),
              (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",

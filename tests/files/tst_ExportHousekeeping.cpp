@@ -13,13 +13,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The C library's own explanation of EBUSY.
-#ifdef Q_OS_WIN
-const QString BusyText = u"16 (Resource device)"_s;
-#else
-const QString BusyText = u"16 (Device or resource busy)"_s;
-#endif
-
 QStringList FilesIn(const QString &folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -124,8 +117,9 @@ void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
 
     QCOMPARE(asked.size(), 3);
     QCOMPARE(FilesIn(m_exportFolder), QStringList{busy});
-    QCOMPARE(files.infoLines, QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
-                                          EnglishText(Msg::ErrorCodeWas) + BusyText + u'.'});
+    QCOMPARE(files.infoLines,
+             QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
+                         EnglishText(Msg::ErrorCodeWas) + u"16 (Device or resource busy)."_s});
 }
 
 void TestExportHousekeeping::missingFolderRemovesNothing() {

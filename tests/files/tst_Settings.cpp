@@ -240,7 +240,7 @@ void TestSettings::reportedFolderShowsNoBoxOfItsOwn() {
     ReadSettingsFile(place + u"/Settings.txt"_s, settings, files.context, record);
 
     QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(settings.deferredMessage, DeferredText(ENOTDIR));
+    QCOMPARE(settings.deferredMessage, DeferredText(PathThroughFileError));
     QVERIFY(files.infoLines.isEmpty());
     QVERIFY(record.text().isEmpty());
 }

@@ -207,13 +207,9 @@ void TestTextFile::failedReadGivesMinusErrorNumber() {
 }
 
 void TestTextFile::unreadableFileGivesAccessDenied() {
-#ifdef Q_OS_WIN
-    QSKIP("Windows has no permission bits: Qt's setPermissions only marks a file read-only");
-#else
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from reading");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
-#endif
     const QString path = pathOf("locked.txt");
     QVERIFY(WriteBytes(path, "a"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
@@ -292,6 +288,12 @@ void TestTextFile::failedWriteKeepsWhatWasThere_data() {
 void TestTextFile::failedWriteKeepsWhatWasThere() {
     QFETCH(WritePlace, place);
     QFETCH(int, error);
+#ifdef Q_OS_WIN
+    // A folder in the file's place is the one reason the program finds out for itself.
+    if (place != WritePlace::Folder) {
+        QSKIP(WindowsWritesGiveNoErrorNumber);
+    }
+#endif
     const QString placePath = pathOf("place");
     const QString keptFile =
         place == WritePlace::Folder ? placePath + QStringLiteral("/inside.txt") : placePath;
@@ -331,8 +333,8 @@ void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
 }
 
 void TestTextFile::writeIntoReadOnlyFolderGivesAccessDenied() {
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from writing");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
     QVERIFY(
         QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

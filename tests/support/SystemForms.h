@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 // What the program runs and writes in each system's own form, as the tests expect it.
 
 #ifdef Q_OS_WIN
@@ -38,3 +42,23 @@ inline QString WrittenText(const QByteArray &bytes) {
     return QString::fromUtf8(bytes);
 #endif
 }
+
+// Why the permission bits that Qt sets would stop nothing here, or null when they would: the
+// superuser passes them, and Windows has access lists instead of them.
+inline const char *WhyPermissionBitsStopNothing() {
+#ifdef Q_OS_WIN
+    return "Windows has no permission bits: Qt's setPermissions only marks a file read-only";
+#else
+    return geteuid() == 0 ? "File permissions do not stop the superuser" : nullptr;
+#endif
+}
+
+// Qt makes a shortcut file where it makes a symbolic link elsewhere, and the C library reads a
+// shortcut as a file of its own.
+inline constexpr const char *WindowsLinksAreShortcuts =
+    "Qt's links on Windows are shortcut files, which only the desktop shell follows";
+
+// Qt's file classes on Windows report a failure through the system's last error and leave the
+// C library's error number unset, so a write failure there cannot say why.
+inline constexpr const char *WindowsWritesGiveNoErrorNumber =
+    "Qt's file classes on Windows set no C library error number for a failed write";
