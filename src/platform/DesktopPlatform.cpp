@@ -14,6 +14,10 @@
 #include <QThread>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 DesktopPlatform::DesktopPlatform() = default;
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -152,6 +156,28 @@ void DesktopPlatform::letSleep() {
     if (m_sleepInhibitor) {
         m_sleepInhibitor->release();
     }
+}
+#else
+// The tray balloon is still to come; without a notification the warning shows in the window.
+bool DesktopPlatform::showNotification(const QString &, const QString &,
+                                       const QList<NotificationAction> &,
+                                       std::function<void(const QString &key)>) {
+    return false;
+}
+
+void DesktopPlatform::closeNotification() {}
+
+// The request holds for the user-interface thread, which lives as long as the program.
+bool DesktopPlatform::keepAwake(const QString &, QString &failure) {
+    if (SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) == 0) {
+        failure = QStringLiteral("SetThreadExecutionState refused the request");
+        return false;
+    }
+    return true;
+}
+
+void DesktopPlatform::letSleep() {
+    SetThreadExecutionState(ES_CONTINUOUS);
 }
 #endif
 
