@@ -138,38 +138,40 @@ void TestDesktopPlatform::commandOutlivesTheProgram() {
         QVERIFY(!ended);
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
-    void TestDesktopPlatform::commandLineReachesTheShellAsItStands_data() {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QByteArray>("written");
+}
 
-        // Quotes and a redirection only mean something to the shell: Qt must pass them unchanged.
-        // cmd.exe keeps the quotes that echo gets and ends the line with CR LF.
+void TestDesktopPlatform::commandLineReachesTheShellAsItStands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("written");
+
+    // Quotes and a redirection only mean something to the shell: Qt must pass them unchanged.
+    // cmd.exe keeps the quotes that echo gets and ends the line with CR LF.
 #ifdef Q_OS_WIN
-        const QByteArray echoed("\"a  b\"\r\n");
+    const QByteArray echoed("\"a  b\"\r\n");
 #else
-        const QByteArray echoed("a  b\n");
+    const QByteArray echoed("a  b\n");
 #endif
-        QTest::newRow("quoted words into a file") << "echo \"a  b\"> \"%1\"" << 0 << echoed;
-        QTest::newRow("exit status") << "exit 3" << 3 << QByteArray();
-    }
+    QTest::newRow("quoted words into a file") << "echo \"a  b\"> \"%1\"" << 0 << echoed;
+    QTest::newRow("exit status") << "exit 3" << 3 << QByteArray();
+}
 
-    void TestDesktopPlatform::commandLineReachesTheShellAsItStands() {
-        QFETCH(QString, command);
-        QFETCH(int, exitCode);
-        QFETCH(QByteArray, written);
-        QTemporaryDir folder;
-        const QString output = folder.filePath(QStringLiteral("out.txt"));
-        DesktopPlatform platform;
-        QObject context;
-        std::optional<CommandOutcome> outcome;
+void TestDesktopPlatform::commandLineReachesTheShellAsItStands() {
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, written);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out.txt"));
+    DesktopPlatform platform;
+    QObject context;
+    std::optional<CommandOutcome> outcome;
 
-        platform.runCommand(command.arg(QDir::toNativeSeparators(output)), &context,
-                            [&outcome](const CommandOutcome &ended) { outcome = ended; });
+    platform.runCommand(command.arg(QDir::toNativeSeparators(output)), &context,
+                        [&outcome](const CommandOutcome &ended) { outcome = ended; });
 
-        QTRY_VERIFY(outcome.has_value());
-        QVERIFY(!outcome->crashed);
-        QCOMPARE(outcome->exitCode, exitCode);
-        QFile file(output);
-        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), written);
-    }
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(!outcome->crashed);
+    QCOMPARE(outcome->exitCode, exitCode);
+    QFile file(output);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), written);
+}
