@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, when missing.
+# Installs the Debian packages the build, the tests and the program need, when missing; or,
+# given package names, those.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,9 @@ packages=(
     xdotool desktop-file-utils appstream groff-base
     clang libclang-rt-14-dev
 )
+if (($#)); then
+    packages=("$@")
+fi
 
 missing=()
 for package in "${packages[@]}"; do

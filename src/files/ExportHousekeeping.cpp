@@ -65,7 +65,12 @@ bool IsOutdatedExportName(const QString &name, const QDate &today) {
 }
 
 int RemoveFileReportingErrno(const QString &path) {
+#ifdef Q_OS_WIN
+    // A wide path reaches names outside the ANSI code page.
+    return ::_wunlink(path.toStdWString().c_str()) == 0 ? 0 : errno;
+#else
     return ::unlink(QFile::encodeName(path).constData()) == 0 ? 0 : errno;
+#endif
 }
 
 int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,

@@ -10,7 +10,31 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <direct.h>
+#include <io.h>
+#endif
 
+#ifdef Q_OS_WIN
+int PrepareFolder(const QString &folder) {
+    // Wide paths reach names outside the ANSI code page; the status follows a link.
+    const std::wstring path = folder.chopped(1).toStdWString();
+    struct _stat64 status {};
+    if (::_wstat64(path.c_str(), &status) != 0) {
+        if (errno != ENOENT || ::_wmkdir(path.c_str()) != 0 ||
+            ::_wstat64(path.c_str(), &status) != 0) {
+            return errno;
+        }
+    }
+    if ((status.st_mode & _S_IFMT) != _S_IFDIR) {
+        return ENOTDIR;
+    }
+    // This sees the read-only attribute alone; a refusal by the folder's access list shows
+    // at the first write into it.
+    constexpr int WriteAccess = 2;
+    return ::_waccess(path.c_str(), WriteAccess) == 0 ? 0 : errno;
+}
+#else
 int PrepareFolder(const QString &folder) {
     const QByteArray path = QFile::encodeName(folder.chopped(1));
     struct stat status {};
@@ -28,6 +52,7 @@ int PrepareFolder(const QString &folder) {
     }
     return ::access(path.constData(), W_OK | X_OK) == 0 ? 0 : errno;
 }
+#endif
 
 QString UnusableFoldersText(const QList<FolderFailure> &failures) {
     return BilingualText(

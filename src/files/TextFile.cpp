@@ -11,6 +11,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#endif
 
 namespace {
 
@@ -19,11 +22,33 @@ constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr QByteArrayView Utf16LittleEndianMark("\xFF\xFE");
 constexpr QByteArrayView Utf16BigEndianMark("\xFE\xFF");
 
+#ifdef Q_OS_WIN
+// The plain stat record holds a 32-bit size there.
+using FileStatus = struct _stat64;
+int StatusOf(int descriptor, FileStatus &status) {
+    return ::_fstat64(descriptor, &status);
+}
+
+int OpenForReading(const QString &path) {
+    // A wide path reaches names outside the ANSI code page; binary mode keeps every CR and
+    // 0x1A byte for the decoder.
+    return ::_wopen(path.toStdWString().c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+}
+#else
+using FileStatus = struct stat;
+int StatusOf(int descriptor, FileStatus &status) {
+    return ::fstat(descriptor, &status);
+}
+
+int OpenForReading(const QString &path) {
+    // Without O_NONBLOCK the open of a pipe would wait for a writer forever.
+    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+#endif
+
 // Reads the whole file; returns 0, or the error number that keeps it from being read.
 int ReadFileBytes(const QString &path, QByteArray &bytes) {
-    // Without O_NONBLOCK the open of a pipe would wait for a writer forever.
-    const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int descriptor = OpenForReading(path);
     if (descriptor < 0) {
         return errno;
     }
@@ -32,8 +57,8 @@ int ReadFileBytes(const QString &path, QByteArray &bytes) {
         ::close(descriptor);
         return EIO;
     }
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
+    FileStatus status{};
+    if (StatusOf(descriptor, status) != 0) {
         return errno;
     }
     if (S_ISDIR(status.st_mode)) {
@@ -129,7 +154,14 @@ int WriteTextFile(const QString &path, const QString &content) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failure();
     }
+#ifdef Q_OS_WIN
+    // Windows editors take UTF-8 for the ANSI code page unless the mark says otherwise, and
+    // end their lines with CR LF.
+    const QByteArray bytes =
+        Utf8Mark.toByteArray() + QString(content).replace(u'\n', QStringLiteral("\r\n")).toUtf8();
+#else
     const QByteArray bytes = content.toUtf8();
+#endif
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const int error = failure();

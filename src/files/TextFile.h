@@ -12,13 +12,13 @@ inline constexpr qint64 MaxTextFileBytes = qint64{64} * 1024 * 1024;
 // A byte-order mark chooses UTF-8 (EF BB BF) or UTF-16 little-endian (FF FE); a big-endian
 // one (FE FF) gives -EINVAL. Without one the bytes are UTF-8 when they are valid UTF-8,
 // else one byte per character (Latin-1). CR LF and LF end lines, a lone CR stays in its
-// line, and Ctrl+Z ends the text. A folder gives -EISDIR, any other non-regular file
-// -EINVAL, and a file above MaxTextFileBytes -EFBIG.
+// line, and Ctrl+Z ends the text. A folder gives -EISDIR (-EACCES on Windows, which refuses
+// to open it), any other non-regular file -EINVAL, and a file above MaxTextFileBytes -EFBIG.
 int ReadTextLines(const QString &path, QStringList &lines);
 
-// Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark.
-// The file is swapped in whole, so a failure leaves the old file as it was. Returns 0, or the
-// error number of the failure.
+// Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark;
+// on Windows with CR LF line ends and a byte-order mark. The file is swapped in whole, so a
+// failure leaves the old file as it was. Returns 0, or the error number of the failure.
 int WriteTextFile(const QString &path, const QString &content);
 
 // Fills names (emptied first) with the plain files of the folder whose names are longer

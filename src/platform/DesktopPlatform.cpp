@@ -15,6 +15,10 @@
 #include <QThread>
 #include <QUrl>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 DesktopPlatform::DesktopPlatform() = default;
 DesktopPlatform::~DesktopPlatform() = default;
 
@@ -66,12 +70,20 @@ void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
                              finish({true, -1, process->errorString()});
                          }
                      });
+#ifdef Q_OS_WIN
+    // cmd.exe /c takes the rest of its command line as the command, as it stands: Qt must not
+    // quote it. Windows ends no child with its parent, so what the line starts runs on.
+    process->setProgram(QStringLiteral("cmd.exe"));
+    process->setNativeArguments(QStringLiteral("/c ") + commandLine);
+    process->start();
+#else
     // The line runs in a shell of its own behind an outer one, which alone goes down with
     // this process object when the program ends: the command itself runs on. The line is
     // handed over as the outer shell's $0, never pasted into its script.
     process->start(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("/bin/sh -c \"$0\" & wait $!"), commandLine});
+#endif
 }
 
 void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,
@@ -81,6 +93,8 @@ void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,
         return;
     }
 #ifdef Q_OS_WIN
+    // The shell answers at once whether a program takes the file; nothing needs watching.
+    Q_UNUSED(context);
     whenKnown(QDesktopServices::openUrl(QUrl::fromLocalFile(path)));
 #else
     // Qt's own opener reports success as soon as xdg-open starts, even when no application
@@ -143,6 +157,28 @@ void DesktopPlatform::letSleep() {
     if (m_sleepInhibitor) {
         m_sleepInhibitor->release();
     }
+}
+#else
+// The tray balloon is still to come; without a notification the warning shows in the window.
+bool DesktopPlatform::showNotification(const QString &, const QString &,
+                                       const QList<NotificationAction> &,
+                                       std::function<void(const QString &key)>) {
+    return false;
+}
+
+void DesktopPlatform::closeNotification() {}
+
+// The request holds for the user-interface thread, which lives as long as the program.
+bool DesktopPlatform::keepAwake(const QString &, QString &failure) {
+    if (SetThreadExecutionState(ES_CONTINUOUS | ES_SYSTEM_REQUIRED) == 0) {
+        failure = QStringLiteral("SetThreadExecutionState refused the request");
+        return false;
+    }
+    return true;
+}
+
+void DesktopPlatform::letSleep() {
+    SetThreadExecutionState(ES_CONTINUOUS);
 }
 #endif
 

@@ -11,8 +11,9 @@
 
 class QWidget;
 
-// The real operating system: local clock, /bin/sh, the desktop's opener, its notifications
-// and logind over D-Bus, Qt message boxes and the system's locale.
+// The real operating system: local clock, the shell (/bin/sh, cmd.exe on Windows), the
+// desktop's opener, its notifications and logind over D-Bus, Qt message boxes and the
+// system's locale.
 class DesktopPlatform : public Platform {
 public:
     DesktopPlatform();

@@ -3,9 +3,10 @@
 #include "tst_Countdown.h"
 #include "tst_ExecutedActions.h"
 #include "tst_StartRefusal.h"
+#include "tst_WorkingFolder.h"
 #include "tst_WriteFailures.h"
 
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, TestCountdown, TestStartRefusal, TestExecutedActions,
-                   TestArmedCountdown, TestWriteFailures)
+                   TestArmedCountdown, TestWriteFailures, TestWorkingFolder)

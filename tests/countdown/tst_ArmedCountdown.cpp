@@ -1,6 +1,7 @@
 #include "tst_ArmedCountdown.h"
 
 #include "CountdownFixture.h"
+#include "support/SystemForms.h"
 
 #include <QLineEdit>
 
@@ -74,7 +75,7 @@ void TestArmedCountdown::refusedPressKeepsTheArmedAction() {
     RunSeconds(harness, 49);
     QVERIFY(harness.platform.commands.isEmpty());
     RunSeconds(harness, 1);
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl reboot"});
+    QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
 }
 
 void TestArmedCountdown::typedTextArmsNothing_data() {

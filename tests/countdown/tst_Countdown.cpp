@@ -1,6 +1,7 @@
 #include "tst_Countdown.h"
 
 #include "CountdownFixture.h"
+#include "support/SystemForms.h"
 
 #include <QCheckBox>
 
@@ -22,7 +23,7 @@ void TestCountdown::eventOneSecondAheadRunsFourTicksAfterStart() {
     harness.platform.advanceClock(1);
     harness.ticks(1);
     QCOMPARE(RemainingValue(harness), "00000");
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl poweroff"});
+    QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
     QVERIFY(!harness.dialog->countdown().running);
 
     RunSeconds(harness, 20);

@@ -1,10 +1,12 @@
 #include "tst_ExecutedActions.h"
 
 #include "CountdownFixture.h"
+#include "support/SystemForms.h"
 
 #include <QDirIterator>
 
 using namespace DialogInput;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -15,7 +17,7 @@ QMap<QString, QString> ExportFiles(const DialogHarness &harness) {
     while (it.hasNext()) {
         QFile file(it.next());
         if (file.open(QIODevice::ReadOnly)) {
-            files.insert(it.fileName(), QString::fromUtf8(file.readAll()));
+            files.insert(it.fileName(), WrittenText(file.readAll()));
         }
     }
     return files;
@@ -71,12 +73,12 @@ void TestExecutedActions::actionRunsAfterItsRecordIsWritten() {
     Click(harness, "startButton");
     RunSeconds(harness, 1);
 
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl reboot"});
+    QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
     QCOMPARE(harness.lastInfoText(), QString::fromUtf8("Execute() - Gewählte Aktion: Reboot"));
     QCOMPARE(harness.platform.pauses, (QList<int>{200, 1000}));
     QCOMPARE(filesWhileRunning.size(), 1);
-    QVERIFY(filesWhileRunning.first().endsWith(
-        "2024-03-05_15.30.00: Executed Action: systemctl reboot\n"));
+    QVERIFY(filesWhileRunning.first().endsWith("2024-03-05_15.30.00: Executed Action: "_L1 +
+                                               RebootCommandLine + u'\n'));
 
     harness.platform.advanceClock(70);
     harness.platform.endCommands();
@@ -105,7 +107,7 @@ void TestExecutedActions::unwritableExportKeepsTheRecordForTheNextFile() {
     harness.dialog->close();
     const QMap<QString, QString> files = ExportFiles(harness);
     QCOMPARE(files.size(), 1);
-    QVERIFY(files.first().contains("Executed Action: systemctl poweroff\n"));
+    QVERIFY(files.first().contains("Executed Action: "_L1 + ShutdownCommandLine + u'\n'));
     QVERIFY(files.first().contains("Manual termination"));
 }
 
@@ -133,7 +135,7 @@ void TestExecutedActions::closingWritesTheSettings() {
 
     QFile file(harness.path(QStringLiteral("_Settings/Settings.txt")));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(QString::fromUtf8(file.readAll()),
+    QCOMPARE(WrittenText(file.readAll()),
              "Language = Deutsch\nStartPosition = 412,30\nHideWhenActive = True\nLoopTime = 2\n"
              "WarningTime = 60\nKeepAwake = True\n");
 }

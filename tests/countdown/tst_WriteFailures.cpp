@@ -1,6 +1,7 @@
 #include "tst_WriteFailures.h"
 
 #include "CountdownFixture.h"
+#include "support/SystemForms.h"
 
 #include <QDir>
 
@@ -11,7 +12,7 @@ namespace {
 
 QString FileText(const QString &path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? WrittenText(file.readAll()) : QString();
 }
 
 } // namespace
@@ -32,6 +33,9 @@ void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage() {
     QFETCH(bool, german);
     QFETCH(QString, failure);
     QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    QSKIP(WindowsWritesGiveNoErrorNumber);
+#endif
     DialogHarness harness;
     StartWithEventAhead(harness, 1);
     if (german) {
@@ -43,12 +47,12 @@ void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage() {
     Click(harness, "startButton");
     RunSeconds(harness, 1);
 
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl poweroff"});
+    QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(harness.lastInfoText(),
              failure + harness.path(u"_Exports/2023-09-27_09.10.04 ExecutedActions.txt"_s) +
                  reason);
     // The record waits in memory for the next export file.
-    QVERIFY(harness.dialog->record().text().endsWith(u": systemctl poweroff\n"_s));
+    QVERIFY(harness.dialog->record().text().endsWith(u": "_s + ShutdownCommandLine + u'\n'));
 }
 
 void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
@@ -60,9 +64,9 @@ void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
     QVERIFY(QDir().mkdir(settingsFile));
     harness.dialog->close();
 
-    const QString failure = u"Attention, the following file could not be written: "_s +
-                            settingsFile +
-                            u". The published error code was: 21 (Is a directory)."_s;
+    const QString failure =
+        u"Attention, the following file could not be written: "_s + settingsFile + u". "_s +
+        TextTables::message(Msg::ErrorCodeWas, Language::English) + u"21 (Is a directory)."_s;
     QVERIFY(harness.infoTexts().contains(failure));
     QVERIFY(FileText(harness.path(u"_Exports/2023-09-27_09.10.03 ExecutedActions.txt"_s))
                 .endsWith(u"2023-09-27_09.10.03: "_s + failure +

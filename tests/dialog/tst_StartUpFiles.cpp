@@ -1,12 +1,11 @@
 #include "tst_StartUpFiles.h"
 
 #include "support/DialogHarness.h"
+#include "support/SystemForms.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,8 +88,8 @@ void StartUpFilesTest::missingCommandsFileIsWrittenAfterTheBox() {
 }
 
 void StartUpFilesTest::readOnlyWorkingFolderGivesOneBox() {
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from creating folders");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
     DialogHarness harness;
     const QString working = harness.folder.path();

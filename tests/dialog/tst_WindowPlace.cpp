@@ -2,6 +2,7 @@
 
 #include "dialog/Placement.h"
 #include "support/DialogInput.h"
+#include "support/SystemForms.h"
 
 #include <QExposeEvent>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ QString StoredPositionAfterARun(DialogHarness &harness, const QByteArray &startP
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    const QStringList lines = WrittenText(file.readAll()).split(u'\n');
     for (const QString &line : lines) {
         if (line.startsWith(QStringLiteral("StartPosition = "))) {
             return line.mid(16);

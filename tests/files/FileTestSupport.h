@@ -2,11 +2,24 @@
 
 #include "files/FileContext.h"
 #include "support/FakePlatform.h"
+#include "support/SystemForms.h"
 #include "ui/TextTables.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QStringList>
+
+#include <cerrno>
+
+// Opening a folder as a file, and a path that leads through a plain file: Windows refuses
+// the first and finds nothing at the second.
+#ifdef Q_OS_WIN
+inline constexpr int FolderAsFileError = EACCES;
+inline constexpr int PathThroughFileError = ENOENT;
+#else
+inline constexpr int FolderAsFileError = EISDIR;
+inline constexpr int PathThroughFileError = ENOTDIR;
+#endif
 
 // A file context whose information list and message boxes a test reads back. It hands
 // itself to its own callback, so it stays where it was made.

@@ -33,7 +33,9 @@ void MakeCommandsPlace(FileSetup setup, const QString &path) {
         QVERIFY(WriteBytes(path, QByteArray::fromHex("FE FF 00 61 00 23 00 62")));
         break;
     case FileSetup::Pipe:
+#ifndef Q_OS_WIN
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
         break;
     case FileSetup::LinkToFile:
         QVERIFY(WriteBytes(target, "mine # Mine"));
@@ -43,6 +45,25 @@ void MakeCommandsPlace(FileSetup setup, const QString &path) {
         QVERIFY(QFile::link(target, path));
         break;
     }
+}
+
+// Why the system cannot make the place of the setup, or null when it can: Windows keeps pipes
+// out of the folders of its file system.
+const char *WhyNoSuchPlace(FileSetup setup) {
+#ifdef Q_OS_WIN
+    switch (setup) {
+    case FileSetup::Pipe:
+        return "Windows keeps its pipes out of the folders of the file system";
+    case FileSetup::LinkToFile:
+    case FileSetup::DanglingLink:
+        return WindowsLinksAreShortcuts;
+    default:
+        return nullptr;
+    }
+#else
+    Q_UNUSED(setup);
+    return nullptr;
+#endif
 }
 
 // What lies at the path, its content or where it leads included.
@@ -196,7 +217,7 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
-    QTest::newRow("folder") << FileSetup::Folder << EISDIR;
+    QTest::newRow("folder") << FileSetup::Folder << FolderAsFileError;
     QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
     QTest::newRow("pipe") << FileSetup::Pipe << EINVAL;
     // The file the link names is missing, but the link itself is the user's.
@@ -206,6 +227,9 @@ void TestCommands::unreadableFileShowsTheBox_data() {
 void TestCommands::unreadableFileShowsTheBox() {
     QFETCH(FileSetup, setup);
     QFETCH(int, errorNumber);
+    if (const char *reason = WhyNoSuchPlace(setup)) {
+        QSKIP(reason);
+    }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
     RecordingFileContext files;
@@ -244,7 +268,7 @@ void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
              "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
                  "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
     QVERIFY(missingWhileTheBoxWasOpen);
-    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(actions.names(), (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot"}));
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
 }
@@ -279,6 +303,9 @@ void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
 void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
     QFETCH(FileSetup, setup);
     QFETCH(bool, written);
+    if (const char *reason = WhyNoSuchPlace(setup)) {
+        QSKIP(reason);
+    }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
     const QByteArray targetBefore = FileBytes(m_commandsFolder + u"target.txt"_s);
@@ -286,7 +313,7 @@ void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
     QCOMPARE(WriteDefaultCommandsFile(m_commandsFile), written);
 
     if (written) {
-        QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+        QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     } else {
         QCOMPARE(PlaceDescription(m_commandsFile), before);
         QCOMPARE(FileBytes(m_commandsFolder + u"target.txt"_s), targetBefore);
@@ -314,7 +341,7 @@ void TestCommands::writesTheDefaultFileOnlyIntoAnEmptyFolder() {
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
 
-    QCOMPARE(FileBytes(m_commandsFile), written ? DefaultCommandsText().toUtf8() : before);
+    QCOMPARE(FileBytes(m_commandsFile), written ? TextFileBytes(DefaultCommandsText()) : before);
 }
 
 void TestCommands::missingFolderGetsNoFile() {
@@ -333,15 +360,25 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
     ReadCommandsFile(m_commandsFile, actions, files.context);
 
+#ifdef Q_OS_WIN
+    QCOMPARE(FileBytes(m_commandsFile), QByteArray("\xEF\xBB\xBF"
+                                                   "shutdown /h /f # Hibernate\r\n"
+                                                   "shutdown /l /f # Logoff\r\n"
+                                                   "shutdown /r /f # Reboot"));
+    const QStringList commands{"shutdown /s /f", "shutdown /h /f", "shutdown /l /f",
+                               "shutdown /r /f"};
+#else
     QCOMPARE(FileBytes(m_commandsFile),
              QByteArray("systemctl hibernate # Hibernate\n"
                         "loginctl terminate-session \"$XDG_SESSION_ID\" # Logoff\n"
                         "systemctl reboot # Reboot"));
+    const QStringList commands{"systemctl poweroff", "systemctl hibernate",
+                               "loginctl terminate-session \"$XDG_SESSION_ID\"",
+                               "systemctl reboot"};
+#endif
     const QStringList names{"Shutdown", "Hibernate", "Logoff", "Reboot"};
     QCOMPARE(actions.names(), names);
-    QCOMPARE(CommandsOf(actions, names),
-             (QStringList{"systemctl poweroff", "systemctl hibernate",
-                          "loginctl terminate-session \"$XDG_SESSION_ID\"", "systemctl reboot"}));
+    QCOMPARE(CommandsOf(actions, names), commands);
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
     QVERIFY(files.platform.messageBoxes.isEmpty());
     QCOMPARE(
@@ -362,7 +399,7 @@ void TestCommands::folderWithAnotherFileGetsTheDefaultFileAfterTheBox() {
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
         EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
-    QCOMPARE(FileBytes(m_commandsFile), DefaultCommandsText().toUtf8());
+    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(FileBytes(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
     QCOMPARE(ActionComboItems(actions, files.texts),
              (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",

@@ -78,9 +78,15 @@ void TestExportHousekeeping::judgesNamesByTheirDate() {
 }
 
 void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
-    for (const char *name : {"2020-01-01_notes.txt", "2020-01-01_notes.TXT", "2024-02-20_x.txt",
-                             "notes.txt", "todo-12-31_list.txt", "abcd-01-01_x.txt"}) {
-        QVERIFY(WriteBytes(m_exportFolder + QLatin1StringView(name), "x"));
+#ifdef Q_OS_WIN
+    // Names that differ only in case name one file there.
+    const QString upperCaseName = u"2020-01-01_other.TXT"_s;
+#else
+    const QString upperCaseName = u"2020-01-01_notes.TXT"_s;
+#endif
+    for (const QString &name : {u"2020-01-01_notes.txt"_s, upperCaseName, u"2024-02-20_x.txt"_s,
+                                u"notes.txt"_s, u"todo-12-31_list.txt"_s, u"abcd-01-01_x.txt"_s}) {
+        QVERIFY(WriteBytes(m_exportFolder + name, "x"));
     }
     QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
     RecordingFileContext files;
@@ -88,7 +94,7 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
 
     QCOMPARE(FilesIn(m_exportFolder),
-             (QStringList{"2020-01-01_notes.TXT", "2020-01-02_folder.txt", "2024-02-20_x.txt",
+             (QStringList{upperCaseName, "2020-01-02_folder.txt", "2024-02-20_x.txt",
                           "abcd-01-01_x.txt", "notes.txt", "todo-12-31_list.txt"}));
     QVERIFY(files.infoLines.isEmpty());
 }
@@ -133,6 +139,6 @@ void TestExportHousekeeping::removalReportsTheErrorNumber() {
     QCOMPARE(RemoveFileReportingErrno(file), 0);
     QVERIFY(!QFileInfo::exists(file));
     QCOMPARE(RemoveFileReportingErrno(file), ENOENT);
-    QCOMPARE(RemoveFileReportingErrno(folder), EISDIR);
+    QCOMPARE(RemoveFileReportingErrno(folder), FolderAsFileError);
     QVERIFY(QFileInfo(folder).isDir());
 }

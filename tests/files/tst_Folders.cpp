@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <cerrno>
-#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,12 +36,17 @@ void TestFolders::preparesFoldersAndTellsWhyNot_data() {
     QTest::newRow("link to a folder") << Place::LinkToFolder << 0;
     QTest::newRow("plain file of the name") << Place::PlainFile << ENOTDIR;
     QTest::newRow("link that leads nowhere") << Place::DanglingLink << ENOENT;
-    QTest::newRow("below a plain file") << Place::InsidePlainFile << ENOTDIR;
+    QTest::newRow("below a plain file") << Place::InsidePlainFile << PathThroughFileError;
 }
 
 void TestFolders::preparesFoldersAndTellsWhyNot() {
     QFETCH(Place, place);
     QFETCH(int, error);
+#ifdef Q_OS_WIN
+    if (place == Place::LinkToFolder || place == Place::DanglingLink) {
+        QSKIP(WindowsLinksAreShortcuts);
+    }
+#endif
     QString folder = pathOf(u"_Settings"_s);
     switch (place) {
     case Place::Nothing:
@@ -76,8 +80,8 @@ void TestFolders::preparesFoldersAndTellsWhyNot() {
 }
 
 void TestFolders::readOnlyParentKeepsTheFolderFromBeingCreated() {
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from creating folders");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
     const QString parent = pathOf(u"locked"_s);
     QVERIFY(QDir().mkdir(parent));

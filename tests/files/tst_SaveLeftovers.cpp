@@ -60,13 +60,18 @@ void TestSaveLeftovers::removesOnlyPlainLeftoverFiles() {
         QVERIFY(WriteBytes(m_folder + QLatin1StringView(name), "x"));
     }
     QVERIFY(QDir().mkdir(m_folder + u"Settings.txt.FoLder"_s));
+    QStringList kept{"Other.txt.xpoJlM",    "Settings.txt",        "Settings.txt.FoLder",
+                     "Settings.txt.LiNked", "Settings.txt.backup", "target.txt"};
+#ifdef Q_OS_WIN
+    // A link there would be a shortcut file, a plain file of its own.
+    kept.removeOne("Settings.txt.LiNked");
+#else
     QVERIFY(QFile::link(m_folder + u"target.txt"_s, m_folder + u"Settings.txt.LiNked"_s));
+#endif
 
     RemoveSaveLeftovers(m_folder, IsSettingsFileName);
 
-    QCOMPARE(EntriesOf(m_folder),
-             (QStringList{"Other.txt.xpoJlM", "Settings.txt", "Settings.txt.FoLder",
-                          "Settings.txt.LiNked", "Settings.txt.backup", "target.txt"}));
+    QCOMPARE(EntriesOf(m_folder), kept);
     QCOMPARE(FileBytes(m_folder + u"target.txt"_s), QByteArray("x"));
 }
 

@@ -174,7 +174,7 @@ void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
 
     ReadSettingsFile(m_path, settings, files.context, record);
 
-    QCOMPARE(FileBytes(m_path), DefaultFileText.toUtf8());
+    QCOMPARE(FileBytes(m_path), TextFileBytes(DefaultFileText));
     QCOMPARE(files.infoLines,
              (QStringList{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)}));
     QVERIFY(settings.deferredMessage.isEmpty());
@@ -187,8 +187,9 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
-    QTest::newRow("settings folder is a plain file") << FileSetup::FolderIsPlainFile << ENOTDIR;
-    QTest::newRow("settings file is a folder") << FileSetup::FileIsFolder << EISDIR;
+    QTest::newRow("settings folder is a plain file")
+        << FileSetup::FolderIsPlainFile << PathThroughFileError;
+    QTest::newRow("settings file is a folder") << FileSetup::FileIsFolder << FolderAsFileError;
 }
 
 void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
@@ -239,7 +240,7 @@ void TestSettings::reportedFolderShowsNoBoxOfItsOwn() {
     ReadSettingsFile(place + u"/Settings.txt"_s, settings, files.context, record);
 
     QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(settings.deferredMessage, DeferredText(ENOTDIR));
+    QCOMPARE(settings.deferredMessage, DeferredText(PathThroughFileError));
     QVERIFY(files.infoLines.isEmpty());
     QVERIFY(record.text().isEmpty());
 }

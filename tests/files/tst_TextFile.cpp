@@ -7,19 +7,22 @@
 #include <QTest>
 
 #include <cerrno>
+#ifndef Q_OS_WIN
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class FileSetup { Content, Missing, Folder, PathThroughPlainFile, Pipe, Oversized };
+enum class FileSetup { Content, Missing, Folder, PathThroughPlainFile, Pipe, Device, Oversized };
 // What is at the place of the written file's folder, or of the file itself.
 enum class WritePlace { Nothing, Folder, PlainFile };
 
+#ifndef Q_OS_WIN
 // Lowers the largest file size this process may write, and restores it when it goes.
 class FileSizeLimit {
 public:
@@ -42,6 +45,7 @@ private:
     rlimit m_saved{};
     void (*m_savedHandler)(int) = nullptr;
 };
+#endif
 
 QString WithNul(const QString &before, const QString &after) {
     return before + QChar(0) + after;
@@ -144,14 +148,15 @@ void TestTextFile::failedReadGivesMinusErrorNumber_data() {
     QTest::addColumn<int>("result");
 
     QTest::newRow("missing file") << FileSetup::Missing << QByteArray() << -ENOENT;
-    QTest::newRow("folder") << FileSetup::Folder << QByteArray() << -EISDIR;
+    QTest::newRow("folder") << FileSetup::Folder << QByteArray() << -FolderAsFileError;
     QTest::newRow("path through a plain file")
-        << FileSetup::PathThroughPlainFile << QByteArray() << -ENOTDIR;
+        << FileSetup::PathThroughPlainFile << QByteArray() << -PathThroughFileError;
     QTest::newRow("big-endian mark")
         << FileSetup::Content << QByteArray::fromHex("FE FF 00 61") << -EINVAL;
     QTest::newRow("big-endian mark alone")
         << FileSetup::Content << QByteArray::fromHex("FE FF") << -EINVAL;
     QTest::newRow("pipe") << FileSetup::Pipe << QByteArray() << -EINVAL;
+    QTest::newRow("device") << FileSetup::Device << QByteArray() << -EINVAL;
     QTest::newRow("larger than the limit") << FileSetup::Oversized << QByteArray() << -EFBIG;
 }
 
@@ -174,7 +179,18 @@ void TestTextFile::failedReadGivesMinusErrorNumber() {
         path += QStringLiteral("/inner.txt");
         break;
     case FileSetup::Pipe:
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps its pipes out of the folders of the file system");
+#else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+        break;
+    case FileSetup::Device:
+#ifdef Q_OS_WIN
+        path = QStringLiteral("NUL");
+#else
+        path = QStringLiteral("/dev/null");
+#endif
         break;
     case FileSetup::Oversized: {
         // Sparse: the file takes no room on the disk.
@@ -191,8 +207,8 @@ void TestTextFile::failedReadGivesMinusErrorNumber() {
 }
 
 void TestTextFile::unreadableFileGivesAccessDenied() {
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from reading");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
     const QString path = pathOf("locked.txt");
     QVERIFY(WriteBytes(path, "a"));
@@ -224,12 +240,23 @@ void TestTextFile::writesUtf8WithLineFeeds_data() {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QByteArray>("bytes");
 
+#ifdef Q_OS_WIN
+    // With the mark in front, and CR LF.
+    QTest::newRow("line feed becomes CR LF")
+        << "x\ny" << QByteArray::fromHex("EF BB BF 78 0D 0A 79");
+    QTest::newRow("final line feed") << "a\n" << QByteArray::fromHex("EF BB BF 61 0D 0A");
+    QTest::newRow("umlauts as UTF-8")
+        << u"\u00E4\u00F6\u00FC\u00DF"_s << QByteArray::fromHex("EF BB BF C3 A4 C3 B6 C3 BC C3 9F");
+    QTest::newRow("beyond Latin-1") << u"\u20AC"_s << QByteArray::fromHex("EF BB BF E2 82 AC");
+    QTest::newRow("empty text") << QString() << QByteArray::fromHex("EF BB BF");
+#else
     QTest::newRow("line feed stays one byte") << "x\ny" << QByteArray::fromHex("78 0A 79");
     QTest::newRow("final line feed") << "a\n" << QByteArray::fromHex("61 0A");
     QTest::newRow("umlauts as UTF-8")
         << u"\u00E4\u00F6\u00FC\u00DF"_s << QByteArray::fromHex("C3 A4 C3 B6 C3 BC C3 9F");
     QTest::newRow("beyond Latin-1") << u"\u20AC"_s << QByteArray::fromHex("E2 82 AC");
     QTest::newRow("empty text") << QString() << QByteArray();
+#endif
 }
 
 void TestTextFile::writesUtf8WithLineFeeds() {
@@ -246,7 +273,7 @@ void TestTextFile::writeReplacesLongerFile() {
     QVERIFY(WriteBytes(path, QByteArray(1000, 'o')));
 
     QCOMPARE(WriteTextFile(path, "x\ny"), 0);
-    QCOMPARE(FileBytes(path), QByteArray::fromHex("78 0A 79"));
+    QCOMPARE(FileBytes(path), TextFileBytes("x\ny"));
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere_data() {
@@ -261,6 +288,12 @@ void TestTextFile::failedWriteKeepsWhatWasThere_data() {
 void TestTextFile::failedWriteKeepsWhatWasThere() {
     QFETCH(WritePlace, place);
     QFETCH(int, error);
+#ifdef Q_OS_WIN
+    // A folder in the file's place is the one reason the program finds out for itself.
+    if (place != WritePlace::Folder) {
+        QSKIP(WindowsWritesGiveNoErrorNumber);
+    }
+#endif
     const QString placePath = pathOf("place");
     const QString keptFile =
         place == WritePlace::Folder ? placePath + QStringLiteral("/inside.txt") : placePath;
@@ -282,6 +315,9 @@ void TestTextFile::failedWriteKeepsWhatWasThere() {
 }
 
 void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no file size limit per process to make a write fail midway");
+#else
     const QString path = pathOf("settings.txt");
     QVERIFY(WriteBytes(path, "old content"));
     int error = 0;
@@ -293,11 +329,12 @@ void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
     QCOMPARE(error, EFBIG);
     QCOMPARE(FileBytes(path), QByteArray("old content"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"settings.txt"});
+#endif
 }
 
 void TestTextFile::writeIntoReadOnlyFolderGivesAccessDenied() {
-    if (geteuid() == 0) {
-        QSKIP("File permissions do not stop the superuser from writing");
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
     }
     QVERIFY(
         QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));

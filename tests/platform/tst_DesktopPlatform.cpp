@@ -61,6 +61,9 @@ void TestDesktopPlatform::openerTellsWhetherTheDocumentOpened() {
     QFETCH(int, openerStatus);
     QFETCH(bool, documentExists);
     QFETCH(bool, opened);
+#ifdef Q_OS_WIN
+    QSKIP("Windows opens documents through the shell's file types, not through xdg-open");
+#endif
 
     const FakeOpener opener(openerStatus);
     QTemporaryDir folder;
@@ -83,6 +86,9 @@ void TestDesktopPlatform::openerTellsWhetherTheDocumentOpened() {
 // A command runs beside the window: the session's ticks go on while it runs, and its exit
 // status and first error line reach the record when it ends.
 void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
+#ifdef Q_OS_WIN
+    QSKIP("The command line is written for /bin/sh");
+#endif
     QTemporaryDir folder;
     QFile commands(folder.filePath(QStringLiteral("_Commands/Commands.txt")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("_Commands")));
@@ -116,6 +122,9 @@ void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
 
 // What the program leaves running when it ends goes on: only the outer shell goes down.
 void TestDesktopPlatform::commandOutlivesTheProgram() {
+#ifdef Q_OS_WIN
+    QSKIP("The command line is written for /bin/sh");
+#endif
     QTemporaryDir folder;
     const QString started = folder.filePath(QStringLiteral("started"));
     const QString done = folder.filePath(QStringLiteral("done"));
@@ -129,4 +138,40 @@ void TestDesktopPlatform::commandOutlivesTheProgram() {
         QVERIFY(!ended);
     }
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
+}
+
+void TestDesktopPlatform::commandLineReachesTheShellAsItStands_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("written");
+
+    // Quotes and a redirection only mean something to the shell: Qt must pass them unchanged.
+    // cmd.exe keeps the quotes that echo gets and ends the line with CR LF.
+#ifdef Q_OS_WIN
+    const QByteArray echoed("\"a  b\"\r\n");
+#else
+    const QByteArray echoed("a  b\n");
+#endif
+    QTest::newRow("quoted words into a file") << "echo \"a  b\"> \"%1\"" << 0 << echoed;
+    QTest::newRow("exit status") << "exit 3" << 3 << QByteArray();
+}
+
+void TestDesktopPlatform::commandLineReachesTheShellAsItStands() {
+    QFETCH(QString, command);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, written);
+    QTemporaryDir folder;
+    const QString output = folder.filePath(QStringLiteral("out.txt"));
+    DesktopPlatform platform;
+    QObject context;
+    std::optional<CommandOutcome> outcome;
+
+    platform.runCommand(command.arg(QDir::toNativeSeparators(output)), &context,
+                        [&outcome](const CommandOutcome &ended) { outcome = ended; });
+
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(!outcome->crashed);
+    QCOMPARE(outcome->exitCode, exitCode);
+    QFile file(output);
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), written);
 }

@@ -9,4 +9,6 @@ private Q_SLOTS:
     void openerTellsWhetherTheDocumentOpened();
     void commandEndsWithItsStatusWhileTicksGoOn();
     void commandOutlivesTheProgram();
+    void commandLineReachesTheShellAsItStands_data();
+    void commandLineReachesTheShellAsItStands();
 };

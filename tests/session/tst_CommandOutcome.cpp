@@ -1,6 +1,7 @@
 #include "tst_CommandOutcome.h"
 
 #include "SessionHarness.h"
+#include "support/SystemForms.h"
 
 #include <QTest>
 
@@ -47,7 +48,7 @@ void TestCommandOutcome::closingLeavesARunningCommandRunning() {
     harness.session->closingSteps(QPoint());
 
     QVERIFY(harness.session->record().text().contains(
-        ": The executed command was still running and runs on without the Vantorel: "
-        "systemctl reboot\n"));
+        ": The executed command was still running and runs on without the Vantorel: " +
+        RebootCommandLine + u'\n'));
     QCOMPARE(harness.platform.runningCommands.size(), 1);
 }

@@ -1,6 +1,7 @@
 #include "tst_Warning.h"
 
 #include "SessionHarness.h"
+#include "support/SystemForms.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,7 +41,7 @@ void TestWarning::comesOnceAtItsSecond() {
     QCOMPARE(harness.platform.notifications.size(), 1);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl reboot"});
+    QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
     // The action ran: its warning has nothing left to offer.
     QVERIFY(!harness.platform.notificationOnScreen);
 }
@@ -112,5 +113,5 @@ void TestWarning::postponeMovesTheEventTenMinutesOn() {
     harness.runSeconds(59);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands, QStringList{"systemctl reboot"});
+    QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
 }

@@ -3,6 +3,7 @@
 #include "FakePlatform.h"
 #include "dialog/CVantorelDlg.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,14 +16,16 @@
 class DialogHarness {
 public:
     QTemporaryDir folder;
+    // The temporary folder, or a folder below it that a test chooses before creating the window.
+    QString workingFolder = folder.path();
     FakePlatform platform;
     std::unique_ptr<CVantorelDlg> dialog;
 
-    QString path(const QString &relative) const { return folder.filePath(relative); }
+    QString path(const QString &relative) const { return QDir(workingFolder).filePath(relative); }
 
     // Builds and initialises the window without showing it.
     CVantorelDlg &create() {
-        dialog = std::make_unique<CVantorelDlg>(platform, folder.path());
+        dialog = std::make_unique<CVantorelDlg>(platform, workingFolder);
         dialog->OnInitDialog();
         dialog->tickTimer()->stop();
         return *dialog;

@@ -1,0 +1,32 @@
+#include "tst_WorkingFolder.h"
+
+#include "CountdownFixture.h"
+
+#include <QDir>
+
+using namespace DialogInput;
+using namespace Qt::Literals::StringLiterals;
+
+void TestWorkingFolder::worksBelowAFolderNamedOutsideTheAnsiCodePage() {
+    DialogHarness harness;
+    // A Greek letter: no Western code page holds it, so only wide-character paths reach it.
+    harness.workingFolder = harness.path(u"\u03A9mega"_s);
+    QVERIFY(QDir().mkpath(harness.path(u"_Commands"_s)));
+    QVERIFY(QDir().mkpath(harness.path(u"_Exports"_s)));
+    harness.writeFile(u"_Commands/Commands.txt"_s, "cmd /c echo hello > out.txt # Echo\n");
+    harness.writeFile(u"_Exports/2020-01-01_10.00.00 ExecutedActions.txt"_s, "old");
+    harness.platform.now = {2024, 3, 5, 15, 29, 59};
+
+    StartWithEventAhead(harness, 1);
+    QVERIFY(harness.platform.messageBoxes.isEmpty());
+    QVERIFY(harness.infoTexts().contains("The commands-file was successfully opened and read."));
+    QCOMPARE(harness.lastInfoText(),
+             "The following number of outdated export files was cleared: 1");
+    SelectAction(harness, "Echo");
+    Click(harness, "startButton");
+    RunSeconds(harness, 1);
+
+    QCOMPARE(harness.platform.commands, QStringList{"cmd /c echo hello > out.txt"});
+    QCOMPARE(QDir(harness.path(u"_Exports"_s)).entryList(QDir::Files),
+             QStringList{"2024-03-05_15.30.00 ExecutedActions.txt"});
+}
