@@ -16,7 +16,6 @@ namespace {
 
 const QString ServiceName = QStringLiteral("org.freedesktop.login1");
 const QString ServicePath = QStringLiteral("/org/freedesktop/login1");
-const QString ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 
 // A private system bus with the fake logind on it.
 class LogindBus {
@@ -29,32 +28,6 @@ public:
 private:
     PrivateBus m_bus{PrivateBus::Kind::System};
 };
-
-// The reasons of the locks logind holds: it drops a lock once every copy of its file
-// descriptor is closed.
-QStringList LockReasons(const MockService &logind) {
-    const QDBusMessage reply = logind.call(ManagerInterface, QStringLiteral("ListInhibitors"));
-    QStringList reasons;
-    if (reply.type() != QDBusMessage::ReplyMessage) {
-        return {QStringLiteral("ListInhibitors failed: ") + reply.errorMessage()};
-    }
-    const QDBusArgument locks = reply.arguments().constFirst().value<QDBusArgument>();
-    locks.beginArray();
-    while (!locks.atEnd()) {
-        QString what;
-        QString who;
-        QString why;
-        QString mode;
-        uint uid = 0;
-        uint pid = 0;
-        locks.beginStructure();
-        locks >> what >> who >> why >> mode >> uid >> pid;
-        locks.endStructure();
-        reasons << why;
-    }
-    locks.endArray();
-    return reasons;
-}
 
 // The pipes this process has open, one entry however many descriptors lead to a pipe; a
 // lock's file descriptor is one of them.
@@ -122,7 +95,7 @@ void TestSleepInhibitor::lockIsHeldUntilLetGo() {
     QVERIFY(inhibitor->take(QStringLiteral("first")));
     const QSet<QString> lock = OpenPipes() - pipesBefore;
     QCOMPARE(lock.size(), 1);
-    QCOMPARE(LockReasons(logind), QStringList{QStringLiteral("first")});
+    QCOMPARE(LogindLockReasons(logind), QStringList{QStringLiteral("first")});
 
     switch (letGo) {
     case LetGo::Release:
@@ -138,7 +111,7 @@ void TestSleepInhibitor::lockIsHeldUntilLetGo() {
 
     // D-Bus may let go of its own copy a moment later.
     QTRY_VERIFY(!OpenPipes().intersects(lock));
-    QTRY_COMPARE(LockReasons(logind), reasonsLeft);
+    QTRY_COMPARE(LogindLockReasons(logind), reasonsLeft);
     if (inhibitor) {
         QCOMPARE(inhibitor->isHeld(), !reasonsLeft.isEmpty());
     }
@@ -198,5 +171,5 @@ void TestSleepInhibitor::failedTakeKeepsTheLockHeldBefore() {
     QVERIFY(inhibitor.isHeld());
     QVERIFY(OpenPipes().contains(lock));
     QVERIFY(!inhibitor.failureReason().isEmpty());
-    QCOMPARE(LockReasons(logind), QStringList{QStringLiteral("first")});
+    QCOMPARE(LogindLockReasons(logind), QStringList{QStringLiteral("first")});
 }

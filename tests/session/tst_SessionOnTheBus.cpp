@@ -5,7 +5,6 @@
 #include "support/FakePlatform.h"
 #include "support/PrivateBus.h"
 
-#include <QDBusArgument>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -44,24 +43,8 @@ PrivateBus &SystemBus() {
 }
 
 QStringList LockReasons() {
-    const MockService logind(SystemBus().connection(), LogindService,
-                             QStringLiteral("/org/freedesktop/login1"));
-    const QDBusMessage reply = logind.call(QStringLiteral("org.freedesktop.login1.Manager"),
-                                           QStringLiteral("ListInhibitors"));
-    QStringList reasons;
-    const QDBusArgument locks = reply.arguments().value(0).value<QDBusArgument>();
-    locks.beginArray();
-    while (!locks.atEnd()) {
-        QString what, who, why, mode;
-        uint uid = 0;
-        uint pid = 0;
-        locks.beginStructure();
-        locks >> what >> who >> why >> mode >> uid >> pid;
-        locks.endStructure();
-        reasons << why;
-    }
-    locks.endArray();
-    return reasons;
+    return LogindLockReasons(MockService(SystemBus().connection(), LogindService,
+                                         QStringLiteral("/org/freedesktop/login1")));
 }
 
 } // namespace

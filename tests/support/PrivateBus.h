@@ -245,3 +245,30 @@ private:
     QString m_serviceName;
     QString m_path;
 };
+
+// The reasons of the locks logind holds: it drops a lock once every copy of its file
+// descriptor is closed.
+inline QStringList LogindLockReasons(const MockService &logind) {
+    const QDBusMessage reply = logind.call(QStringLiteral("org.freedesktop.login1.Manager"),
+                                           QStringLiteral("ListInhibitors"));
+    QStringList reasons;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return {QStringLiteral("ListInhibitors failed: ") + reply.errorMessage()};
+    }
+    const QDBusArgument locks = reply.arguments().constFirst().value<QDBusArgument>();
+    locks.beginArray();
+    while (!locks.atEnd()) {
+        QString what;
+        QString who;
+        QString why;
+        QString mode;
+        uint uid = 0;
+        uint pid = 0;
+        locks.beginStructure();
+        locks >> what >> who >> why >> mode >> uid >> pid;
+        locks.endStructure();
+        reasons << why;
+    }
+    locks.endArray();
+    return reasons;
+}
