@@ -42,11 +42,11 @@ void Session::warnIfDue() {
                              .arg(left);
     const QList<NotificationAction> buttons{{CancelKey, m_texts.message(Msg::CancelButton)},
                                             {PostponeKey, m_texts.message(Msg::PostponeButton)}};
-    if (!m_platform.showNotification(m_texts.message(Msg::WarningSummary), body, buttons,
+    const QString summary = m_texts.message(Msg::WarningSummary);
+    if (!m_platform.showNotification(summary, body, buttons,
                                      [this](const QString &key) { onWarningButton(key); })) {
-        // Without notifications the window itself comes back with the warning.
         AddInfoLine(body);
-        Q_EMIT comeBackRequested();
+        Q_EMIT warningWithoutNotification(summary, body);
     }
 }
 

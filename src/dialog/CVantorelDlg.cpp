@@ -190,7 +190,7 @@ void CVantorelDlg::followSession() {
     connect(&m_session, &Session::tickStarted, this, &CVantorelDlg::onTickStarted);
     connect(&m_session, &Session::focusDeadlineReached, this, [this] { m_buttons[0]->setFocus(); });
     connect(&m_session, &Session::windowAwayRequested, this, &CVantorelDlg::goAway);
-    connect(&m_session, &Session::comeBackRequested, this, &CVantorelDlg::comeToFront);
+    connect(&m_session, &Session::warningWithoutNotification, this, &CVantorelDlg::comeToFront);
 }
 
 void CVantorelDlg::OnTimer() {

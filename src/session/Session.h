@@ -107,8 +107,9 @@ Q_SIGNALS:
     // The hide countdown ran out: hide the window, or minimize it.
     void windowAwayRequested(bool hide);
     void countdownChanged();
-    // The warning could not be shown as a notification: the window brings it instead.
-    void comeBackRequested();
+    // The warning could not be shown as a notification: the window, and the tray where there
+    // is one, bring it instead.
+    void warningWithoutNotification(const QString &summary, const QString &body);
 
 private:
     FileContext fileContext();

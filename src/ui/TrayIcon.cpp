@@ -22,11 +22,20 @@ TrayIcon::TrayIcon(Session &session, QWidget &window)
       m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)), m_menu(new QMenu(&window)) {
     m_show = m_menu->addAction(QString(), this, &TrayIcon::windowWanted);
     m_stop = m_menu->addAction(QString(), &m_session, &Session::reset);
+    m_postpone = m_menu->addAction(QString(), &m_session, &Session::postpone);
     m_quit = m_menu->addAction(QString(), &m_window, &QWidget::close);
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
     connect(&m_session, &Session::countdownChanged, this, &TrayIcon::update);
     connect(&m_session, &Session::languageChanged, this, &TrayIcon::update);
+    // Where the desktop offers no notifications (Windows among them), the tray's balloon
+    // carries the warning; its menu holds the warning's two buttons.
+    connect(&m_session, &Session::warningWithoutNotification, this,
+            [this](const QString &summary, const QString &body) {
+                if (m_icon->isVisible()) {
+                    m_icon->showMessage(summary, body);
+                }
+            });
     // The time left in the tooltip follows the clock, second by second.
     connect(&m_session, &Session::tickStarted, this, [this](int tick) {
         if (tick % 4 == 0 && m_session.countdown().running) {
@@ -52,6 +61,7 @@ void TrayIcon::update() {
                                       Duration(m_session.secondsLeft()))
                            : texts.message(Msg::TrayIdle));
     m_stop->setEnabled(countdown.running);
+    m_postpone->setEnabled(countdown.running);
     m_icon->setVisible(wanted());
 }
 
@@ -59,6 +69,7 @@ void TrayIcon::retranslate() {
     const TextTables &texts = m_session.texts();
     m_show->setText(texts.message(Msg::TrayShow));
     m_stop->setText(texts.message(Msg::TrayStop));
+    m_postpone->setText(texts.message(Msg::PostponeButton));
     m_quit->setText(texts.message(Msg::TrayQuit));
 }
 

@@ -10,7 +10,8 @@ class Session;
 
 // The program's icon in the desktop's tray while an action is armed, and whenever the window
 // is hidden or minimized: the way back from an invisible window. Its tooltip names the armed
-// action and the time left; its menu shows the window, stops the countdown or quits.
+// action and the time left; its menu shows the window, stops the countdown, postpones it or
+// quits.
 class TrayIcon final : public QObject {
     Q_OBJECT
 public:
@@ -38,5 +39,6 @@ private:
     QMenu *m_menu = nullptr;
     QAction *m_show = nullptr;
     QAction *m_stop = nullptr;
+    QAction *m_postpone = nullptr;
     QAction *m_quit = nullptr;
 };

@@ -54,7 +54,7 @@ void TrayTest::shownWhileArmedOrAway() {
     QVERIFY(tray.wanted());
 }
 
-void TrayTest::menuShowsStopsAndQuits() {
+void TrayTest::menuShowsStopsPostponesAndQuits() {
     DialogHarness harness;
     harness.start();
     ArmInSeconds(harness, 600);
@@ -63,12 +63,18 @@ void TrayTest::menuShowsStopsAndQuits() {
     MenuItem(harness, 0)->trigger();
     QVERIFY(harness.dialog->isVisible());
 
+    MenuItem(harness, 2)->trigger();
+    QVERIFY(harness.dialog->record().text().endsWith(
+        ": Postponed by 10 minutes: Shutdown now runs at 2023-09-27 09:30:03.\n"));
+    QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "09", "30", "03"}));
+
     MenuItem(harness, 1)->trigger();
     QVERIFY(!harness.dialog->countdown().running);
     QVERIFY(harness.dialog->record().text().endsWith(": Shutdown was stopped.\n"));
     QVERIFY(!MenuItem(harness, 1)->isEnabled());
+    QVERIFY(!MenuItem(harness, 2)->isEnabled());
 
-    MenuItem(harness, 2)->trigger();
+    MenuItem(harness, 3)->trigger();
     QVERIFY(!harness.dialog->isVisible());
     QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size(), 1);
 }
@@ -79,6 +85,7 @@ void TrayTest::speaksTheLanguage() {
     Click(harness, "languageButton");
     QCOMPARE(MenuItem(harness, 0)->text(), "Vantorel zeigen");
     QCOMPARE(MenuItem(harness, 1)->text(), "Countdown stoppen");
-    QCOMPARE(MenuItem(harness, 2)->text(), "Beenden");
+    QCOMPARE(MenuItem(harness, 2)->text(), "10 Minuten verschieben");
+    QCOMPARE(MenuItem(harness, 3)->text(), "Beenden");
     QCOMPARE(harness.dialog->trayIcon().toolTip(), "Vantorel: keine Aktion gestartet");
 }

@@ -6,6 +6,6 @@ class TrayTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shownWhileArmedOrAway();
-    void menuShowsStopsAndQuits();
+    void menuShowsStopsPostponesAndQuits();
     void speaksTheLanguage();
 };

@@ -68,7 +68,7 @@ void TestWarning::clockJumpPastItsSecondStillWarns() {
 void TestWarning::withoutNotificationsTheWindowComesBack() {
     SessionHarness harness;
     harness.platform.notificationsAvailable = false;
-    QSignalSpy comeBack(harness.session.get(), &Session::comeBackRequested);
+    QSignalSpy comeBack(harness.session.get(), &Session::warningWithoutNotification);
     harness.armInSeconds(61);
     harness.runSeconds(1);
     QCOMPARE(comeBack.size(), 1);
