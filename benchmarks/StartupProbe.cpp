@@ -1,0 +1,10 @@
+// The program's own start, as its main function runs it, with a first-paint report for the
+// start-up benchmark.
+#include "FirstPaintReport.h"
+#include "app/CVantorelApp.h"
+
+int main(int argc, char **argv) {
+    CVantorelApp app(argc, argv);
+    ReportFirstPaint(app);
+    return app.InitInstance();
+}
