@@ -176,9 +176,11 @@ void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
 
 // The pointer's highlight and held step buttons follow the pointer, which only the window sees.
 void CVantorelDlg::onTickStarted() {
-    updateHover();
-    if (const std::optional<int> due = HeldButtonStepDue(
-            m_heldButton, m_session.countdown().tickCounter, buttonRecordUnderPointer())) {
+    // One look at the pointer per tick: under X each look is a round trip to the server.
+    const std::optional<int> underPointer = buttonRecordUnderPointer();
+    highlightButton(underPointer);
+    if (const std::optional<int> due =
+            HeldButtonStepDue(m_heldButton, m_session.countdown().tickCounter, underPointer)) {
         performStep(*due);
     }
 }
