@@ -391,9 +391,13 @@ int main(int argc, char **argv) {
     const QStringList arguments = app.arguments();
     const int runs = arguments.value(1, QString::number(DefaultRuns)).toInt();
     const int idleSeconds = arguments.value(2, QString::number(DefaultIdleSeconds)).toInt();
+    // Another build's startup_probe, say of the main branch, joins the rounds for a comparison
+    // in one run.
+    const QString otherProbe = arguments.value(3);
     if (runs < 1 || idleSeconds < 1) {
-        std::fprintf(stderr, "usage: %s [starts of each, %d] [idle seconds, %d]\n", argv[0],
-                     DefaultRuns, DefaultIdleSeconds);
+        std::fprintf(stderr,
+                     "usage: %s [starts of each, %d] [idle seconds, %d] [another startup_probe]\n",
+                     argv[0], DefaultRuns, DefaultIdleSeconds);
         return 2;
     }
 
@@ -416,6 +420,10 @@ int main(int argc, char **argv) {
          folders.filePath("lines"),
          {}},
     };
+    if (!otherProbe.isEmpty()) {
+        targets.push_back({"other build's program", otherProbe, folders.filePath("other"), {}});
+        QDir().mkpath(targets.back().folder);
+    }
     QDir().mkpath(targets[1].folder);
     WriteFile(targets[2].folder + QStringLiteral("/_Commands/Commands.txt"), BadCommandLines());
 

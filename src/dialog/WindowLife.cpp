@@ -125,6 +125,12 @@ void CVantorelDlg::keepOnScreen() {
 }
 
 std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
+    // Under X each look at the pointer is a round trip that wakes the program, four times a
+    // second while it idles; the server reports the pointer entering and leaving the window
+    // anyway, so outside the window no look is needed.
+    if (!underMouse() && QGuiApplication::platformName() == u"xcb") {
+        return std::nullopt;
+    }
     return buttonRecordAt(QCursor::pos());
 }
 
