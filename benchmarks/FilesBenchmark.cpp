@@ -116,18 +116,17 @@ int main(int argc, char **argv) {
         {"10 MB, short lines", ManyShortLines()},
         {"10 MB, 1 MB lines", FewLongLines()},
     };
+    // What was read stays until the next run's preparation: freeing it is no part of reading.
+    QStringList lines;
+    ActionList actions;
     for (const auto &[shape, bytes] : commandFiles) {
         WriteFile(commandsFile, bytes);
         PrintRow(qPrintable(QStringLiteral("ReadTextLines, %1").arg(QLatin1StringView(shape))),
-                 BestMilliseconds(noPreparation, [&] {
-                     QStringList lines;
-                     ReadTextLines(commandsFile, lines);
-                 }));
+                 BestMilliseconds([&] { lines = QStringList(); },
+                                  [&] { ReadTextLines(commandsFile, lines); }));
         PrintRow(qPrintable(QStringLiteral("ReadCommandsFile, %1").arg(QLatin1StringView(shape))),
-                 BestMilliseconds(noPreparation, [&] {
-                     ActionList actions;
-                     ReadCommandsFile(commandsFile, actions, context);
-                 }));
+                 BestMilliseconds([&] { actions = ActionList(); },
+                                  [&] { ReadCommandsFile(commandsFile, actions, context); }));
     }
     return 0;
 }

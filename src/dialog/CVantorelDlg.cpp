@@ -2,6 +2,7 @@
 
 #include "datetime/HeldStep.h"
 #include "dialog/DialogTemplate.h"
+#include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"
 #include "ui/TrayIcon.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,16 +21,6 @@
 #include <algorithm>
 #include <map>
 
-namespace {
-
-QFont DialogFont() {
-    QFont font(QStringLiteral("MS Shell Dlg"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    return font;
-}
-
-} // namespace
-
 CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent)
     : QDialog(parent), m_session(platform, workingFolder), m_groupFrameStyle(new GroupFrameStyle) {
     m_groupFrameStyle->setParent(this);
@@ -39,8 +29,9 @@ CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWi
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont());
-    createControls();
-    resize(toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
+    const DialogUnits units(font());
+    createControls(units);
+    resize(units.toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
     connectHandlers();
     followSession();
     m_trayIcon = new TrayIcon(m_session, *this);
@@ -49,24 +40,7 @@ CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWi
     qApp->installEventFilter(this);
 }
 
-QRect CVantorelDlg::toPixels(const QRect &dialogUnits) const {
-    // Dialog units: a quarter of the dialog font's average character width, an eighth of its
-    // height.
-    const QFontMetrics metrics(font());
-    const QString alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int baseX = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
-    const int baseY = metrics.height();
-    const auto scaleX = [baseX](int units) {
-        return (units * baseX + 2) / 4;
-    };
-    const auto scaleY = [baseY](int units) {
-        return (units * baseY + 4) / 8;
-    };
-    return {scaleX(dialogUnits.x()), scaleY(dialogUnits.y()), scaleX(dialogUnits.width()),
-            scaleY(dialogUnits.height())};
-}
-
-void CVantorelDlg::createControls() {
+void CVantorelDlg::createControls(const DialogUnits &units) {
     std::map<int, QWidget *> byId;
     for (const ControlTemplate &control : DialogControls()) {
         const QString text = QString::fromLatin1(control.templateText);
@@ -117,7 +91,7 @@ void CVantorelDlg::createControls() {
         }
         }
         widget->setObjectName(QString::fromLatin1(control.objectName));
-        QRect geometry = toPixels(control.dialogUnits);
+        QRect geometry = units.toPixels(control.dialogUnits);
         if (control.kind == ControlKind::ComboBox) {
             // The template's height is that of the opened list; the closed box is one line.
             geometry.setHeight(widget->sizeHint().height());

@@ -12,6 +12,7 @@
 #include <optional>
 
 class CColoredLabel;
+class DialogUnits;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -63,10 +64,9 @@ protected:
 
 private:
     // Building the window.
-    void createControls();
+    void createControls(const DialogUnits &units);
     void connectHandlers();
     void followSession();
-    QRect toPixels(const QRect &dialogUnits) const;
     void setUpStyles();
 
     // Showing the session's state.

@@ -6,6 +6,8 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_gui PRIVATE
     dialog/CVantorelDlg.h
     dialog/CVantorelDlg.cpp
+    dialog/DialogUnits.h
+    dialog/DialogUnits.cpp
     dialog/HandlerRoutes.cpp
     dialog/OnInitDialog.cpp
     dialog/WindowLife.cpp)

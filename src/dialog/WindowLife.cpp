@@ -125,6 +125,12 @@ void CVantorelDlg::keepOnScreen() {
 }
 
 std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
+    // Under X each look at the pointer is a round trip that wakes the program, four times a
+    // second while it idles; the server reports the pointer entering and leaving the window
+    // anyway, so outside the window no look is needed.
+    if (!underMouse() && QGuiApplication::platformName() == u"xcb") {
+        return std::nullopt;
+    }
     return buttonRecordAt(QCursor::pos());
 }
 
@@ -176,9 +182,11 @@ void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
 
 // The pointer's highlight and held step buttons follow the pointer, which only the window sees.
 void CVantorelDlg::onTickStarted() {
-    updateHover();
-    if (const std::optional<int> due = HeldButtonStepDue(
-            m_heldButton, m_session.countdown().tickCounter, buttonRecordUnderPointer())) {
+    // One look at the pointer per tick: under X each look is a round trip to the server.
+    const std::optional<int> underPointer = buttonRecordUnderPointer();
+    highlightButton(underPointer);
+    if (const std::optional<int> due =
+            HeldButtonStepDue(m_heldButton, m_session.countdown().tickCounter, underPointer)) {
         performStep(*due);
     }
 }

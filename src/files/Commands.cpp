@@ -10,18 +10,26 @@
 
 #include <cerrno>
 
+ActionList::HashedName::HashedName(const QString &name)
+    : hash(qHash(name, QHashSeed::globalSeed())), text(name) {}
+
 void ActionList::enter(const QString &name, const QString &commandLine) {
     // One look-up: the slot is new exactly when the map has grown.
     const qsizetype knownNames = m_commandLines.size();
-    QString &slot = m_commandLines[name];
+    QString &slot = m_commandLines[HashedName(name)];
     if (m_commandLines.size() != knownNames) {
         m_names.append(name);
     }
     slot = commandLine;
 }
 
+void ActionList::reserve(qsizetype nameCount) {
+    m_names.reserve(nameCount);
+    m_commandLines.reserve(nameCount);
+}
+
 std::optional<QString> ActionList::FindActionCommand(const QString &name) const {
-    const auto found = m_commandLines.constFind(name);
+    const auto found = m_commandLines.constFind(HashedName(name));
     if (found == m_commandLines.cend()) {
         return std::nullopt;
     }
@@ -92,8 +100,8 @@ std::optional<Msg> EnterActionLine(QStringView line, ActionList &actions) {
 
 void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context) {
     actions.enter(BuiltInActionName.toString(), BuiltInActionCommand());
-    QStringList lines;
-    const int result = ReadTextLines(path, lines);
+    QString text;
+    const int result = ReadText(path, text);
     if (result < 0) {
         if (!context.folderAlreadyReported) {
             context.platform.showMessageBox(
@@ -102,15 +110,17 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
         }
         // The box promises a new file. Only a missing one is replaced: anything else at the
         // place stays as the user left it.
-        if (-result != ENOENT || !WriteDefaultCommandsFile(path) ||
-            ReadTextLines(path, lines) < 0) {
+        if (-result != ENOENT || !WriteDefaultCommandsFile(path) || ReadText(path, text) < 0) {
             return;
         }
     }
+    // Each line is looked at where it lies in the text; only the parts kept are copied.
+    const QList<QStringView> lines = SplitTextLines(text);
+    actions.reserve(lines.size() + 1);
     for (qsizetype index = 0; index < lines.size(); ++index) {
         if (const std::optional<Msg> fault = EnterActionLine(lines.at(index), actions)) {
-            const QString text = context.texts.message(*fault);
-            context.addInfoLine(*fault == Msg::NulInCommandLine ? text.arg(index + 1) : text);
+            const QString message = context.texts.message(*fault);
+            context.addInfoLine(*fault == Msg::NulInCommandLine ? message.arg(index + 1) : message);
         }
     }
     context.addInfoLine(context.texts.message(Msg::CommandsRead));

@@ -15,13 +15,26 @@ struct FileContext;
 class ActionList {
 public:
     void enter(const QString &name, const QString &commandLine);
+    // Room for this many names, so that a long file's names go in without regrowing.
+    void reserve(qsizetype nameCount);
     // Names are compared exactly, case included.
     std::optional<QString> FindActionCommand(const QString &name) const;
     QStringList names() const { return m_names; }
 
 private:
+    // A name with its hash worked out once: probing the table of a long list then compares
+    // numbers instead of reading every name it passes.
+    struct HashedName {
+        explicit HashedName(const QString &name);
+        bool operator==(const HashedName &) const = default;
+        friend size_t qHash(const HashedName &name, size_t) { return name.hash; }
+
+        size_t hash;
+        QString text;
+    };
+
     QStringList m_names;
-    QHash<QString, QString> m_commandLines;
+    QHash<HashedName, QString> m_commandLines;
 };
 
 // The action that exists even without a commands file; a file line may replace its command.

@@ -106,7 +106,7 @@ QString DecodeText(QByteArrayView bytes) {
 
 } // namespace
 
-int ReadTextLines(const QString &path, QStringList &lines) {
+int ReadText(const QString &path, QString &text) {
     QByteArray bytes;
     const int error = ReadFileBytes(path, bytes);
     if (error != 0) {
@@ -115,26 +115,45 @@ int ReadTextLines(const QString &path, QStringList &lines) {
     if (bytes.startsWith(Utf16BigEndianMark)) {
         return -EINVAL;
     }
-    QString text = DecodeText(bytes);
-    bytes.clear();
+    text = DecodeText(bytes);
     const qsizetype ctrlZ = text.indexOf(QChar(CtrlZ));
     if (ctrlZ >= 0) {
         text.truncate(ctrlZ);
     }
+    return 0;
+}
 
-    QStringList fileLines = text.split(u'\n');
-    // Only a CR that an LF follows belongs to the line end; the last piece has no LF behind it.
-    for (qsizetype index = 0; index + 1 < fileLines.size(); ++index) {
-        QString &line = fileLines[index];
-        if (line.endsWith(u'\r')) {
-            line.chop(1);
-        }
-    }
+QList<QStringView> SplitTextLines(QStringView text) {
+    QList<QStringView> lines;
+    qsizetype start = 0;
     // A line end at the very end of the text opens no further line.
-    if (fileLines.constLast().isEmpty()) {
-        fileLines.removeLast();
+    while (start < text.size()) {
+        const qsizetype lineFeed = text.indexOf(u'\n', start);
+        if (lineFeed < 0) {
+            // The last piece has no LF behind it, so a CR at its end is an ordinary character.
+            lines.append(text.sliced(start));
+            break;
+        }
+        // Only a CR that an LF follows belongs to the line end.
+        const qsizetype end =
+            lineFeed > start && text[lineFeed - 1] == u'\r' ? lineFeed - 1 : lineFeed;
+        lines.append(text.sliced(start, end - start));
+        start = lineFeed + 1;
     }
-    lines += fileLines;
+    return lines;
+}
+
+int ReadTextLines(const QString &path, QStringList &lines) {
+    QString text;
+    const int result = ReadText(path, text);
+    if (result < 0) {
+        return result;
+    }
+    const QList<QStringView> fileLines = SplitTextLines(text);
+    lines.reserve(lines.size() + fileLines.size());
+    for (const QStringView line : fileLines) {
+        lines.append(line.toString());
+    }
     return static_cast<int>(fileLines.size());
 }
 

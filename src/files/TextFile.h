@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // The program's own files are a few lines long; the limit keeps a stray huge file from
 // exhausting the memory while its lines are split.
@@ -15,6 +16,14 @@ inline constexpr qint64 MaxTextFileBytes = qint64{64} * 1024 * 1024;
 // line, and Ctrl+Z ends the text. A folder gives -EISDIR (-EACCES on Windows, which refuses
 // to open it), any other non-regular file -EINVAL, and a file above MaxTextFileBytes -EFBIG.
 int ReadTextLines(const QString &path, QStringList &lines);
+
+// Reads the file's text as ReadTextLines does, up to a Ctrl+Z, without splitting it into
+// lines. Returns 0, or minus the error number as ReadTextLines does; the text is then unchanged.
+int ReadText(const QString &path, QString &text);
+
+// The lines of a text that ReadText gave, split as ReadTextLines splits them: views into
+// the text, so the text must outlive them.
+QList<QStringView> SplitTextLines(QStringView text);
 
 // Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark;
 // on Windows with CR LF line ends and a byte-order mark. The file is swapped in whole, so a

@@ -8,9 +8,7 @@
 
 CColoredLabel::CColoredLabel(const QString &templateText, QWidget *parent)
     : QLabel(templateText, parent), m_faceName(QApplication::font().family()),
-      m_cellHeight(QFontMetrics(QApplication::font()).height()) {
-    rebuildFont();
-}
+      m_cellHeight(QFontMetrics(QApplication::font()).height()) {}
 
 void CColoredLabel::setLabelText(const QString &text) {
     m_text = text;
@@ -56,7 +54,9 @@ QColor CColoredLabel::backgroundColor() const {
 }
 
 void CColoredLabel::rebuildFont() {
-    m_font = FontWithCellHeight(m_faceName, m_cellHeight, m_weight, false);
+    // Looking a font up is costly, and face, height and weight are mostly set one after the
+    // other: only the font that is painted with is looked up.
+    m_font.reset();
     repaint();
 }
 
@@ -64,7 +64,10 @@ void CColoredLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.fillRect(rect(), backgroundColor());
     drawFrame(&painter);
-    painter.setFont(m_font);
+    if (!m_font) {
+        m_font = FontWithCellHeight(m_faceName, m_cellHeight, m_weight, false);
+    }
+    painter.setFont(*m_font);
     // The face is the program's own colour, so the text's colour is too: a dark palette's
     // light text would vanish on it.
     painter.setPen(m_systemBackground ? palette().color(QPalette::WindowText) : FaceTextColor);

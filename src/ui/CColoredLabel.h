@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QLabel>
 
+#include <optional>
+
 // A label that paints its own stored text, centred, on its own background colour in its
 // own font. The window text (what assistive technology reads) follows setLabelText, but
 // painting never uses it: until a text is set the label shows only its background.
@@ -35,7 +37,8 @@ private:
     QString m_faceName;
     int m_cellHeight = 0;
     int m_weight = 400;
-    QFont m_font;
+    // Built when the label is next painted, from the face, height and weight it has then.
+    std::optional<QFont> m_font;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     QString m_text;
 };

@@ -1,0 +1,8 @@
+#pragma once
+
+class QCoreApplication;
+
+// Prints "first-paint" and the CPU time the process has used so far, in nanoseconds, as one
+// line on standard output once the first window has painted itself and handed its picture
+// on. The starting benchmark takes the wall time from the line's arrival.
+void ReportFirstPaint(QCoreApplication &app);
