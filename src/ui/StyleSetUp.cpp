@@ -13,7 +13,9 @@ constexpr int LoopButtonRecord = 19;
 
 void CVantorelDlg::setUpStyles() {
     const QFont inputFont = FontWithCellHeight(MainFace, 17, 400, false);
-    const QFont mainButtonFont = FontWithCellHeight(MainFace, 17, 400, true);
+    // The face found for the fields, so that its other sizes and styles need no new search.
+    const QString mainFace = inputFont.family();
+    const QFont mainButtonFont = FontWithCellHeight(mainFace, 17, 400, true);
     const QFont loopButtonFont = FontWithCellHeight(QStringLiteral("Sagoe"), 13, 400, false);
 
     for (int record = 0; record < ColoredButtonCount; ++record) {
@@ -28,7 +30,7 @@ void CVantorelDlg::setUpStyles() {
     }
     for (std::size_t index = 0; index < m_labels.size(); ++index) {
         CColoredLabel *label = m_labels[index];
-        label->setFaceName(MainFace);
+        label->setFaceName(mainFace);
         label->setFontHeight(LabelStyles()[index].fontHeight);
         label->setFontWeight(700);
         label->addEdgeAndBorder();

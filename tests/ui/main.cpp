@@ -1,7 +1,8 @@
 #include "support/TestMain.h"
+#include "tst_Fonts.h"
 #include "tst_HelpDialog.h"
 #include "tst_TextTables.h"
 
 #include <QApplication>
 
-VANTOREL_TEST_MAIN(QApplication, TestTextTables, TestHelpDialog)
+VANTOREL_TEST_MAIN(QApplication, TestTextTables, TestHelpDialog, TestFonts)
