@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -46,12 +47,44 @@ double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-// What the kernel counted for all threads of a process so far.
+// What the kernel counted for the threads of a process so far.
 struct ProcessUsage {
     qint64 cpuNanoseconds = 0;
     qint64 voluntarySwitches = 0;
     qint64 involuntarySwitches = 0;
+
+    ProcessUsage &operator+=(const ProcessUsage &other) {
+        cpuNanoseconds += other.cpuNanoseconds;
+        voluntarySwitches += other.voluntarySwitches;
+        involuntarySwitches += other.involuntarySwitches;
+        return *this;
+    }
+    ProcessUsage operator-(const ProcessUsage &other) const {
+        return {cpuNanoseconds - other.cpuNanoseconds, voluntarySwitches - other.voluntarySwitches,
+                involuntarySwitches - other.involuntarySwitches};
+    }
 };
+
+// Counts per thread: a thread that ends takes its counts with it, so a process's growth over a
+// while is summed over the threads that are still there.
+using ThreadUsages = std::map<QString, ProcessUsage>;
+
+ProcessUsage Total(const ThreadUsages &threads) {
+    ProcessUsage total;
+    for (const auto &[thread, usage] : threads) {
+        total += usage;
+    }
+    return total;
+}
+
+ProcessUsage Growth(const ThreadUsages &from, const ThreadUsages &to) {
+    ProcessUsage growth;
+    for (const auto &[thread, usage] : to) {
+        const auto earlier = from.find(thread);
+        growth += earlier == from.end() ? usage : usage - earlier->second;
+    }
+    return growth;
+}
 
 qint64 StatusValue(const QByteArray &status, const QByteArray &key) {
     const qsizetype at = status.indexOf("\n" + key + ":");
@@ -67,19 +100,20 @@ QByteArray ReadAll(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-ProcessUsage UsageOf(pid_t pid) {
-    ProcessUsage usage;
+ThreadUsages UsageOf(pid_t pid) {
+    ThreadUsages threads;
     const QString tasks = QStringLiteral("/proc/%1/task/").arg(pid);
     for (const QString &task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ProcessUsage &usage = threads[task];
         // The first figure is the time on a CPU in nanoseconds, finer than the clock ticks of
         // the stat file.
-        usage.cpuNanoseconds +=
+        usage.cpuNanoseconds =
             ReadAll(tasks + task + QStringLiteral("/schedstat")).split(' ').value(0).toLongLong();
         const QByteArray status = ReadAll(tasks + task + QStringLiteral("/status"));
-        usage.voluntarySwitches += StatusValue(status, "voluntary_ctxt_switches");
-        usage.involuntarySwitches += StatusValue(status, "nonvoluntary_ctxt_switches");
+        usage.voluntarySwitches = StatusValue(status, "voluntary_ctxt_switches");
+        usage.involuntarySwitches = StatusValue(status, "nonvoluntary_ctxt_switches");
     }
-    return usage;
+    return threads;
 }
 
 // Watches the X server for top-level windows being mapped.
@@ -237,7 +271,7 @@ StartFigures WaitForWindow(RunningProgram &program, Clock::time_point started,
     while (!firstPaintCpu || (watcher && std::isnan(figures.wallToMap))) {
         if (watcher && std::isnan(figures.wallToMap) && watcher->takeMappingOf(program.pid())) {
             figures.wallToMap = MillisecondsSince(started);
-            figures.cpuToMap = double(UsageOf(program.pid()).cpuNanoseconds) / 1e6;
+            figures.cpuToMap = double(Total(UsageOf(program.pid())).cpuNanoseconds) / 1e6;
         }
         if (Clock::now() - started > StartTimeout) {
             qFatal("No window within %lld s", qlonglong(StartTimeout.count()));
@@ -365,23 +399,21 @@ void MeasureIdle(std::vector<Target> &targets, MapWatcher *watcher, int seconds)
     }
     // The start's own work settles first.
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    std::array<ProcessUsage, 2> before{UsageOf(programs[0]->pid()), UsageOf(programs[1]->pid())};
+    const std::array<ThreadUsages, 2> before{UsageOf(programs[0]->pid()),
+                                             UsageOf(programs[1]->pid())};
     std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    std::array<ProcessUsage, 2> after{UsageOf(programs[0]->pid()), UsageOf(programs[1]->pid())};
+    const std::array<ProcessUsage, 2> growth{Growth(before[0], UsageOf(programs[0]->pid())),
+                                             Growth(before[1], UsageOf(programs[1]->pid()))};
     const auto row = [&](const char *label, auto figure) {
-        std::printf("| %s | %.2f | %.2f |\n", label, figure(before[0], after[0]),
-                    figure(before[1], after[1]));
+        std::printf("| %s | %.2f | %.2f |\n", label, figure(growth[0]), figure(growth[1]));
     };
     row("wake-ups per second (voluntary switches)",
-        [seconds](const ProcessUsage &from, const ProcessUsage &to) {
-            return double(to.voluntarySwitches - from.voluntarySwitches) / seconds;
-        });
-    row("preemptions per second", [seconds](const ProcessUsage &from, const ProcessUsage &to) {
-        return double(to.involuntarySwitches - from.involuntarySwitches) / seconds;
+        [seconds](const ProcessUsage &usage) { return double(usage.voluntarySwitches) / seconds; });
+    row("preemptions per second", [seconds](const ProcessUsage &usage) {
+        return double(usage.involuntarySwitches) / seconds;
     });
-    row("CPU ms in all", [](const ProcessUsage &from, const ProcessUsage &to) {
-        return double(to.cpuNanoseconds - from.cpuNanoseconds) / 1e6;
-    });
+    row("CPU ms in all",
+        [](const ProcessUsage &usage) { return double(usage.cpuNanoseconds) / 1e6; });
 }
 
 } // namespace
