@@ -28,7 +28,8 @@ void TestTermination::signalRunsTheClosingSteps() {
     QCOMPARE(exports.size(), 1);
     QVERIFY(run.exportText(exports.first())
                 .endsWith(QStringLiteral(": Manual termination of the Vantorel application.\n")));
-    QVERIFY(QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("_Settings/Settings.txt"))));
+    QVERIFY(
+        QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("_Settings/Settings.txt"))));
 }
 
 void TestTermination::signalNeverRunsTheArmedAction() {
