@@ -7,33 +7,79 @@
 #include "ui/TextTables.h"
 
 #include <QFileInfo>
+#include <QHash>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <utility>
 
-ActionList::HashedName::HashedName(const QString &name)
-    : hash(qHash(name, QHashSeed::globalSeed())), text(name) {}
+namespace {
+
+quint32 NameHash(const QString &name) {
+    return quint32(qHash(name, QHashSeed::globalSeed()));
+}
+
+} // namespace
+
+std::size_t ActionList::slotOf(const QString &name, quint32 hash) const {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot &slot = m_slots[at];
+        if (slot.position < 0 || (slot.hash == hash && m_names.at(slot.position) == name)) {
+            return at;
+        }
+    }
+}
+
+void ActionList::growSlots(qsizetype nameCount) {
+    // At most three quarters of the slots in use keeps the probes short.
+    const std::size_t wanted =
+        std::bit_ceil(std::size_t(std::max<qsizetype>(nameCount, 6)) * 4 / 3);
+    if (wanted <= m_slots.size()) {
+        return;
+    }
+    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(wanted));
+    const std::size_t mask = wanted - 1;
+    for (const Slot &slot : old) {
+        if (slot.position >= 0) {
+            std::size_t at = slot.hash & mask;
+            while (m_slots[at].position >= 0) {
+                at = (at + 1) & mask;
+            }
+            m_slots[at] = slot;
+        }
+    }
+}
 
 void ActionList::enter(const QString &name, const QString &commandLine) {
-    // One look-up: the slot is new exactly when the map has grown.
-    const qsizetype knownNames = m_commandLines.size();
-    QString &slot = m_commandLines[HashedName(name)];
-    if (m_commandLines.size() != knownNames) {
-        m_names.append(name);
+    growSlots(m_names.size() + 1);
+    const quint32 hash = NameHash(name);
+    Slot &slot = m_slots[slotOf(name, hash)];
+    if (slot.position >= 0) {
+        m_commandLines[slot.position] = commandLine;
+        return;
     }
-    slot = commandLine;
+    slot = {hash, qint32(m_names.size())};
+    m_names.append(name);
+    m_commandLines.append(commandLine);
 }
 
 void ActionList::reserve(qsizetype nameCount) {
     m_names.reserve(nameCount);
     m_commandLines.reserve(nameCount);
+    growSlots(nameCount);
 }
 
 std::optional<QString> ActionList::FindActionCommand(const QString &name) const {
-    const auto found = m_commandLines.constFind(HashedName(name));
-    if (found == m_commandLines.cend()) {
+    if (m_slots.empty()) {
         return std::nullopt;
     }
-    return found.value();
+    const Slot &slot = m_slots[slotOf(name, NameHash(name))];
+    if (slot.position < 0) {
+        return std::nullopt;
+    }
+    return m_commandLines.at(slot.position);
 }
 
 QString BuiltInActionCommand() {
@@ -74,8 +120,9 @@ void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFi
 
 namespace {
 
-// Enters the action of one line; returns the catalog entry that reports a bad line.
-std::optional<Msg> EnterActionLine(QStringView line, ActionList &actions) {
+// Enters the action of one line; returns the catalog entry that reports a bad line. Only a
+// text that holds a NUL somewhere needs its lines searched for one.
+std::optional<Msg> EnterActionLine(QStringView line, bool textHoldsNul, ActionList &actions) {
     const qsizetype separator = line.indexOf(u'#');
     if (separator < 0) {
         return Msg::NoSeparator;
@@ -89,7 +136,7 @@ std::optional<Msg> EnterActionLine(QStringView line, ActionList &actions) {
         return Msg::NoNameBehindSeparator;
     }
     // The shell would run the command only up to the NUL, while the record shows all of it.
-    if (line.contains(QChar(0))) {
+    if (textHoldsNul && line.contains(QChar(0))) {
         return Msg::NulInCommandLine;
     }
     actions.enter(name.toString(), commandLine.toString());
@@ -116,9 +163,11 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
     }
     // Each line is looked at where it lies in the text; only the parts kept are copied.
     const QList<QStringView> lines = SplitTextLines(text);
+    const bool textHoldsNul = text.contains(QChar(0));
     actions.reserve(lines.size() + 1);
     for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (const std::optional<Msg> fault = EnterActionLine(lines.at(index), actions)) {
+        if (const std::optional<Msg> fault =
+                EnterActionLine(lines.at(index), textHoldsNul, actions)) {
             const QString message = context.texts.message(*fault);
             context.addInfoLine(*fault == Msg::NulInCommandLine ? message.arg(index + 1) : message);
         }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 class TextTables;
 struct FileContext;
@@ -22,19 +22,22 @@ public:
     QStringList names() const { return m_names; }
 
 private:
-    // A name with its hash worked out once: probing the table of a long list then compares
-    // numbers instead of reading every name it passes.
-    struct HashedName {
-        explicit HashedName(const QString &name);
-        bool operator==(const HashedName &) const = default;
-        friend size_t qHash(const HashedName &name, size_t) { return name.hash; }
-
-        size_t hash;
-        QString text;
+    // Where a name lies in m_names, found by open addressing over the names' hashes: a probe
+    // compares numbers before any text, and the slots lie together in one block. Filled from a
+    // long file this is several times faster than a hash table of strings.
+    // Eight bytes, so that the slots of a long list stay few pages: the probes of a long file
+    // land all over the block, and each page they touch costs a look-up of its own.
+    struct Slot {
+        quint32 hash = 0;
+        qint32 position = -1;
     };
+    // The slot that holds the name, or the empty one where it would go.
+    std::size_t slotOf(const QString &name, quint32 hash) const;
+    void growSlots(qsizetype nameCount);
 
     QStringList m_names;
-    QHash<HashedName, QString> m_commandLines;
+    QStringList m_commandLines;
+    std::vector<Slot> m_slots;
 };
 
 // The action that exists even without a commands file; a file line may replace its command.

@@ -434,3 +434,27 @@ void TestCommands::findsCommandsByTheExactName() {
     QVERIFY(!actions.FindActionCommand(u"Reboot "_s));
     QVERIFY(!actions.FindActionCommand(QString()));
 }
+
+// Enough names to make the list regrow several times, every third one entered again later:
+// each name keeps the place of its first entry and the command of its last.
+void TestCommands::longListsKeepFirstPlacesAndLastCommands() {
+    constexpr int NameCount = 5000;
+    ActionList actions;
+    for (int round = 0; round < 2; ++round) {
+        for (int number = 0; number < NameCount; ++number) {
+            if (round == 0 || number % 3 == 0) {
+                actions.enter(u"Job %1"_s.arg(number), u"run %1 %2"_s.arg(number).arg(round));
+            }
+        }
+    }
+
+    const QStringList names = actions.names();
+    QCOMPARE(names.size(), NameCount);
+    for (int number = 0; number < NameCount; ++number) {
+        QCOMPARE(names.at(number), u"Job %1"_s.arg(number));
+        const int lastRound = number % 3 == 0 ? 1 : 0;
+        QCOMPARE(actions.FindActionCommand(names.at(number)).value_or(QString()),
+                 u"run %1 %2"_s.arg(number).arg(lastRound));
+    }
+    QVERIFY(!actions.FindActionCommand(u"Job %1"_s.arg(NameCount)));
+}
