@@ -1,8 +1,8 @@
 #include "app/CVantorelApp.h"
 
 #include "app/CommandLine.h"
-#ifndef Q_OS_WIN
 #include "app/SingleInstance.h"
+#ifndef Q_OS_WIN
 #include "app/TerminationSignals.h"
 #endif
 
@@ -60,8 +60,6 @@ CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
 }
 
 int CVantorelApp::InitInstance(const CommandLineOptions &options) {
-    // On Windows there are no POSIX signals, and the Qt it is built with there has no local
-    // sockets, so no single instance yet.
 #ifndef Q_OS_WIN
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
@@ -71,20 +69,17 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     if (!workingFolder) {
         return 1;
     }
-#ifndef Q_OS_WIN
     SingleInstance instance(*workingFolder,
                             QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
         return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
     }
-#endif
     DesktopPlatform platform;
     CVantorelDlg dialog(platform, *workingFolder);
     dialog.OnInitDialog();
     platform.setMessageBoxParent(&dialog);
     connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
-#ifndef Q_OS_WIN
     connect(&instance, &SingleInstance::requestReceived, &dialog,
             [this, &dialog](const QStringList &arguments) {
                 dialog.comeToFront();
@@ -95,6 +90,7 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
                     dialog.applyRequest(later.options.request);
                 }
             });
+#ifndef Q_OS_WIN
     connect(&terminationSignals, &TerminationSignals::received, &dialog, &QWidget::close);
 #elif QT_CONFIG(sessionmanager)
     // Windows ends its session by asking programs to save their data: the closing steps.

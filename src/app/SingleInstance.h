@@ -1,16 +1,21 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QStringList>
 
-#include <memory>
+#ifdef Q_OS_WIN
+class PipeListener;
+#else
+class QLocalServer;
+class QLocalSocket;
+#endif
 
 // One running program per working folder: two would overwrite each other's export files and
-// settings. The first start holds a lock file and listens on a local socket, both named after
-// the folder; a later start in the same folder hands its request (its command-line
-// arguments) to the first one and ends. A lock left behind by a crash does not count.
+// settings. The first start holds a lock file and listens on a channel (a local socket; a
+// named pipe on Windows), both named after the folder; a later start in the same folder hands
+// its request (its command-line arguments) to the first one and ends. A lock left behind by a
+// crash does not count.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
@@ -31,9 +36,24 @@ Q_SIGNALS:
     void requestReceived(const QStringList &arguments);
 
 private:
-    void readRequest(QLocalSocket *socket);
+    // A start right after the first one may find the lock taken before the channel listens.
+    static constexpr int AnswerWaitMs = 5000;
+    static constexpr int RetryPauseMs = 50;
+    // The first program's answer once it has done what the request asks.
+    static constexpr char RequestDone = '\n';
 
-    const QString m_serverName;
+    static QByteArray EncodeRequest(const QStringList &arguments);
+
+    // Opens the channel; the lock is held.
+    void listen();
+
+    const QString m_channelName;
     QLockFile m_lock;
+#ifdef Q_OS_WIN
+    // The Windows end of the channel, a child of this object.
+    friend class PipeListener;
+#else
+    void readRequest(QLocalSocket *socket);
     QLocalServer *m_server = nullptr;
+#endif
 };

@@ -6,11 +6,16 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/CVantorelApp.cpp)
-# POSIX signals and Qt's local sockets; Windows has their forms still to come.
-if(NOT WIN32)
+# The hand-over between starts goes through Qt's local sockets, or a named pipe on Windows,
+# whose Qt may lack the network module; POSIX signals have no Windows form.
+target_sources(vantorel_gui PRIVATE
+    app/SingleInstance.h
+    app/SingleInstance.cpp)
+if(WIN32)
+    target_sources(vantorel_gui PRIVATE app/SingleInstancePipe.cpp)
+else()
     target_sources(vantorel_gui PRIVATE
-        app/SingleInstance.h
-        app/SingleInstance.cpp
+        app/SingleInstanceSocket.cpp
         app/TerminationSignals.h
         app/TerminationSignals.cpp)
     target_link_libraries(vantorel_gui PUBLIC Qt6::Network)

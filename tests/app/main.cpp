@@ -1,12 +1,17 @@
 #include "support/TestMain.h"
-#include "tst_CommandLine.h"
-#include "tst_FirstStart.h"
-#include "tst_HelpDocument.h"
 #include "tst_SingleInstance.h"
-#include "tst_StartOptions.h"
-#include "tst_Termination.h"
 
 #include <QApplication>
 
+#ifdef Q_OS_WIN
+VANTOREL_TEST_MAIN(QApplication, TestSingleInstance)
+#else
+#include "tst_CommandLine.h"
+#include "tst_FirstStart.h"
+#include "tst_HelpDocument.h"
+#include "tst_StartOptions.h"
+#include "tst_Termination.h"
+
 VANTOREL_TEST_MAIN(QApplication, TestCommandLine, TestHelpDocument, TestFirstStart,
                    TestSingleInstance, TestStartOptions, TestTermination)
+#endif

@@ -33,7 +33,10 @@ void TestSingleInstance::oneProgramPerFolder_data() {
 
     QTest::newRow("the same folder") << "work" << false;
     QTest::newRow("the same folder with a trailing slash") << "work/" << false;
+#ifndef Q_OS_WIN
+    // A Windows link is a shortcut file, not a way into the folder.
     QTest::newRow("the same folder through a link") << "link" << false;
+#endif
     QTest::newRow("another folder") << "other" << true;
 }
 
@@ -85,6 +88,9 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
 
 // A second start in the folder writes nothing and ends; the first runs on.
 void TestSingleInstance::secondProgramInTheSameFolderEnds() {
+#ifdef Q_OS_WIN
+    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
+#else
     ProgramRun run;
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
@@ -97,9 +103,13 @@ void TestSingleInstance::secondProgramInTheSameFolderEnds() {
     ::kill(pid_t(first->processId()), SIGTERM);
     QVERIFY(first->waitForFinished(20000));
     QCOMPARE(run.exportFiles().size(), 1);
+#endif
 }
 
 void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
+#ifdef Q_OS_WIN
+    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
+#else
     ProgramRun run;
     QProcess *crashed = run.start();
     QVERIFY(run.waitUntilListening());
@@ -113,10 +123,14 @@ void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
     ::kill(pid_t(next->processId()), SIGTERM);
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);
+#endif
 }
 
 // "vantorel --in 2m --action Reboot --start" in a folder whose program runs re-arms that one.
 void TestSingleInstance::laterStartArmsTheFirstOne() {
+#ifdef Q_OS_WIN
+    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
+#else
     ProgramRun run;
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
@@ -132,4 +146,5 @@ void TestSingleInstance::laterStartArmsTheFirstOne() {
     QCOMPARE(exports.size(), 1);
     QVERIFY(
         run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: Reboot\n")));
+#endif
 }
