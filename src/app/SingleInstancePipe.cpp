@@ -86,6 +86,7 @@ public:
           m_handleRequest(std::move(handleRequest)) {
         m_notifier = new QWinEventNotifier(m_connected, this);
         connect(m_notifier, &QWinEventNotifier::activated, this, [this] {
+            m_waiting = false;
             serveLaterStart();
             awaitLaterStart();
         });
@@ -95,21 +96,33 @@ public:
     ~PipeListener() override {
         // Nothing may wait on the handles once they are closed.
         m_notifier->setEnabled(false);
-        CancelIo(m_pipe);
-        DWORD unused = 0;
-        GetOverlappedResult(m_pipe, &m_connecting, &unused, TRUE);
+        if (m_waiting) {
+            CancelIo(m_pipe);
+            DWORD unused = 0;
+            GetOverlappedResult(m_pipe, &m_connecting, &unused, TRUE);
+        }
         CloseHandle(m_pipe);
         CloseHandle(m_connected);
     }
 
 private:
     void awaitLaterStart() {
-        ResetEvent(m_connected);
-        m_connecting = {};
-        m_connecting.hEvent = m_connected;
-        if (!ConnectNamedPipe(m_pipe, &m_connecting) && GetLastError() == ERROR_PIPE_CONNECTED) {
-            // It connected between two waits.
-            SetEvent(m_connected);
+        for (;;) {
+            ResetEvent(m_connected);
+            m_connecting = {};
+            m_connecting.hEvent = m_connected;
+            const DWORD error = ConnectNamedPipe(m_pipe, &m_connecting) ? 0 : GetLastError();
+            if (error == ERROR_IO_PENDING) {
+                m_waiting = true;
+            } else if (error == 0 || error == ERROR_PIPE_CONNECTED) {
+                // It connected between two waits.
+                SetEvent(m_connected);
+            } else if (error == ERROR_NO_DATA) {
+                // It came and went already.
+                DisconnectNamedPipe(m_pipe);
+                continue;
+            }
+            return;
         }
     }
 
@@ -141,6 +154,8 @@ private:
     HANDLE m_pipe;
     HANDLE m_connected;
     OVERLAPPED m_connecting{};
+    // A connection is awaited, so m_connecting is the system's until it completes.
+    bool m_waiting = false;
     QWinEventNotifier *m_notifier = nullptr;
     std::function<void(const QStringList &)> m_handleRequest;
 };
