@@ -32,8 +32,9 @@ std::size_t ActionList::slotOf(const QString &name, quint32 hash) const {
     }
 }
 
-void ActionList::growSlots(qsizetype nameCount) {
-    // At most three quarters of the slots in use keeps the probes short.
+void ActionList::reserve(qsizetype nameCount) {
+    m_names.reserve(nameCount);
+    m_commandLines.reserve(nameCount);
     const std::size_t wanted =
         std::bit_ceil(std::size_t(std::max<qsizetype>(nameCount, 6)) * 4 / 3);
     if (wanted <= m_slots.size()) {
@@ -52,9 +53,7 @@ void ActionList::growSlots(qsizetype nameCount) {
     }
 }
 
-void ActionList::enter(const QString &name, const QString &commandLine) {
-    growSlots(m_names.size() + 1);
-    const quint32 hash = NameHash(name);
+void ActionList::enterHashed(const QString &name, const QString &commandLine, quint32 hash) {
     Slot &slot = m_slots[slotOf(name, hash)];
     if (slot.position >= 0) {
         m_commandLines[slot.position] = commandLine;
@@ -65,10 +64,28 @@ void ActionList::enter(const QString &name, const QString &commandLine) {
     m_commandLines.append(commandLine);
 }
 
-void ActionList::reserve(qsizetype nameCount) {
-    m_names.reserve(nameCount);
-    m_commandLines.reserve(nameCount);
-    growSlots(nameCount);
+void ActionList::enter(const QString &name, const QString &commandLine) {
+    reserve(m_names.size() + 1);
+    enterHashed(name, commandLine, NameHash(name));
+}
+
+void ActionList::enterAll(const QList<ActionEntry> &entries) {
+    reserve(m_names.size() + entries.size());
+    QList<quint32> hashes;
+    hashes.reserve(entries.size());
+    for (const ActionEntry &entry : entries) {
+        hashes.append(NameHash(entry.name));
+    }
+    // Each name lands in a slot anywhere in the block, mostly one no cache holds; asked for
+    // early, the slot is there when its name's turn comes.
+    constexpr qsizetype FetchAhead = 16;
+    const std::size_t mask = m_slots.size() - 1;
+    for (qsizetype index = 0; index < entries.size(); ++index) {
+        if (index + FetchAhead < entries.size()) {
+            __builtin_prefetch(&m_slots[hashes.at(index + FetchAhead) & mask]);
+        }
+        enterHashed(entries.at(index).name, entries.at(index).commandLine, hashes.at(index));
+    }
 }
 
 std::optional<QString> ActionList::FindActionCommand(const QString &name) const {
@@ -120,9 +137,10 @@ void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFi
 
 namespace {
 
-// Enters the action of one line; returns the catalog entry that reports a bad line. Only a
-// text that holds a NUL somewhere needs its lines searched for one.
-std::optional<Msg> EnterActionLine(QStringView line, bool textHoldsNul, ActionList &actions) {
+// Adds the action of one line to the entries; returns the catalog entry that reports a bad
+// line. Only a text that holds a NUL somewhere needs its lines searched for one.
+std::optional<Msg> ReadActionLine(QStringView line, bool textHoldsNul,
+                                  QList<ActionEntry> &entries) {
     const qsizetype separator = line.indexOf(u'#');
     if (separator < 0) {
         return Msg::NoSeparator;
@@ -139,7 +157,7 @@ std::optional<Msg> EnterActionLine(QStringView line, bool textHoldsNul, ActionLi
     if (textHoldsNul && line.contains(QChar(0))) {
         return Msg::NulInCommandLine;
     }
-    actions.enter(name.toString(), commandLine.toString());
+    entries.append({name.toString(), commandLine.toString()});
     return std::nullopt;
 }
 
@@ -164,14 +182,16 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
     // Each line is looked at where it lies in the text; only the parts kept are copied.
     const QList<QStringView> lines = SplitTextLines(text);
     const bool textHoldsNul = text.contains(QChar(0));
-    actions.reserve(lines.size() + 1);
+    QList<ActionEntry> entries;
+    entries.reserve(lines.size());
     for (qsizetype index = 0; index < lines.size(); ++index) {
         if (const std::optional<Msg> fault =
-                EnterActionLine(lines.at(index), textHoldsNul, actions)) {
+                ReadActionLine(lines.at(index), textHoldsNul, entries)) {
             const QString message = context.texts.message(*fault);
             context.addInfoLine(*fault == Msg::NulInCommandLine ? message.arg(index + 1) : message);
         }
     }
+    actions.enterAll(entries);
     context.addInfoLine(context.texts.message(Msg::CommandsRead));
 }
 

@@ -10,30 +10,37 @@
 class TextTables;
 struct FileContext;
 
+// One line of the commands file: an action's name and its command line.
+struct ActionEntry {
+    QString name;
+    QString commandLine;
+};
+
 // Action names mapped to command lines. Names keep the order in which they were first
 // entered; entering a known name again replaces its command line in place.
 class ActionList {
 public:
     void enter(const QString &name, const QString &commandLine);
-    // Room for this many names, so that a long file's names go in without regrowing.
-    void reserve(qsizetype nameCount);
+    // As enter() for each entry in turn, and faster for a long file: the slot of each name is
+    // fetched from memory while the names before it go in.
+    void enterAll(const QList<ActionEntry> &entries);
     // Names are compared exactly, case included.
     std::optional<QString> FindActionCommand(const QString &name) const;
     QStringList names() const { return m_names; }
 
 private:
     // Where a name lies in m_names, found by open addressing over the names' hashes: a probe
-    // compares numbers before any text, and the slots lie together in one block. Filled from a
-    // long file this is several times faster than a hash table of strings.
-    // Eight bytes, so that the slots of a long list stay few pages: the probes of a long file
-    // land all over the block, and each page they touch costs a look-up of its own.
+    // compares numbers before any text, and the slots lie together in one block, so that the
+    // slot a name needs can be fetched ahead.
     struct Slot {
         quint32 hash = 0;
         qint32 position = -1;
     };
+    void enterHashed(const QString &name, const QString &commandLine, quint32 hash);
     // The slot that holds the name, or the empty one where it would go.
     std::size_t slotOf(const QString &name, quint32 hash) const;
-    void growSlots(qsizetype nameCount);
+    // Room for this many names, with the slots at most three quarters full.
+    void reserve(qsizetype nameCount);
 
     QStringList m_names;
     QStringList m_commandLines;

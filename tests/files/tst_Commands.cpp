@@ -435,16 +435,34 @@ void TestCommands::findsCommandsByTheExactName() {
     QVERIFY(!actions.FindActionCommand(QString()));
 }
 
-// Enough names to make the list regrow several times, every third one entered again later:
-// each name keeps the place of its first entry and the command of its last.
+void TestCommands::longListsKeepFirstPlacesAndLastCommands_data() {
+    QTest::addColumn<bool>("allAtOnce");
+
+    QTest::newRow("one by one") << false;
+    QTest::newRow("all at once") << true;
+}
+
+// Enough names to make the list regrow several times, every third one entered again later and
+// the first one entered before: each name keeps the place of its first entry and the command
+// of its last.
 void TestCommands::longListsKeepFirstPlacesAndLastCommands() {
+    QFETCH(bool, allAtOnce);
     constexpr int NameCount = 5000;
-    ActionList actions;
+    QList<ActionEntry> entries;
     for (int round = 0; round < 2; ++round) {
         for (int number = 0; number < NameCount; ++number) {
             if (round == 0 || number % 3 == 0) {
-                actions.enter(u"Job %1"_s.arg(number), u"run %1 %2"_s.arg(number).arg(round));
+                entries.append({u"Job %1"_s.arg(number), u"run %1 %2"_s.arg(number).arg(round)});
             }
+        }
+    }
+    ActionList actions;
+    actions.enter(u"Job 0"_s, u"before"_s);
+    if (allAtOnce) {
+        actions.enterAll(entries);
+    } else {
+        for (const ActionEntry &entry : entries) {
+            actions.enter(entry.name, entry.commandLine);
         }
     }
 

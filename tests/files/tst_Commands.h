@@ -26,6 +26,7 @@ private Q_SLOTS:
     void comboItemsEndInTheCurrentLanguage_data();
     void comboItemsEndInTheCurrentLanguage();
     void findsCommandsByTheExactName();
+    void longListsKeepFirstPlacesAndLastCommands_data();
     void longListsKeepFirstPlacesAndLastCommands();
 
 private:
