@@ -32,9 +32,7 @@ std::size_t ActionList::slotOf(const QString &name, quint32 hash) const {
     }
 }
 
-void ActionList::reserve(qsizetype nameCount) {
-    m_names.reserve(nameCount);
-    m_commandLines.reserve(nameCount);
+void ActionList::growSlots(qsizetype nameCount) {
     const std::size_t wanted =
         std::bit_ceil(std::size_t(std::max<qsizetype>(nameCount, 6)) * 4 / 3);
     if (wanted <= m_slots.size()) {
@@ -65,12 +63,14 @@ void ActionList::enterHashed(const QString &name, const QString &commandLine, qu
 }
 
 void ActionList::enter(const QString &name, const QString &commandLine) {
-    reserve(m_names.size() + 1);
+    growSlots(m_names.size() + 1);
     enterHashed(name, commandLine, NameHash(name));
 }
 
 void ActionList::enterAll(const QList<ActionEntry> &entries) {
-    reserve(m_names.size() + entries.size());
+    m_names.reserve(m_names.size() + entries.size());
+    m_commandLines.reserve(m_commandLines.size() + entries.size());
+    growSlots(m_names.size() + entries.size());
     QList<quint32> hashes;
     hashes.reserve(entries.size());
     for (const ActionEntry &entry : entries) {

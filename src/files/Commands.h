@@ -39,8 +39,9 @@ private:
     void enterHashed(const QString &name, const QString &commandLine, quint32 hash);
     // The slot that holds the name, or the empty one where it would go.
     std::size_t slotOf(const QString &name, quint32 hash) const;
-    // Room for this many names, with the slots at most three quarters full.
-    void reserve(qsizetype nameCount);
+    // Slots for this many names, at most three quarters of them in use; the block doubles as
+    // it grows, so that entering one name at a time stays cheap.
+    void growSlots(qsizetype nameCount);
 
     QStringList m_names;
     QStringList m_commandLines;
