@@ -10,6 +10,15 @@
 #include <chrono>
 #include <future>
 
+// The tests that start the program wait for its socket file; on Windows the program listens
+// on a named pipe instead, which leaves no file.
+#ifdef Q_OS_WIN
+#define SKIP_WITHOUT_SOCKET_FILE()                                                                 \
+    QSKIP("Waits for the program's socket file, a named pipe on Windows")
+#else
+#define SKIP_WITHOUT_SOCKET_FILE()
+#endif
+
 namespace {
 
 // A later start of the program, in a thread of its own: it waits for the first one, which
@@ -88,9 +97,7 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
 
 // A second start in the folder writes nothing and ends; the first runs on.
 void TestSingleInstance::secondProgramInTheSameFolderEnds() {
-#ifdef Q_OS_WIN
-    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
-#else
+    SKIP_WITHOUT_SOCKET_FILE();
     ProgramRun run;
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
@@ -100,16 +107,13 @@ void TestSingleInstance::secondProgramInTheSameFolderEnds() {
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(first->state(), QProcess::Running);
 
-    ::kill(pid_t(first->processId()), SIGTERM);
+    first->terminate();
     QVERIFY(first->waitForFinished(20000));
     QCOMPARE(run.exportFiles().size(), 1);
-#endif
 }
 
 void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
-#ifdef Q_OS_WIN
-    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
-#else
+    SKIP_WITHOUT_SOCKET_FILE();
     ProgramRun run;
     QProcess *crashed = run.start();
     QVERIFY(run.waitUntilListening());
@@ -120,17 +124,14 @@ void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
     // It runs rather than handing over to the crashed one and ending.
     QVERIFY(!next->waitForFinished(1000));
     QVERIFY(run.waitUntilListening());
-    ::kill(pid_t(next->processId()), SIGTERM);
+    next->terminate();
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);
-#endif
 }
 
 // "vantorel --in 2m --action Reboot --start" in a folder whose program runs re-arms that one.
 void TestSingleInstance::laterStartArmsTheFirstOne() {
-#ifdef Q_OS_WIN
-    QSKIP("Ends the program with SIGTERM and waits for its socket file: POSIX only");
-#else
+    SKIP_WITHOUT_SOCKET_FILE();
     ProgramRun run;
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
@@ -140,11 +141,10 @@ void TestSingleInstance::laterStartArmsTheFirstOne() {
     QVERIFY(later->waitForFinished(20000));
     QCOMPARE(later->exitCode(), 0);
 
-    ::kill(pid_t(first->processId()), SIGTERM);
+    first->terminate();
     QVERIFY(first->waitForFinished(20000));
     const QStringList exports = run.exportFiles();
     QCOMPARE(exports.size(), 1);
     QVERIFY(
         run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: Reboot\n")));
-#endif
 }
