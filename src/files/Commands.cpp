@@ -16,17 +16,17 @@
 
 namespace {
 
-quint32 NameHash(const QString &name) {
+quint32 NameHash(QStringView name) {
     return quint32(qHash(name, QHashSeed::globalSeed()));
 }
 
 } // namespace
 
-std::size_t ActionList::slotOf(const QString &name, quint32 hash) const {
+std::size_t ActionList::slotOf(QStringView name, quint32 hash) const {
     const std::size_t mask = m_slots.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot &slot = m_slots[at];
-        if (slot.position < 0 || (slot.hash == hash && m_names.at(slot.position) == name)) {
+        if (slot.position < 0 || (slot.hash == hash && m_actions.at(slot.position).name == name)) {
             return at;
         }
     }
@@ -51,26 +51,27 @@ void ActionList::growSlots(qsizetype nameCount) {
     }
 }
 
-void ActionList::enterHashed(const QString &name, const QString &commandLine, quint32 hash) {
-    Slot &slot = m_slots[slotOf(name, hash)];
+void ActionList::enterHashed(const ActionEntry &entry, quint32 hash) {
+    Slot &slot = m_slots[slotOf(entry.name, hash)];
     if (slot.position >= 0) {
-        m_commandLines[slot.position] = commandLine;
+        m_actions[slot.position].commandLine = entry.commandLine;
         return;
     }
-    slot = {hash, qint32(m_names.size())};
-    m_names.append(name);
-    m_commandLines.append(commandLine);
+    slot = {hash, qint32(m_actions.size())};
+    m_actions.append(entry);
 }
 
 void ActionList::enter(const QString &name, const QString &commandLine) {
-    growSlots(m_names.size() + 1);
-    enterHashed(name, commandLine, NameHash(name));
+    m_texts.append(name + commandLine);
+    const QStringView text = m_texts.constLast();
+    growSlots(m_actions.size() + 1);
+    enterHashed({text.first(name.size()), text.sliced(name.size())}, NameHash(name));
 }
 
-void ActionList::enterAll(const QList<ActionEntry> &entries) {
-    m_names.reserve(m_names.size() + entries.size());
-    m_commandLines.reserve(m_commandLines.size() + entries.size());
-    growSlots(m_names.size() + entries.size());
+void ActionList::enterAll(const QString &text, const QList<ActionEntry> &entries) {
+    m_texts.append(text);
+    m_actions.reserve(m_actions.size() + entries.size());
+    growSlots(m_actions.size() + entries.size());
     QList<quint32> hashes;
     hashes.reserve(entries.size());
     for (const ActionEntry &entry : entries) {
@@ -84,11 +85,11 @@ void ActionList::enterAll(const QList<ActionEntry> &entries) {
         if (index + FetchAhead < entries.size()) {
             __builtin_prefetch(&m_slots[hashes.at(index + FetchAhead) & mask]);
         }
-        enterHashed(entries.at(index).name, entries.at(index).commandLine, hashes.at(index));
+        enterHashed(entries.at(index), hashes.at(index));
     }
 }
 
-std::optional<QString> ActionList::FindActionCommand(const QString &name) const {
+std::optional<QString> ActionList::FindActionCommand(QStringView name) const {
     if (m_slots.empty()) {
         return std::nullopt;
     }
@@ -96,7 +97,16 @@ std::optional<QString> ActionList::FindActionCommand(const QString &name) const 
     if (slot.position < 0) {
         return std::nullopt;
     }
-    return m_commandLines.at(slot.position);
+    return m_actions.at(slot.position).commandLine.toString();
+}
+
+QStringList ActionList::names() const {
+    QStringList names;
+    names.reserve(m_actions.size());
+    for (const ActionEntry &action : m_actions) {
+        names.append(action.name.toString());
+    }
+    return names;
 }
 
 QString BuiltInActionCommand() {
@@ -157,7 +167,7 @@ std::optional<Msg> ReadActionLine(QStringView line, bool textHoldsNul,
     if (textHoldsNul && line.contains(QChar(0))) {
         return Msg::NulInCommandLine;
     }
-    entries.append({name.toString(), commandLine.toString()});
+    entries.append({name, commandLine});
     return std::nullopt;
 }
 
@@ -179,7 +189,7 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
             return;
         }
     }
-    // Each line is looked at where it lies in the text; only the parts kept are copied.
+    // Each line is looked at where it lies in the text, and the list keeps the text itself.
     const QList<QStringView> lines = SplitTextLines(text);
     const bool textHoldsNul = text.contains(QChar(0));
     QList<ActionEntry> entries;
@@ -191,7 +201,7 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
             context.addInfoLine(*fault == Msg::NulInCommandLine ? message.arg(index + 1) : message);
         }
     }
-    actions.enterAll(entries);
+    actions.enterAll(text, entries);
     context.addInfoLine(context.texts.message(Msg::CommandsRead));
 }
 

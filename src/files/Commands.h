@@ -10,10 +10,11 @@
 class TextTables;
 struct FileContext;
 
-// One line of the commands file: an action's name and its command line.
+// One line of the commands file: an action's name and its command line, as views into the
+// text that holds them.
 struct ActionEntry {
-    QString name;
-    QString commandLine;
+    QStringView name;
+    QStringView commandLine;
 };
 
 // Action names mapped to command lines. Names keep the order in which they were first
@@ -21,30 +22,33 @@ struct ActionEntry {
 class ActionList {
 public:
     void enter(const QString &name, const QString &commandLine);
-    // As enter() for each entry in turn, and faster for a long file: the slot of each name is
-    // fetched from memory while the names before it go in.
-    void enterAll(const QList<ActionEntry> &entries);
+    // As enter() for each entry in turn, whose views lie in the text: the list keeps the text
+    // instead of copying each name and command line out of it. The entries of a long file go
+    // in faster, as the slot of each name is fetched from memory while the names before it go in.
+    void enterAll(const QString &text, const QList<ActionEntry> &entries);
     // Names are compared exactly, case included.
-    std::optional<QString> FindActionCommand(const QString &name) const;
-    QStringList names() const { return m_names; }
+    std::optional<QString> FindActionCommand(QStringView name) const;
+    QStringList names() const;
 
 private:
-    // Where a name lies in m_names, found by open addressing over the names' hashes: a probe
+    // Where a name lies in m_actions, found by open addressing over the names' hashes: a probe
     // compares numbers before any text, and the slots lie together in one block, so that the
     // slot a name needs can be fetched ahead.
     struct Slot {
         quint32 hash = 0;
         qint32 position = -1;
     };
-    void enterHashed(const QString &name, const QString &commandLine, quint32 hash);
+    void enterHashed(const ActionEntry &entry, quint32 hash);
     // The slot that holds the name, or the empty one where it would go.
-    std::size_t slotOf(const QString &name, quint32 hash) const;
+    std::size_t slotOf(QStringView name, quint32 hash) const;
     // Slots for this many names, at most three quarters of them in use; the block doubles as
     // it grows, so that entering one name at a time stays cheap.
     void growSlots(qsizetype nameCount);
 
-    QStringList m_names;
-    QStringList m_commandLines;
+    // Every text the entries' views lie in, each left as it was given: a QString shares its
+    // characters with its copies, so the views stay valid while the list holds a copy.
+    QStringList m_texts;
+    QList<ActionEntry> m_actions;
     std::vector<Slot> m_slots;
 };
 

@@ -448,31 +448,51 @@ void TestCommands::longListsKeepFirstPlacesAndLastCommands_data() {
 void TestCommands::longListsKeepFirstPlacesAndLastCommands() {
     QFETCH(bool, allAtOnce);
     constexpr int NameCount = 5000;
-    QList<ActionEntry> entries;
+    QStringList names;
+    QStringList commandLines;
     for (int round = 0; round < 2; ++round) {
         for (int number = 0; number < NameCount; ++number) {
             if (round == 0 || number % 3 == 0) {
-                entries.append({u"Job %1"_s.arg(number), u"run %1 %2"_s.arg(number).arg(round)});
+                names.append(u"Job %1"_s.arg(number));
+                commandLines.append(u"run %1 %2"_s.arg(number).arg(round));
             }
         }
     }
     ActionList actions;
     actions.enter(u"Job 0"_s, u"before"_s);
     if (allAtOnce) {
-        actions.enterAll(entries);
+        // All entries as views into one text, as a file's lines are; the text ends with this
+        // block, the list must not.
+        const QString allNames = names.join(QString());
+        const QString text = allNames + commandLines.join(QString());
+        QList<ActionEntry> entries;
+        qsizetype nameAt = 0;
+        qsizetype commandLineAt = allNames.size();
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            entries.append(
+                {QStringView(text).sliced(nameAt, names.at(index).size()),
+                 QStringView(text).sliced(commandLineAt, commandLines.at(index).size())});
+            nameAt += names.at(index).size();
+            commandLineAt += commandLines.at(index).size();
+        }
+        actions.enterAll(text, entries);
     } else {
-        for (const ActionEntry &entry : entries) {
-            actions.enter(entry.name, entry.commandLine);
+        for (qsizetype index = 0; index < names.size(); ++index) {
+            actions.enter(names.at(index), commandLines.at(index));
         }
     }
 
-    const QStringList names = actions.names();
-    QCOMPARE(names.size(), NameCount);
+    // A copy holds what its entries point into, after the first list has gone too.
+    const ActionList copy = actions;
+    actions = ActionList();
+
+    const QStringList entered = copy.names();
+    QCOMPARE(entered.size(), NameCount);
     for (int number = 0; number < NameCount; ++number) {
-        QCOMPARE(names.at(number), u"Job %1"_s.arg(number));
+        QCOMPARE(entered.at(number), u"Job %1"_s.arg(number));
         const int lastRound = number % 3 == 0 ? 1 : 0;
-        QCOMPARE(actions.FindActionCommand(names.at(number)).value_or(QString()),
+        QCOMPARE(copy.FindActionCommand(entered.at(number)).value_or(QString()),
                  u"run %1 %2"_s.arg(number).arg(lastRound));
     }
-    QVERIFY(!actions.FindActionCommand(u"Job %1"_s.arg(NameCount)));
+    QVERIFY(!copy.FindActionCommand(u"Job %1"_s.arg(NameCount)));
 }
