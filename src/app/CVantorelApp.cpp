@@ -11,6 +11,8 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
@@ -41,18 +43,25 @@ std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
     return QDir::currentPath();
 }
 
+// Small pictures are cheap to read at every start; the desktop has the large ones. Naming
+// their format spares the search through every image plugin for one that knows them.
+QIcon WindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/vantorel-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
 } // namespace
 
 CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("vantorel"));
     setApplicationDisplayName(QStringLiteral("Vantorel"));
     setDesktopFileName(QStringLiteral(VANTOREL_APPLICATION_ID));
-    // Small pictures are cheap to read at every start; the desktop has the large ones.
-    QIcon icon;
-    for (const int size : {16, 32, 48}) {
-        icon.addFile(QStringLiteral(":/icons/vantorel-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon());
     // Button face colours show the same under every desktop theme.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // Only closing the window or Escape ends the program; a hidden window keeps it running.

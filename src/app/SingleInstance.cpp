@@ -40,3 +40,13 @@ QByteArray SingleInstance::EncodeRequest(const QStringList &arguments) {
     writer << arguments;
     return request;
 }
+
+std::optional<QStringList> SingleInstance::DecodeRequest(const QByteArray &bytes) {
+    QDataStream reader(bytes);
+    QStringList arguments;
+    reader >> arguments;
+    if (reader.status() != QDataStream::Ok) {
+        return std::nullopt;
+    }
+    return arguments;
+}

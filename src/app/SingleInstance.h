@@ -4,11 +4,12 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 #ifdef Q_OS_WIN
 class PipeListener;
 #else
-class QLocalServer;
-class QLocalSocket;
+class SocketListener;
 #endif
 
 // One running program per working folder: two would overwrite each other's export files and
@@ -43,17 +44,18 @@ private:
     static constexpr char RequestDone = '\n';
 
     static QByteArray EncodeRequest(const QStringList &arguments);
+    // The arguments once the bytes hold the whole request.
+    static std::optional<QStringList> DecodeRequest(const QByteArray &bytes);
 
     // Opens the channel; the lock is held.
     void listen();
 
     const QString m_channelName;
     QLockFile m_lock;
+    // The listening end of the channel, a child of this object.
 #ifdef Q_OS_WIN
-    // The Windows end of the channel, a child of this object.
     friend class PipeListener;
 #else
-    void readRequest(QLocalSocket *socket);
-    QLocalServer *m_server = nullptr;
+    friend class SocketListener;
 #endif
 };

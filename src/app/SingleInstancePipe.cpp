@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWinEventNotifier>
@@ -20,17 +19,6 @@ std::wstring PipeName(const QString &channelName) {
     const QByteArray key =
         QCryptographicHash::hash(channelName.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
     return (QStringLiteral("\\\\.\\pipe\\vantorel-") + QString::fromLatin1(key)).toStdWString();
-}
-
-// The arguments once the bytes hold the whole request.
-std::optional<QStringList> DecodeRequest(const QByteArray &bytes) {
-    QDataStream reader(bytes);
-    QStringList arguments;
-    reader >> arguments;
-    if (reader.status() != QDataStream::Ok) {
-        return std::nullopt;
-    }
-    return arguments;
 }
 
 // One read or write on an overlapped pipe, given up at the deadline: a program at the other
@@ -138,7 +126,7 @@ private:
                 break;
             }
             received.append(chunk, *moved);
-            request = DecodeRequest(received);
+            request = SingleInstance::DecodeRequest(received);
         }
         if (request) {
             m_handleRequest(*request);

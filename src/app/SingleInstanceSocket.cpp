@@ -1,59 +1,185 @@
 #include "app/SingleInstance.h"
 
-#include <QDataStream>
+#include <QByteArrayView>
 #include <QDeadlineTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QThread>
 
-SingleInstance::~SingleInstance() {
-    if (m_server) {
-        m_server->close();
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <optional>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// The socket file's address; none when the path is too long for one.
+std::optional<sockaddr_un> SocketAddress(const QString &channelName) {
+    const QByteArray path = QFile::encodeName(channelName);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= qsizetype(sizeof address.sun_path)) {
+        return std::nullopt;
+    }
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    return address;
+}
+
+const sockaddr *AsSocketAddress(const sockaddr_un &address) {
+    return reinterpret_cast<const sockaddr *>(&address);
+}
+
+// Waits until the socket is ready for the events, at most until the deadline: a program at the
+// other end that hangs must not hang this one.
+bool AwaitSocket(int socket, short events, const QDeadlineTimer &deadline) {
+    pollfd entry{socket, events, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, int(std::max<qint64>(deadline.remainingTime(), 0)));
+        if (ready >= 0 || errno != EINTR) {
+            return ready > 0;
+        }
     }
 }
+
+// What has arrived, waited for until the deadline: the byte count, 0 when the other end has
+// closed, -1 at the deadline or on a failure.
+qsizetype Receive(int socket, char *data, std::size_t size, const QDeadlineTimer &deadline) {
+    for (;;) {
+        const ssize_t count = ::recv(socket, data, size, 0);
+        if (count >= 0) {
+            return count;
+        }
+        if (errno != EINTR && (errno != EAGAIN || !AwaitSocket(socket, POLLIN, deadline))) {
+            return -1;
+        }
+    }
+}
+
+bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
+    while (!bytes.isEmpty()) {
+        const ssize_t count = ::send(socket, bytes.data(), std::size_t(bytes.size()), MSG_NOSIGNAL);
+        if (count >= 0) {
+            bytes = bytes.sliced(count);
+        } else if (errno != EINTR && (errno != EAGAIN || !AwaitSocket(socket, POLLOUT, deadline))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The first program's end of the socket: each later start is served at once, since it writes
+// its whole request as soon as it is connected.
+class SocketListener final : public QObject {
+public:
+    SocketListener(int socket, const QString &path,
+                   std::function<void(const QStringList &)> handleRequest, QObject *parent)
+        : QObject(parent), m_socket(socket), m_path(QFile::encodeName(path)),
+          m_handleRequest(std::move(handleRequest)) {
+        auto *notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
+    }
+
+    ~SocketListener() override {
+        ::close(m_socket);
+        // The folder's next first program finds no leftover.
+        ::unlink(m_path.constData());
+    }
+
+private:
+    void serveLaterStarts() {
+        for (;;) {
+            const int connection =
+                ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (connection < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                return;
+            }
+            serve(connection);
+            ::close(connection);
+        }
+    }
+
+    void serve(int connection) {
+        const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
+        QByteArray received;
+        std::optional<QStringList> request;
+        char chunk[4096];
+        while (!request) {
+            const qsizetype count = Receive(connection, chunk, sizeof chunk, deadline);
+            if (count <= 0) {
+                return;
+            }
+            received.append(chunk, count);
+            request = SingleInstance::DecodeRequest(received);
+        }
+        m_handleRequest(*request);
+        // The later start ends once the request is done, not merely delivered.
+        SendAll(connection, QByteArrayView(&SingleInstance::RequestDone, 1), deadline);
+    }
+
+    const int m_socket;
+    const QByteArray m_path;
+    const std::function<void(const QStringList &)> m_handleRequest;
+};
+
+SingleInstance::~SingleInstance() = default;
 
 void SingleInstance::listen() {
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Holding the lock, any socket of that name is a leftover of a crash.
-    QLocalServer::removeServer(m_channelName);
-    m_server->listen(m_channelName);
-    connect(m_server, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket] { readRequest(socket); });
-            readRequest(socket);
-        }
-    });
-}
-
-void SingleInstance::readRequest(QLocalSocket *socket) {
-    QDataStream stream(socket);
-    stream.startTransaction();
-    QStringList arguments;
-    stream >> arguments;
-    if (stream.commitTransaction()) {
-        Q_EMIT requestReceived(arguments);
-        // The later start ends once the request is done, not merely delivered.
-        socket->write(QByteArray(1, RequestDone));
-        socket->disconnectFromServer();
+    const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
+    if (!address) {
+        return;
     }
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return;
+    }
+    // Holding the lock, any socket of that name is a leftover of a crash.
+    ::unlink(address->sun_path);
+    // Only the user may connect: Linux gives the socket file the mode its socket has at bind.
+    ::fchmod(socket, S_IRUSR | S_IWUSR);
+    if (::bind(socket, AsSocketAddress(*address), sizeof *address) != 0 ||
+        ::listen(socket, SOMAXCONN) != 0) {
+        ::close(socket);
+        return;
+    }
+    new SocketListener(
+        socket, m_channelName,
+        [this](const QStringList &arguments) { Q_EMIT requestReceived(arguments); }, this);
 }
 
 bool SingleInstance::handToFirst(const QStringList &arguments) {
+    const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
+    if (!address) {
+        return false;
+    }
     const QByteArray request = EncodeRequest(arguments);
     const QDeadlineTimer deadline(AnswerWaitMs);
-    QLocalSocket socket;
     while (!deadline.hasExpired()) {
-        socket.connectToServer(m_channelName);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(request);
-            return socket.waitForBytesWritten(int(deadline.remainingTime())) &&
-                   socket.waitForReadyRead(int(deadline.remainingTime())) &&
-                   socket.read(1) == QByteArray(1, RequestDone);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (socket < 0) {
+            return false;
         }
-        QThread::msleep(RetryPauseMs);
+        const auto closing = qScopeGuard([socket] { ::close(socket); });
+        // Missing or refused until the first program listens.
+        if (::connect(socket, AsSocketAddress(*address), sizeof *address) != 0) {
+            QThread::msleep(RetryPauseMs);
+            continue;
+        }
+        char answer = 0;
+        return SendAll(socket, request, deadline) && Receive(socket, &answer, 1, deadline) == 1 &&
+               answer == RequestDone;
     }
     return false;
 }

@@ -6,8 +6,8 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/CVantorelApp.cpp)
-# The hand-over between starts goes through Qt's local sockets, or a named pipe on Windows,
-# whose Qt may lack the network module; POSIX signals have no Windows form.
+# The hand-over between starts goes through a local socket, or a named pipe on Windows; POSIX
+# signals have no Windows form.
 target_sources(vantorel_gui PRIVATE
     app/SingleInstance.h
     app/SingleInstance.cpp)
@@ -18,5 +18,4 @@ else()
         app/SingleInstanceSocket.cpp
         app/TerminationSignals.h
         app/TerminationSignals.cpp)
-    target_link_libraries(vantorel_gui PUBLIC Qt6::Network)
 endif()
