@@ -86,13 +86,18 @@ ProcessUsage Growth(const ThreadUsages &from, const ThreadUsages &to) {
     return growth;
 }
 
+// The number of a line of a status file, without its unit.
 qint64 StatusValue(const QByteArray &status, const QByteArray &key) {
     const qsizetype at = status.indexOf("\n" + key + ":");
     if (at < 0) {
         return 0;
     }
     const qsizetype start = at + key.size() + 2;
-    return status.mid(start, status.indexOf('\n', start) - start).trimmed().toLongLong();
+    return status.mid(start, status.indexOf('\n', start) - start)
+        .simplified()
+        .split(' ')
+        .value(0)
+        .toLongLong();
 }
 
 QByteArray ReadAll(const QString &path) {
@@ -255,12 +260,14 @@ private:
     QByteArray m_printed;
 };
 
-// Wall and CPU milliseconds of one start; NaN where the display gives no such figure.
+// Wall and CPU milliseconds of one start, and its memory; NaN where the display gives no
+// such figure.
 struct StartFigures {
     double wallToMap = NAN;
     double cpuToMap = NAN;
     double wallToPaint = NAN;
     double cpuToPaint = NAN;
+    double peakMegabytesAtPaint = NAN;
 };
 
 // Waits until the program has painted its window (and, under X, mapped it).
@@ -286,6 +293,9 @@ StartFigures WaitForWindow(RunningProgram &program, Clock::time_point started,
             if (firstPaintCpu) {
                 figures.wallToPaint = MillisecondsSince(started);
                 figures.cpuToPaint = double(*firstPaintCpu) / 1e6;
+                const QByteArray status =
+                    ReadAll(QStringLiteral("/proc/%1/status").arg(program.pid()));
+                figures.peakMegabytesAtPaint = double(StatusValue(status, "VmHWM")) / 1024;
             }
         }
     }
@@ -339,7 +349,7 @@ void PrintEnvironment(const MapWatcher *watcher, int runs) {
 
 void PrintStartTable(const std::vector<Target> &targets, bool mapped) {
     const Target &floor = targets.front();
-    std::printf("\n| median ms | %s |", floor.name);
+    std::printf("\n| median | %s |", floor.name);
     for (std::size_t index = 1; index < targets.size(); ++index) {
         std::printf(" %s | ratio |", targets[index].name);
     }
@@ -349,10 +359,12 @@ void PrintStartTable(const std::vector<Target> &targets, bool mapped) {
         const char *label;
         double StartFigures::*figure;
     };
-    const std::array<Row, 4> rows{{{"wall to window mapped", &StartFigures::wallToMap},
-                                   {"CPU to window mapped", &StartFigures::cpuToMap},
-                                   {"wall to first paint", &StartFigures::wallToPaint},
-                                   {"CPU to first paint", &StartFigures::cpuToPaint}}};
+    const std::array<Row, 5> rows{
+        {{"wall to window mapped, ms", &StartFigures::wallToMap},
+         {"CPU to window mapped, ms", &StartFigures::cpuToMap},
+         {"wall to first paint, ms", &StartFigures::wallToPaint},
+         {"CPU to first paint, ms", &StartFigures::cpuToPaint},
+         {"peak resident memory at first paint, MB", &StartFigures::peakMegabytesAtPaint}}};
     for (const Row &row : rows) {
         if (!mapped && row.figure == &StartFigures::wallToMap) {
             continue;
