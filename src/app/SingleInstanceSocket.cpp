@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -85,8 +86,8 @@ public:
                    std::function<void(const QStringList &)> handleRequest, QObject *parent)
         : QObject(parent), m_socket(socket), m_path(QFile::encodeName(path)),
           m_handleRequest(std::move(handleRequest)) {
-        auto *notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
+        m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
     }
 
     ~SocketListener() override {
@@ -101,14 +102,25 @@ private:
             const int connection =
                 ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) {
-                if (errno == EINTR) {
+                // A start that gave up while waiting is no reason to leave the others waiting.
+                if (errno == EINTR || errno == ECONNABORTED) {
                     continue;
+                }
+                if (errno != EAGAIN) {
+                    pauseAfterFailure();
                 }
                 return;
             }
             serve(connection);
             ::close(connection);
         }
+    }
+
+    // A waiting start that cannot be taken (no descriptor left, say) keeps the socket readable:
+    // the listener rests a while instead of trying again on every turn of the event loop.
+    void pauseAfterFailure() {
+        m_notifier->setEnabled(false);
+        QTimer::singleShot(PauseAfterFailureMs, this, [this] { m_notifier->setEnabled(true); });
     }
 
     void serve(int connection) {
@@ -129,8 +141,11 @@ private:
         SendAll(connection, QByteArrayView(&SingleInstance::RequestDone, 1), deadline);
     }
 
+    static constexpr int PauseAfterFailureMs = 1000;
+
     const int m_socket;
     const QByteArray m_path;
+    QSocketNotifier *m_notifier = nullptr;
     const std::function<void(const QStringList &)> m_handleRequest;
 };
 
