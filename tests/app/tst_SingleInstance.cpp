@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <future>
 
@@ -93,6 +94,28 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
         QVERIFY(HandToFirst(harness.folder.path(), runtime.path(), {}));
         QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     }
+}
+
+void TestSingleInstance::socketIsTheUsersAloneWhileTheProgramRuns() {
+    SKIP_WITHOUT_SOCKET_FILE();
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    const auto socketFiles = [&runtime] {
+        return QDir(runtime.path()).entryInfoList(QDir::System | QDir::Files, QDir::Name);
+    };
+    {
+        SingleInstance first(folder.path(), runtime.path());
+        QVERIFY(first.claim());
+        const QFileInfoList files = socketFiles();
+        const auto socket = std::find_if(files.begin(), files.end(), [](const QFileInfo &file) {
+            return file.suffix() != QStringLiteral("lock");
+        });
+        QVERIFY(socket != files.end());
+        QCOMPARE(socket->permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // The lock and the socket go with the program.
+    QCOMPARE(socketFiles().size(), 0);
 }
 
 // A second start in the folder writes nothing and ends; the first runs on.

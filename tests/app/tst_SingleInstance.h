@@ -9,6 +9,7 @@ private Q_SLOTS:
     void oneProgramPerFolder();
     void laterStartHandsOverItsArguments();
     void laterStartBringsTheHiddenWindowBack();
+    void socketIsTheUsersAloneWhileTheProgramRuns();
     void secondProgramInTheSameFolderEnds();
     void lockOfACrashedProgramDoesNotBlock();
     void laterStartArmsTheFirstOne();
