@@ -42,7 +42,9 @@ TrayIcon::TrayIcon(Session &session, QWidget &window)
             update();
         }
     });
-    update();
+    // Hidden until the window's first showing asks: a window about to show is not away, and an
+    // icon shown for that moment would flash in the desktop's tray.
+    renewTexts();
 }
 
 TrayIcon::~TrayIcon() = default;
@@ -52,6 +54,11 @@ bool TrayIcon::wanted() const {
 }
 
 void TrayIcon::update() {
+    renewTexts();
+    m_icon->setVisible(wanted());
+}
+
+void TrayIcon::renewTexts() {
     retranslate();
     const TextTables &texts = m_session.texts();
     const CountdownState &countdown = m_session.countdown();
@@ -62,7 +69,6 @@ void TrayIcon::update() {
                            : texts.message(Msg::TrayIdle));
     m_stop->setEnabled(countdown.running);
     m_postpone->setEnabled(countdown.running);
-    m_icon->setVisible(wanted());
 }
 
 void TrayIcon::retranslate() {

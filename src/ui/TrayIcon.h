@@ -30,6 +30,8 @@ Q_SIGNALS:
     void windowWanted();
 
 private:
+    // The menu's texts, the tooltip and which items apply.
+    void renewTexts();
     void retranslate();
     void onActivated(QSystemTrayIcon::ActivationReason reason);
 

@@ -4,6 +4,7 @@
 #include "ui/TrayIcon.h"
 
 #include <QMenu>
+#include <QSystemTrayIcon>
 
 using namespace DialogInput;
 
@@ -52,6 +53,18 @@ void TrayTest::shownWhileArmedOrAway() {
     // Invisible: the tray is the way back.
     harness.dialog->hide();
     QVERIFY(tray.wanted());
+}
+
+// A window being built is not away: no icon comes and goes before it shows.
+void TrayTest::notShownAroundTheFirstShowing() {
+    DialogHarness harness;
+    harness.create();
+    const auto *icon = harness.dialog->findChild<QSystemTrayIcon *>();
+    QVERIFY(icon);
+    QVERIFY(!icon->isVisible());
+    harness.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(harness.dialog.get()));
+    QVERIFY(!icon->isVisible());
 }
 
 void TrayTest::menuShowsStopsPostponesAndQuits() {

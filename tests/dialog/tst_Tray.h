@@ -6,6 +6,7 @@ class TrayTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shownWhileArmedOrAway();
+    void notShownAroundTheFirstShowing();
     void menuShowsStopsPostponesAndQuits();
     void speaksTheLanguage();
 };
