@@ -41,12 +41,21 @@ QByteArray SingleInstance::EncodeRequest(const QStringList &arguments) {
     return request;
 }
 
-std::optional<QStringList> SingleInstance::DecodeRequest(const QByteArray &bytes) {
-    QDataStream reader(bytes);
-    QStringList arguments;
-    reader >> arguments;
-    if (reader.status() != QDataStream::Ok) {
-        return std::nullopt;
+std::optional<QStringList> SingleInstance::ReceiveRequest(
+    const std::function<qsizetype(char *data, qsizetype size)> &receiveSome) {
+    QByteArray received;
+    char chunk[4096];
+    for (;;) {
+        const qsizetype count = receiveSome(chunk, sizeof chunk);
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        received.append(chunk, count);
+        QDataStream reader(received);
+        QStringList arguments;
+        reader >> arguments;
+        if (reader.status() == QDataStream::Ok) {
+            return arguments;
+        }
     }
-    return arguments;
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 #ifdef Q_OS_WIN
@@ -44,8 +45,10 @@ private:
     static constexpr char RequestDone = '\n';
 
     static QByteArray EncodeRequest(const QStringList &arguments);
-    // The arguments once the bytes hold the whole request.
-    static std::optional<QStringList> DecodeRequest(const QByteArray &bytes);
+    // Reads through the channel's receiving step until the bytes hold a whole request; none
+    // when the step gives nothing more (0 or less) first.
+    static std::optional<QStringList>
+    ReceiveRequest(const std::function<qsizetype(char *data, qsizetype size)> &receiveSome);
 
     // Opens the channel; the lock is held.
     void listen();

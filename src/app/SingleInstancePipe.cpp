@@ -116,24 +116,19 @@ private:
 
     void serveLaterStart() {
         const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
-        QByteArray received;
-        std::optional<QStringList> request;
-        char chunk[4096];
-        while (!request) {
-            const std::optional<DWORD> moved =
-                Transfer(m_pipe, false, chunk, sizeof chunk, deadline);
-            if (!moved || *moved == 0) {
-                break;
-            }
-            received.append(chunk, *moved);
-            request = SingleInstance::DecodeRequest(received);
-        }
+        const std::optional<QStringList> request =
+            SingleInstance::ReceiveRequest([this, &deadline](char *data, qsizetype size) {
+                const std::optional<DWORD> moved =
+                    Transfer(m_pipe, false, data, DWORD(size), deadline);
+                return moved ? qsizetype(*moved) : qsizetype(-1);
+            });
         if (request) {
             m_handleRequest(*request);
             // The later start ends once the request is done, not merely delivered; its closing
             // says it has read the answer, which disconnecting earlier would throw away.
             if (WriteAll(m_pipe, QByteArray(1, SingleInstance::RequestDone), deadline)) {
-                Transfer(m_pipe, false, chunk, sizeof chunk, deadline);
+                char closing = 0;
+                Transfer(m_pipe, false, &closing, 1, deadline);
             }
         }
         DisconnectNamedPipe(m_pipe);

@@ -125,16 +125,12 @@ private:
 
     void serve(int connection) {
         const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
-        QByteArray received;
-        std::optional<QStringList> request;
-        char chunk[4096];
-        while (!request) {
-            const qsizetype count = Receive(connection, chunk, sizeof chunk, deadline);
-            if (count <= 0) {
-                return;
-            }
-            received.append(chunk, count);
-            request = SingleInstance::DecodeRequest(received);
+        const std::optional<QStringList> request =
+            SingleInstance::ReceiveRequest([connection, &deadline](char *data, qsizetype size) {
+                return Receive(connection, data, std::size_t(size), deadline);
+            });
+        if (!request) {
+            return;
         }
         m_handleRequest(*request);
         // The later start ends once the request is done, not merely delivered.
