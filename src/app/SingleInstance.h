@@ -21,7 +21,8 @@ class SocketListener;
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    // The runtime folder holds the lock and the socket; it must be private to the user.
+    // The runtime folder holds the lock and the socket (on Windows it names the pipe); it must
+    // be private to the user.
     SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                    QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -55,7 +56,8 @@ private:
 
     const QString m_channelName;
     QLockFile m_lock;
-    // The listening end of the channel, a child of this object.
+    // The listening end of the channel: a child of this object that uses the constants and
+    // helpers above.
 #ifdef Q_OS_WIN
     friend class PipeListener;
 #else
