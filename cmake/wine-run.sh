@@ -3,15 +3,17 @@
 # emulator for its tests and its manual writer.
 #   WINEPREFIX               the Wine folder of the build, made on first use
 #   VANTOREL_WINE_DLL_DIRS   the folders of the DLLs that the program loads, ":" between them
+#   VANTOREL_WINE_COMMAND_DIRS  folders searched first for commands, ":" between them
 set -eu
 export WINEPREFIX="${WINEPREFIX:?set WINEPREFIX to the Wine folder of the build}"
 export WINEDEBUG="${WINEDEBUG:--all}"
 # Mono and Gecko are never needed; without this Wine asks whether to install them.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-# Wine looks for DLLs along WINEPATH, a Windows search path: drive Z: is the root folder.
+# Wine puts WINEPATH, a Windows search path, before its own PATH: drive Z: is the root folder.
+# Commands are found there first, and the program's DLLs.
 search_path=
-remaining="${VANTOREL_WINE_DLL_DIRS:-}"
+remaining="${VANTOREL_WINE_COMMAND_DIRS:-}:${VANTOREL_WINE_DLL_DIRS:-}"
 while [ -n "$remaining" ]; do
     folder="${remaining%%:*}"
     case "$remaining" in *:*) remaining="${remaining#*:}" ;; *) remaining= ;; esac

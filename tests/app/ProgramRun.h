@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TestChildren.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,9 +14,21 @@
 #include <vector>
 
 // The built program, started as a user starts it in a working folder of its own, headless,
-// with a runtime folder of its own for its lock and socket.
+// with a runtime folder of its own for its lock and socket. The working folder holds harmless
+// actions only, so that no test can arm the machine's power commands.
 class ProgramRun {
 public:
+    ProgramRun() { WriteHarmlessCommands(workingFolder.path()); }
+    Q_DISABLE_COPY_MOVE(ProgramRun)
+
+    // A commands file whose actions touch nothing outside the folder: "One" and "Touch".
+    static void WriteHarmlessCommands(const QString &folder) {
+        QDir(folder).mkpath(QStringLiteral("_Commands"));
+        QFile file(folder + QStringLiteral("/_Commands/Commands.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("echo one # One\necho ran > ran.txt # Touch\n");
+    }
+
     QTemporaryDir workingFolder;
     QTemporaryDir runtimeFolder;
     // What the program is started with; a test may change it first.
@@ -29,6 +43,7 @@ public:
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(directory.isEmpty() ? workingFolder.path() : directory);
         process->setProcessChannelMode(channels);
+        EndWithTheTest(*process);
         process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
         return process;
     }

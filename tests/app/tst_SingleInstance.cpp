@@ -152,7 +152,7 @@ void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
     QCOMPARE(next->exitCode(), 0);
 }
 
-// "vantorel --in 2m --action Reboot --start" in a folder whose program runs re-arms that one.
+// "vantorel --in 2m --action One --start" in a folder whose program runs re-arms that one.
 void TestSingleInstance::laterStartArmsTheFirstOne() {
     SKIP_WITHOUT_SOCKET_FILE();
     ProgramRun run;
@@ -160,7 +160,7 @@ void TestSingleInstance::laterStartArmsTheFirstOne() {
     QVERIFY(run.waitUntilListening());
     QProcess *later =
         run.start({QStringLiteral("--in"), QStringLiteral("2m"), QStringLiteral("--action"),
-                   QStringLiteral("Reboot"), QStringLiteral("--start")});
+                   QStringLiteral("One"), QStringLiteral("--start")});
     QVERIFY(later->waitForFinished(20000));
     QCOMPARE(later->exitCode(), 0);
 
@@ -168,6 +168,5 @@ void TestSingleInstance::laterStartArmsTheFirstOne() {
     QVERIFY(first->waitForFinished(20000));
     const QStringList exports = run.exportFiles();
     QCOMPARE(exports.size(), 1);
-    QVERIFY(
-        run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: Reboot\n")));
+    QVERIFY(run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: One\n")));
 }

@@ -49,6 +49,7 @@ void TestStartOptions::answersWithoutDisplayOrFolder() {
     QFETCH(QString, errorOutput);
 
     ProgramRun run;
+    const QTemporaryDir current;
     const QTemporaryDir home;
     for (const QString &name :
          {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"XDG_DATA_HOME"_s}) {
@@ -56,7 +57,7 @@ void TestStartOptions::answersWithoutDisplayOrFolder() {
     }
     run.environment.insert(u"HOME"_s, home.path());
     run.channels = QProcess::SeparateChannels;
-    QProcess *program = run.start(arguments);
+    QProcess *program = run.start(arguments, current.path());
     QVERIFY(program->waitForFinished(20000));
 
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);
@@ -67,13 +68,14 @@ void TestStartOptions::answersWithoutDisplayOrFolder() {
              qPrintable(printed));
     QVERIFY2(errorOutput.isEmpty() ? complained.isEmpty() : complained.contains(errorOutput),
              qPrintable(complained));
-    QVERIFY(QDir(run.workingFolder.path())
+    QVERIFY(QDir(current.path())
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
     QVERIFY(QDir(home.path())
                 .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
-// Created when missing, found from the current directory, and where the commands run.
+// Created when missing, found from the current directory, and where the commands run. A missing
+// folder cannot hold harmless commands beforehand; nothing is armed in it.
 void TestStartOptions::worksInTheFolderItIsGiven() {
     ProgramRun run;
     const QString folder = run.workingFolder.filePath(u"timers/kitchen"_s);
@@ -85,7 +87,7 @@ void TestStartOptions::worksInTheFolderItIsGiven() {
     QVERIFY(QFileInfo::exists(folder + u"/_Settings/Settings.txt"_s));
     QCOMPARE(QDir(folder + u"/_Exports"_s).entryList(QDir::Files).size(), 1);
     QCOMPARE(QDir(run.workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-             QStringList{u"timers"_s});
+             (QStringList{u"_Commands"_s, u"timers"_s}));
 }
 
 void TestStartOptions::worksInTheUserDataFolder_data() {
@@ -107,20 +109,23 @@ void TestStartOptions::worksInTheUserDataFolder() {
     if (!dataHome.isEmpty()) {
         run.environment.insert(u"XDG_DATA_HOME"_s, home.filePath(dataHome));
     }
+    const QString userFolder = home.filePath(folder);
+    ProgramRun::WriteHarmlessCommands(userFolder);
     QProcess *program = run.start({u"--user-folder"_s});
     QVERIFY(run.waitUntilListening());
 
-    const QString userFolder = home.filePath(folder);
     QCOMPARE(CurrentDirectoryOf(*program), QFileInfo(userFolder).canonicalFilePath());
     QVERIFY(EndsByItsClosingSteps(*program));
     QVERIFY(QFileInfo::exists(userFolder + u"/_Settings/Settings.txt"_s));
-    QVERIFY(QDir(run.workingFolder.path()).isEmpty());
+    QCOMPARE(QDir(run.workingFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{u"_Commands"_s});
 }
 
 // The lock belongs to the folder the options choose, not to where the start happens.
 void TestStartOptions::laterStartFindsTheFolderByItsOption() {
     ProgramRun run;
     const QString shared = run.workingFolder.filePath(u"shared"_s);
+    ProgramRun::WriteHarmlessCommands(shared);
     QProcess *first = run.start({u"--folder"_s, shared});
     QVERIFY(run.waitUntilListening());
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestChildren.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -14,11 +16,6 @@
 
 #include <memory>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/prctl.h>
-#endif
 
 // A dbus-daemon of the test's own, listening in a temporary folder, with fake services from
 // python3-dbusmock on it: tests connect only to its address and never reach the user's buses.
@@ -53,7 +50,7 @@ public:
             return fail(
                 QStringLiteral("dbus-daemon is missing; scripts/install-deps.sh installs it"));
         }
-        DieWithTheTests(m_daemon);
+        EndWithTheTest(m_daemon);
         m_daemon.start(daemon, {QStringLiteral("--config-file=") + configPath,
                                 QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         const auto addressOrEnd = [this] {
@@ -93,7 +90,7 @@ public:
         // The mock logs every call on its output; its errors are worth seeing.
         service.setStandardOutputFile(QProcess::nullDevice());
         service.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        DieWithTheTests(service);
+        EndWithTheTest(service);
 
         bool owned = false;
         const QDBusServiceWatcher watcher(serviceName, connection(),
@@ -152,14 +149,6 @@ private:
             QStandardPaths::findExecutable(QStringLiteral("python3"), {QStringLiteral("/usr/bin")});
         return distribution.isEmpty() ? QStandardPaths::findExecutable(QStringLiteral("python3"))
                                       : distribution;
-    }
-
-    static void DieWithTheTests(QProcess &process) {
-#ifdef Q_OS_LINUX
-        process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-#else
-        Q_UNUSED(process);
-#endif
     }
 
     static void End(QProcess &process) {
