@@ -8,8 +8,6 @@ QDate CountOrigin() {
     return {2022, 1, 1};
 }
 
-constexpr qint64 SecondsPerDay = 86400;
-
 } // namespace
 
 qint64 SecondsSinceOrigin(const LocalTime &time) {

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+inline constexpr qint64 SecondsPerDay = 86400;
+
 // Seconds from the count origin, 2022-01-01 00:00:00 local time, to the given
 // moment; negative before it. The Gregorian calendar applies, and parts beyond
 // their range run on into the next unit: day 31 of February 2024 is 2 March 2024,

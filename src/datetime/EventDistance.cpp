@@ -8,7 +8,6 @@ namespace {
 
 constexpr qint64 SecondsPerMinute = 60;
 constexpr qint64 SecondsPerHour = 60 * SecondsPerMinute;
-constexpr qint64 SecondsPerDay = 24 * SecondsPerHour;
 constexpr qint64 SecondsPerMonth = 30 * SecondsPerDay;
 constexpr qint64 SecondsPerYear = 365 * SecondsPerDay;
 

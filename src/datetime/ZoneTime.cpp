@@ -1,13 +1,13 @@
 #include "datetime/ZoneTime.h"
 
+#include "datetime/Calendar.h"
+
 #include <QDateTime>
 
 #include <algorithm>
 #include <optional>
 
 namespace {
-
-constexpr qint64 SecondsPerDay = 86400;
 
 int OffsetAt(qint64 moment, const QTimeZone &zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, QTimeZone::utc()));

@@ -13,7 +13,7 @@ const QString Interface = QStringLiteral("org.freedesktop.Notifications");
 
 // The call blocks the window; a service that takes longer counts as none, and the window
 // shows the warning instead.
-constexpr int AnswerWaitMs = 1000;
+constexpr int NotificationAnswerWaitMs = 1000;
 
 constexpr uchar NormalUrgency = 1;
 constexpr int NeverExpires = 0;
@@ -48,7 +48,7 @@ bool DesktopNotifications::show(const QString &summary, const QString &body,
     notify << QStringLiteral("Vantorel") << m_shownId << QStringLiteral(VANTOREL_APPLICATION_ID)
            << summary << (*markup ? body.toHtmlEscaped() : body) << FlatActions(actions) << hints
            << NeverExpires;
-    const QDBusReply<uint> reply = m_bus.call(notify, QDBus::Block, AnswerWaitMs);
+    const QDBusReply<uint> reply = m_bus.call(notify, QDBus::Block, NotificationAnswerWaitMs);
     if (!reply.isValid()) {
         return false;
     }
@@ -61,7 +61,7 @@ std::optional<bool> DesktopNotifications::bodyTakesMarkup() {
         const QDBusReply<QStringList> capabilities =
             m_bus.call(QDBusMessage::createMethodCall(Service, Path, Interface,
                                                       QStringLiteral("GetCapabilities")),
-                       QDBus::Block, AnswerWaitMs);
+                       QDBus::Block, NotificationAnswerWaitMs);
         if (capabilities.isValid()) {
             m_bodyTakesMarkup = capabilities.value().contains(QStringLiteral("body-markup"));
         }

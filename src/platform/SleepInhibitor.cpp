@@ -6,7 +6,7 @@
 namespace {
 
 // Taking the lock blocks the window; a logind that takes longer counts as none.
-constexpr int AnswerWaitMs = 1000;
+constexpr int InhibitorAnswerWaitMs = 1000;
 
 } // namespace
 
@@ -19,7 +19,7 @@ bool SleepInhibitor::take(const QString &why) {
     inhibit << QStringLiteral("sleep:idle") << QStringLiteral("Vantorel") << why
             << QStringLiteral("block");
     const QDBusReply<QDBusUnixFileDescriptor> reply =
-        m_bus.call(inhibit, QDBus::Block, AnswerWaitMs);
+        m_bus.call(inhibit, QDBus::Block, InhibitorAnswerWaitMs);
     if (!reply.isValid()) {
         m_failureReason = reply.error().name() + QStringLiteral(": ") + reply.error().message();
         return false;

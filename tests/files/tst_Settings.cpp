@@ -16,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum class CatalogRow { NoneSelected, English, German };
-enum class FileSetup { Missing, BigEndian, FolderIsPlainFile, FileIsFolder };
+enum class SettingsFileSetup { Missing, BigEndian, FolderIsPlainFile, FileIsFolder };
 
 const QString DefaultFileText = u"Language = English\n"
                                 u"StartPosition = 0,0\n"
@@ -155,17 +155,17 @@ void TestSettings::successfulReadStampsTheStart() {
 }
 
 void TestSettings::unreadableFileIsReplacedByTheDefaultFile_data() {
-    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<SettingsFileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
-    QTest::newRow("missing file") << FileSetup::Missing << ENOENT;
-    QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
+    QTest::newRow("missing file") << SettingsFileSetup::Missing << ENOENT;
+    QTest::newRow("big-endian file") << SettingsFileSetup::BigEndian << EINVAL;
 }
 
 void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
-    QFETCH(FileSetup, setup);
+    QFETCH(SettingsFileSetup, setup);
     QFETCH(int, errorNumber);
-    if (setup == FileSetup::BigEndian) {
+    if (setup == SettingsFileSetup::BigEndian) {
         QVERIFY(WriteBytes(m_path, QByteArray::fromHex("FE FF 00 4C")));
     }
     RecordingFileContext files;
@@ -184,20 +184,21 @@ void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
 }
 
 void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing_data() {
-    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<SettingsFileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
     QTest::newRow("settings folder is a plain file")
-        << FileSetup::FolderIsPlainFile << PathThroughFileError;
-    QTest::newRow("settings file is a folder") << FileSetup::FileIsFolder << FolderAsFileError;
+        << SettingsFileSetup::FolderIsPlainFile << PathThroughFileError;
+    QTest::newRow("settings file is a folder")
+        << SettingsFileSetup::FileIsFolder << FolderAsFileError;
 }
 
 void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
-    QFETCH(FileSetup, setup);
+    QFETCH(SettingsFileSetup, setup);
     QFETCH(int, errorNumber);
     const QString place = m_folder->filePath("_Settings");
     QString path = place;
-    if (setup == FileSetup::FolderIsPlainFile) {
+    if (setup == SettingsFileSetup::FolderIsPlainFile) {
         QVERIFY(WriteBytes(place, "kept"));
         path += u"/Settings.txt"_s;
     } else {
@@ -222,7 +223,7 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
     QVERIFY(record.text().isEmpty());
     QCOMPARE(settings.values.loopTime, 9);
     QVERIFY(files.texts.message(Msg::SettingsRead).isEmpty());
-    if (setup == FileSetup::FolderIsPlainFile) {
+    if (setup == SettingsFileSetup::FolderIsPlainFile) {
         QCOMPARE(FileBytes(place), QByteArray("kept"));
     } else {
         QVERIFY(QFileInfo(place).isDir());

@@ -18,7 +18,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class FileSetup { Content, Missing, Folder, PathThroughPlainFile, Pipe, Device, Oversized };
+enum class TextFileSetup {
+    Content,
+    Missing,
+    Folder,
+    PathThroughPlainFile,
+    Pipe,
+    Device,
+    Oversized
+};
 // What is at the place of the written file's folder, or of the file itself.
 enum class WritePlace { Nothing, Folder, PlainFile };
 
@@ -143,56 +151,56 @@ void TestTextFile::readAppendsToTheList() {
 }
 
 void TestTextFile::failedReadGivesMinusErrorNumber_data() {
-    QTest::addColumn<FileSetup>("setup");
+    QTest::addColumn<TextFileSetup>("setup");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("result");
 
-    QTest::newRow("missing file") << FileSetup::Missing << QByteArray() << -ENOENT;
-    QTest::newRow("folder") << FileSetup::Folder << QByteArray() << -FolderAsFileError;
+    QTest::newRow("missing file") << TextFileSetup::Missing << QByteArray() << -ENOENT;
+    QTest::newRow("folder") << TextFileSetup::Folder << QByteArray() << -FolderAsFileError;
     QTest::newRow("path through a plain file")
-        << FileSetup::PathThroughPlainFile << QByteArray() << -PathThroughFileError;
+        << TextFileSetup::PathThroughPlainFile << QByteArray() << -PathThroughFileError;
     QTest::newRow("big-endian mark")
-        << FileSetup::Content << QByteArray::fromHex("FE FF 00 61") << -EINVAL;
+        << TextFileSetup::Content << QByteArray::fromHex("FE FF 00 61") << -EINVAL;
     QTest::newRow("big-endian mark alone")
-        << FileSetup::Content << QByteArray::fromHex("FE FF") << -EINVAL;
-    QTest::newRow("pipe") << FileSetup::Pipe << QByteArray() << -EINVAL;
-    QTest::newRow("device") << FileSetup::Device << QByteArray() << -EINVAL;
-    QTest::newRow("larger than the limit") << FileSetup::Oversized << QByteArray() << -EFBIG;
+        << TextFileSetup::Content << QByteArray::fromHex("FE FF") << -EINVAL;
+    QTest::newRow("pipe") << TextFileSetup::Pipe << QByteArray() << -EINVAL;
+    QTest::newRow("device") << TextFileSetup::Device << QByteArray() << -EINVAL;
+    QTest::newRow("larger than the limit") << TextFileSetup::Oversized << QByteArray() << -EFBIG;
 }
 
 void TestTextFile::failedReadGivesMinusErrorNumber() {
-    QFETCH(FileSetup, setup);
+    QFETCH(TextFileSetup, setup);
     QFETCH(QByteArray, bytes);
     QFETCH(int, result);
     QString path = pathOf("file.txt");
     switch (setup) {
-    case FileSetup::Content:
+    case TextFileSetup::Content:
         QVERIFY(WriteBytes(path, bytes));
         break;
-    case FileSetup::Missing:
+    case TextFileSetup::Missing:
         break;
-    case FileSetup::Folder:
+    case TextFileSetup::Folder:
         QVERIFY(QDir().mkdir(path));
         break;
-    case FileSetup::PathThroughPlainFile:
+    case TextFileSetup::PathThroughPlainFile:
         QVERIFY(WriteBytes(path, "a"));
         path += QStringLiteral("/inner.txt");
         break;
-    case FileSetup::Pipe:
+    case TextFileSetup::Pipe:
 #ifdef Q_OS_WIN
         QSKIP("Windows keeps its pipes out of the folders of the file system");
 #else
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
         break;
-    case FileSetup::Device:
+    case TextFileSetup::Device:
 #ifdef Q_OS_WIN
         path = QStringLiteral("NUL");
 #else
         path = QStringLiteral("/dev/null");
 #endif
         break;
-    case FileSetup::Oversized: {
+    case TextFileSetup::Oversized: {
         // Sparse: the file takes no room on the disk.
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

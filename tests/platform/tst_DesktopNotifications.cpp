@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString ServiceName = QStringLiteral("org.freedesktop.Notifications");
-const QString ServicePath = QStringLiteral("/org/freedesktop/Notifications");
+const QString NotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
 
 // The fake service numbers new notifications 1, 2, ... in the order it gets them; the
 // bystander shows the first.
@@ -32,12 +32,14 @@ public:
         const QString parameters =
             capabilities.isNull() ? QStringLiteral("{}")
                                   : QStringLiteral("{\"capabilities\": \"%1\"}").arg(capabilities);
-        return m_bus.start() &&
-               m_bus.startMock(QStringLiteral("notification_daemon"), ServiceName, parameters);
+        return m_bus.start() && m_bus.startMock(QStringLiteral("notification_daemon"),
+                                                NotificationsService, parameters);
     }
     QString error() const { return m_bus.error(); }
     QDBusConnection connection() const { return m_bus.connection(); }
-    MockService service() const { return {m_bus.connection(), ServiceName, ServicePath}; }
+    MockService service() const {
+        return {m_bus.connection(), NotificationsService, NotificationsPath};
+    }
 
 private:
     PrivateBus m_bus{PrivateBus::Kind::Session};
@@ -251,9 +253,9 @@ void TestDesktopNotifications::showFailsSoonWithoutAnAnsweringService() {
         QVERIFY2(bus.start(), qPrintable(bus.error()));
     }
     if (serviceHangs) {
-        QVERIFY2(bus.startMock(QStringLiteral("notification_daemon"), ServiceName),
+        QVERIFY2(bus.startMock(QStringLiteral("notification_daemon"), NotificationsService),
                  qPrintable(bus.error()));
-        const MockService service(bus.connection(), ServiceName, ServicePath);
+        const MockService service(bus.connection(), NotificationsService, NotificationsPath);
         // The service stays stuck until the bus ends it.
         QVERIFY(service.replaceMethod(QStringLiteral("Notify"), QStringLiteral("susssasa{sv}i"),
                                       QStringLiteral("u"), QStringLiteral("time.sleep(3600)")));

@@ -14,16 +14,18 @@
 
 namespace {
 
-const QString ServiceName = QStringLiteral("org.freedesktop.login1");
-const QString ServicePath = QStringLiteral("/org/freedesktop/login1");
+const QString LoginService = QStringLiteral("org.freedesktop.login1");
+const QString LoginPath = QStringLiteral("/org/freedesktop/login1");
 
 // A private system bus with the fake logind on it.
 class LogindBus {
 public:
-    bool start() { return m_bus.start() && m_bus.startMock(QStringLiteral("logind"), ServiceName); }
+    bool start() {
+        return m_bus.start() && m_bus.startMock(QStringLiteral("logind"), LoginService);
+    }
     QString error() const { return m_bus.error(); }
     QDBusConnection connection() const { return m_bus.connection(); }
-    MockService service() const { return {m_bus.connection(), ServiceName, ServicePath}; }
+    MockService service() const { return {m_bus.connection(), LoginService, LoginPath}; }
 
 private:
     PrivateBus m_bus{PrivateBus::Kind::System};
@@ -143,8 +145,8 @@ void TestSleepInhibitor::failureSaysWhyAndHoldsNothing() {
         QVERIFY2(bus.start(), qPrintable(bus.error()));
     }
     if (logindRuns) {
-        QVERIFY2(bus.startMock(QStringLiteral("logind"), ServiceName), qPrintable(bus.error()));
-        QVERIFY(MakeInhibitRefuse(MockService(bus.connection(), ServiceName, ServicePath)));
+        QVERIFY2(bus.startMock(QStringLiteral("logind"), LoginService), qPrintable(bus.error()));
+        QVERIFY(MakeInhibitRefuse(MockService(bus.connection(), LoginService, LoginPath)));
     }
     SleepInhibitor inhibitor(bus.connection());
 
