@@ -5,7 +5,7 @@
 #include "files/FileContext.h"
 #include "files/TextFile.h"
 #include "support/FakePlatform.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QCoreApplication>
 #include <QDate>

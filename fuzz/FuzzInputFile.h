@@ -2,7 +2,7 @@
 
 #include "files/FileContext.h"
 #include "support/FakePlatform.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QTemporaryFile>
 

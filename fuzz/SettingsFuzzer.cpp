@@ -1,5 +1,5 @@
 #include "FuzzInputFile.h"
-#include "countdown/ExecutedActionsRecord.h"
+#include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {

@@ -86,7 +86,7 @@ std::optional<Refusal> SingleValue(const QCommandLineParser &parser,
     return std::nullopt;
 }
 
-std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, CommandLineRequest &request) {
+std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartRequest &request) {
     if (parser.isSet(AtOption) && parser.isSet(InOption)) {
         return Refusal{u"--at and --in both set the event time; give one of them."_s};
     }

@@ -1,25 +1,11 @@
 #pragma once
 
-#include "platform/LocalTime.h"
+#include "session/StartRequest.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <optional>
-
-// What a start asks of the window once it is up; a part left empty asks nothing.
-struct CommandLineRequest {
-    // --at: the event time for the six fields, as a user would type it.
-    std::optional<LocalTime> eventTime;
-    // --in: the event lies this many seconds after the moment the request is taken.
-    std::optional<qint64> delaySeconds;
-    // --action: the name of the action to select, as the action list shows it.
-    QString actionName;
-    // --start: press Start once the fields and the action are set.
-    bool start = false;
-
-    friend bool operator==(const CommandLineRequest &, const CommandLineRequest &) = default;
-};
 
 // Which folder the program keeps its folders and files in.
 enum class FolderChoice {
@@ -31,7 +17,7 @@ enum class FolderChoice {
 struct CommandLineOptions {
     FolderChoice folderChoice = FolderChoice::CurrentDirectory;
     QString folder; // the DIR of --folder, as given
-    CommandLineRequest request;
+    StartRequest request;
 
     friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
 };

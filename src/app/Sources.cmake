@@ -1,8 +1,6 @@
 target_sources(vantorel_core PRIVATE
     app/CommandLine.h
-    app/CommandLine.cpp
-    app/Paths.h
-    app/Paths.cpp)
+    app/CommandLine.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/CVantorelApp.cpp)

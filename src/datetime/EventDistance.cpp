@@ -2,7 +2,7 @@
 
 #include "datetime/Calendar.h"
 #include "datetime/ZoneTime.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 namespace {
 

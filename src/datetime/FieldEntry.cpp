@@ -1,7 +1,7 @@
 #include "datetime/FieldEntry.h"
 
 #include "datetime/NumberText.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "datetime/FieldTexts.h"
-#include "platform/LocalTime.h"
+#include "datetime/LocalTime.h"
 
 #include <optional>
 

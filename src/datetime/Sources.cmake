@@ -11,13 +11,11 @@ target_sources(vantorel_core PRIVATE
     datetime/FieldTexts.cpp
     datetime/HeldStep.h
     datetime/HeldStep.cpp
-    datetime/InputFieldHandlers.cpp
     datetime/InputState.h
+    datetime/LocalTime.h
     datetime/NumberText.h
     datetime/NumberText.cpp
-    datetime/StepButtonHandlers.cpp
     datetime/TimeText.h
     datetime/TimeText.cpp
-    datetime/ValidateResetHandlers.cpp
     datetime/ZoneTime.h
     datetime/ZoneTime.cpp)

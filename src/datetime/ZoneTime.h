@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LocalTime.h"
+#include "datetime/LocalTime.h"
 
 #include <QList>
 #include <QTimeZone>

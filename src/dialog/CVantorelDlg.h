@@ -51,7 +51,7 @@ public:
     void comeToFront();
     // Does what a start of the program asked, as a user would by hand: the event time into
     // the fields, the action chosen in the list, Start pressed.
-    void applyRequest(const CommandLineRequest &request);
+    void applyRequest(const StartRequest &request);
     // The top-left corner of the window's frame, as the settings keep it.
     QPoint framePosition() const;
 

@@ -49,7 +49,7 @@ void CVantorelDlg::performStep(int record) {
     }
 }
 
-void CVantorelDlg::applyRequest(const CommandLineRequest &request) {
+void CVantorelDlg::applyRequest(const StartRequest &request) {
     if (request.eventTime) {
         m_session.typeEventTime(*request.eventTime);
     } else if (request.delaySeconds) {

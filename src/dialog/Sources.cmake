@@ -4,10 +4,12 @@ target_sources(vantorel_core PRIVATE
     dialog/Placement.h
     dialog/Placement.cpp)
 target_sources(vantorel_gui PRIVATE
+    dialog/ApplyLanguage.cpp
     dialog/CVantorelDlg.h
     dialog/CVantorelDlg.cpp
     dialog/DialogUnits.h
     dialog/DialogUnits.cpp
     dialog/HandlerRoutes.cpp
     dialog/OnInitDialog.cpp
+    dialog/StyleSetUp.cpp
     dialog/WindowLife.cpp)

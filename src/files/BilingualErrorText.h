@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QString>
 

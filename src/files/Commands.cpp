@@ -4,7 +4,7 @@
 #include "files/FileContext.h"
 #include "files/TextFile.h"
 #include "platform/Platform.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -4,7 +4,7 @@
 #include "files/ErrorTexts.h"
 #include "files/FileContext.h"
 #include "files/TextFile.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "files/BilingualErrorText.h"
 #include "files/ErrorTexts.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,13 +1,13 @@
 #include "files/Settings.h"
 
-#include "countdown/ExecutedActionsRecord.h"
+#include "files/ExecutedActionsRecord.h"
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 #include "files/BilingualErrorText.h"
 #include "files/FileContext.h"
 #include "files/TextFile.h"
 #include "platform/Platform.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QLatin1StringView>
 #include <QLocale>

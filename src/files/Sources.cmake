@@ -5,11 +5,15 @@ target_sources(vantorel_core PRIVATE
     files/Commands.cpp
     files/ErrorTexts.h
     files/ErrorTexts.cpp
+    files/ExecutedActionsRecord.h
+    files/ExecutedActionsRecord.cpp
     files/ExportHousekeeping.h
     files/ExportHousekeeping.cpp
     files/FileContext.h
     files/Folders.h
     files/Folders.cpp
+    files/Paths.h
+    files/Paths.cpp
     files/SaveLeftovers.h
     files/SaveLeftovers.cpp
     files/Settings.h

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Paths.h"
+#include "files/Paths.h"
 #include "countdown/CountdownState.h"
-#include "countdown/ExecutedActionsRecord.h"
+#include "files/ExecutedActionsRecord.h"
 #include "datetime/Calendar.h"
 #include "datetime/EventDistance.h"
 #include "datetime/FieldTexts.h"
@@ -10,9 +10,9 @@
 #include "files/Commands.h"
 #include "files/FileContext.h"
 #include "files/Settings.h"
-#include "platform/LocalTime.h"
+#include "datetime/LocalTime.h"
 #include "platform/Platform.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,3 +1,13 @@
 target_sources(vantorel_core PRIVATE
+    session/ActionExecution.cpp
+    session/FieldInput.cpp
+    session/Help.cpp
+    session/Language.cpp
     session/Session.h
-    session/Session.cpp)
+    session/Session.cpp
+    session/Start.cpp
+    session/StartRequest.h
+    session/Steps.cpp
+    session/Tick.cpp
+    session/ValidateReset.cpp
+    session/Warning.cpp)

@@ -1,6 +1,6 @@
 #include "tst_HelpDocument.h"
 
-#include "app/Paths.h"
+#include "files/Paths.h"
 
 #include <QSet>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "datetime/FieldEntry.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/TimeText.h"
-#include "platform/LocalTime.h"
+#include "datetime/LocalTime.h"
 
 #include <QMetaType>
 #include <QStringList>

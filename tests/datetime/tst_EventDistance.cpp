@@ -3,7 +3,7 @@
 #include "DateTimeTestTypes.h"
 #include "datetime/Calendar.h"
 #include "datetime/EventDistance.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QTest>
 #include <QTimeZone>

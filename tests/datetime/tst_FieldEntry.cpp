@@ -2,7 +2,7 @@
 
 #include "DateTimeTestTypes.h"
 #include "datetime/FieldEntry.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QTest>
 

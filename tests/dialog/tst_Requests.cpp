@@ -5,12 +5,12 @@
 
 #include <QComboBox>
 
-Q_DECLARE_METATYPE(CommandLineRequest)
+Q_DECLARE_METATYPE(StartRequest)
 
 using namespace DialogInput;
 
 void RequestsTest::requestIsDoneAsByHand_data() {
-    QTest::addColumn<CommandLineRequest>("request");
+    QTest::addColumn<StartRequest>("request");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("shownAction");
     QTest::addColumn<QString>("armed"); // empty: nothing armed
@@ -19,34 +19,34 @@ void RequestsTest::requestIsDoneAsByHand_data() {
     // The fake clock shows 2023-09-27 09:10:03.
     const QStringList now{"2023", "09", "27", "09", "10", "03"};
     QTest::newRow("--in 2m --action Reboot --start")
-        << CommandLineRequest{std::nullopt, 120, QStringLiteral("Reboot"), true}
+        << StartRequest{std::nullopt, 120, QStringLiteral("Reboot"), true}
         << QStringList{"2023", "09", "27", "09", "12", "03"} << "Reboot"
         << "Reboot"
         << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours";
     QTest::newRow("--at only fills the fields")
-        << CommandLineRequest{LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false}
+        << StartRequest{LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false}
         << QStringList{"2024", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
         << "The commands-file was successfully opened and read.";
     QTest::newRow("--at in the past --start is refused")
-        << CommandLineRequest{LocalTime{2022, 1, 2, 3, 4, 5}, std::nullopt, QString(), true}
+        << StartRequest{LocalTime{2022, 1, 2, 3, 4, 5}, std::nullopt, QString(), true}
         << QStringList{"2022", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
         << "Error. The event date lies in the past. Please revise your input.";
     QTest::newRow("--action only selects it")
-        << CommandLineRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false} << now
+        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false} << now
         << "Hibernate"
         << ""
         << "The commands-file was successfully opened and read.";
     QTest::newRow("an action the list lacks arms nothing")
-        << CommandLineRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true}
+        << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true}
         << QStringList{"2023", "09", "27", "09", "11", "03"} << "Frobnicate"
         << ""
         << "Attention, please select one of the shutdown actions.";
 }
 
 void RequestsTest::requestIsDoneAsByHand() {
-    QFETCH(CommandLineRequest, request);
+    QFETCH(StartRequest, request);
     QFETCH(QStringList, fields);
     QFETCH(QString, shownAction);
     QFETCH(QString, armed);

@@ -3,7 +3,7 @@
 #include "files/FileContext.h"
 #include "support/FakePlatform.h"
 #include "support/SystemForms.h"
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "tst_Settings.h"
 
 #include "FileTestSupport.h"
-#include "countdown/ExecutedActionsRecord.h"
+#include "files/ExecutedActionsRecord.h"
 #include "files/ErrorTexts.h"
 #include "files/Settings.h"
 

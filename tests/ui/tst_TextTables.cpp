@@ -1,6 +1,6 @@
 #include "tst_TextTables.h"
 
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QTest>
 

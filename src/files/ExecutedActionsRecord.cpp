@@ -1,4 +1,4 @@
-#include "countdown/ExecutedActionsRecord.h"
+#include "files/ExecutedActionsRecord.h"
 
 void ExecutedActionsRecord::appendLine(const QString &timeText, const QString &text) {
     m_text += timeText + QStringLiteral(": ") + text + QLatin1Char('\n');

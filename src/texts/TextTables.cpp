@@ -1,4 +1,4 @@
-#include "ui/TextTables.h"
+#include "texts/TextTables.h"
 
 #include <QStringView>
 

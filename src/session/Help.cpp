@@ -1,6 +1,6 @@
 #include "session/Session.h"
 
-#include "app/Paths.h"
+#include "files/Paths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "datetime/LocalTime.h"
+
+#include <QString>
+
+#include <optional>
+
+// What a start of the program asks of the session, from its own command line or from a later
+// start in the same folder; a part left empty asks nothing.
+struct StartRequest {
+    // --at: the event time for the six fields, as a user would type it.
+    std::optional<LocalTime> eventTime;
+    // --in: the event lies this many seconds after the moment the request is taken.
+    std::optional<qint64> delaySeconds;
+    // --action: the name of the action to select, as the action list shows it.
+    QString actionName;
+    // --start: press Start once the fields and the action are set.
+    bool start = false;
+
+    friend bool operator==(const StartRequest &, const StartRequest &) = default;
+};

@@ -1,0 +1,3 @@
+target_sources(vantorel_core PRIVATE
+    texts/TextTables.h
+    texts/TextTables.cpp)
