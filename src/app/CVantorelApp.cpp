@@ -6,7 +6,7 @@
 #include "app/TerminationSignals.h"
 #endif
 
-#include "dialog/CVantorelDlg.h"
+#include "app/Program.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDir>
@@ -85,27 +85,22 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
     }
     DesktopPlatform platform;
-    CVantorelDlg dialog(platform, *workingFolder);
-    dialog.OnInitDialog();
-    platform.setMessageBoxParent(&dialog);
-    connect(&dialog, &QDialog::finished, this, &QCoreApplication::quit);
-    connect(&instance, &SingleInstance::requestReceived, &dialog,
-            [this, &dialog](const QStringList &arguments) {
-                dialog.comeToFront();
-                // The later start has refused bad arguments itself; its folder is this one.
-                const ParsedCommandLine later =
-                    ParseCommandLine(QStringList{applicationFilePath()} + arguments);
-                if (later.outcome == ParsedCommandLine::Outcome::Run) {
-                    dialog.applyRequest(later.options.request);
-                }
-            });
+    Program program(platform, *workingFolder);
+    platform.setMessageBoxParent(&program.dialog);
+    // Everything that can end the program or ask something of it is tied before start-up reads
+    // its files: a message box there runs an event loop in which both may arrive.
+    connect(&program.dialog, &QDialog::finished, this, &QCoreApplication::quit);
+    connect(&instance, &SingleInstance::requestReceived, &program, &Program::takeLaterStart);
 #ifndef Q_OS_WIN
-    connect(&terminationSignals, &TerminationSignals::received, &dialog, &QWidget::close);
+    connect(&terminationSignals, &TerminationSignals::received, &program, &Program::end);
 #elif QT_CONFIG(sessionmanager)
     // Windows ends its session by asking programs to save their data: the closing steps.
-    connect(this, &QGuiApplication::commitDataRequest, &dialog, [&dialog] { dialog.close(); });
+    connect(this, &QGuiApplication::commitDataRequest, &program, &Program::end);
 #endif
-    dialog.show();
-    dialog.applyRequest(options.request);
+    program.session.applyRequest(options.request);
+    if (!program.initialise()) {
+        return 0;
+    }
+    program.show();
     return exec();
 }

@@ -5,7 +5,6 @@
 #include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"
-#include "ui/TrayIcon.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,8 +20,8 @@
 #include <algorithm>
 #include <map>
 
-CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent)
-    : QDialog(parent), m_session(platform, workingFolder), m_groupFrameStyle(new GroupFrameStyle) {
+CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
+    : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle) {
     m_groupFrameStyle->setParent(this);
     setObjectName(QStringLiteral("vantorelDialog"));
     setWindowTitle(QStringLiteral("Vantorel"));
@@ -34,8 +33,6 @@ CVantorelDlg::CVantorelDlg(Platform &platform, const QString &workingFolder, QWi
     resize(units.toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
     connectHandlers();
     followSession();
-    m_trayIcon = new TrayIcon(m_session, *this);
-    connect(m_trayIcon, &TrayIcon::windowWanted, this, &CVantorelDlg::comeToFront);
     // Every press, key and focus change of the window passes here before its control sees it.
     qApp->installEventFilter(this);
 }
@@ -124,39 +121,47 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
 }
 
 void CVantorelDlg::connectHandlers() {
-    const auto onClick = [this](int id, void (CVantorelDlg::*handler)()) {
+    const auto onClick = [this](int id, void (Session::*handler)()) {
         const auto found = std::find_if(ButtonColors().begin(), ButtonColors().end(),
                                         [id](const ButtonColor &color) { return color.id == id; });
-        connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked, this,
-                handler);
+        connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked,
+                &m_session, handler);
     };
-    onClick(1008, &CVantorelDlg::OnReset);
-    onClick(1009, &CVantorelDlg::OnHelp);
-    onClick(1010, &CVantorelDlg::OnLanguageButton);
-    onClick(1011, &CVantorelDlg::OnStart);
-    onClick(1023, &CVantorelDlg::OnValidate);
-    connect(m_invisibleCheckBox, &QCheckBox::clicked, this, &CVantorelDlg::OnInvisibleCheckBox);
+    onClick(1008, &Session::reset);
+    onClick(1009, &Session::openHelp);
+    onClick(1010, &Session::toggleLanguage);
+    onClick(1011, &Session::start);
+    onClick(1023, &Session::validate);
+    onClick(1044, &Session::showLoopTime);
+    connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
     for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
         connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
                 [this, record] { performStep(record); });
     }
-    onClick(1044, &CVantorelDlg::OnLoopButton);
     for (const Field field : AllFields) {
         // Typing, pasting and any other change of a field's text reach the session's fields.
         connect(m_fields[std::size_t(field)], &QLineEdit::textChanged, this,
                 [this, field](const QString &text) {
-                    if (!m_showingFields) {
+                    if (!m_showingSession) {
                         m_session.editField(field, text);
                     }
                 });
     }
-    connect(m_actionCombo, &QComboBox::activated, this, &CVantorelDlg::OnActionSelected);
+    // What the box shows, an item or text typed over one, is what Start arms.
+    connect(m_actionCombo, &QComboBox::editTextChanged, this, [this](const QString &text) {
+        if (!m_showingSession) {
+            m_session.setActionText(text);
+        }
+    });
+    connect(m_actionCombo, &QComboBox::activated, this,
+            [this](int index) { m_session.chooseAction(m_actionCombo->itemText(index)); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
 }
 
 void CVantorelDlg::followSession() {
     connect(&m_session, &Session::infoLineAdded, this, &CVantorelDlg::showInfoLine);
     connect(&m_session, &Session::fieldsChanged, this, &CVantorelDlg::showFields);
+    connect(&m_session, &Session::actionTextChanged, this, &CVantorelDlg::showActionText);
     connect(&m_session, &Session::valueDisplayChanged, this, &CVantorelDlg::showValueDisplay);
     connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);
     connect(&m_session, &Session::hideWhenActiveChanged, this,
@@ -165,14 +170,6 @@ void CVantorelDlg::followSession() {
     connect(&m_session, &Session::focusDeadlineReached, this, [this] { m_buttons[0]->setFocus(); });
     connect(&m_session, &Session::windowAwayRequested, this, &CVantorelDlg::goAway);
     connect(&m_session, &Session::warningWithoutNotification, this, &CVantorelDlg::comeToFront);
-}
-
-void CVantorelDlg::OnTimer() {
-    m_session.tick();
-}
-
-void CVantorelDlg::AddInfoLine(const QString &text) {
-    m_session.AddInfoLine(text);
 }
 
 void CVantorelDlg::showInfoLine(const QString &line) {
@@ -189,14 +186,26 @@ void CVantorelDlg::showInfoLine(const QString &line) {
 }
 
 void CVantorelDlg::showFields() {
-    m_showingFields = true;
+    m_showingSession = true;
     for (const Field field : AllFields) {
         QLineEdit *edit = m_fields[std::size_t(field)];
         if (edit->text() != m_session.fields()[field]) {
             edit->setText(m_session.fields()[field]);
         }
     }
-    m_showingFields = false;
+    m_showingSession = false;
+}
+
+void CVantorelDlg::showActionText() {
+    m_showingSession = true;
+    const QString &text = m_session.actionText();
+    const int item = m_actionCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0) {
+        m_actionCombo->setCurrentIndex(item);
+    } else {
+        m_actionCombo->setEditText(text);
+    }
+    m_showingSession = false;
 }
 
 void CVantorelDlg::showValueDisplay() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/CommandLine.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
 #include "session/Session.h"
@@ -22,38 +21,28 @@ class QPushButton;
 class QStyle;
 class QTimer;
 class QWindow;
-class TrayIcon;
 
 // The program's one window: a view of the session. It owns every control, shows the
 // session's state on them and routes each user action, focus change and pointer move to the
-// session; the handlers keep their names as thin routes.
+// session.
 class CVantorelDlg final : public QDialog {
     Q_OBJECT
 public:
-    CVantorelDlg(Platform &platform, const QString &workingFolder, QWidget *parent = nullptr);
+    explicit CVantorelDlg(Session &session, QWidget *parent = nullptr);
 
-    // Everything that happens before the window is first shown.
+    // Everything that happens before the window is first shown, once the session has read its
+    // files: the looks, the fields and the action list.
     void OnInitDialog();
-
-    // One tick of the 250 ms timer.
-    void OnTimer();
-    void AddInfoLine(const QString &text);
-
-    Session &session() { return m_session; }
-    TrayIcon &trayIcon() const { return *m_trayIcon; }
-    const CountdownState &countdown() const { return m_session.countdown(); }
-    const SettingsValues &settings() const { return m_session.settings(); }
-    const ExecutedActionsRecord &record() const { return m_session.record(); }
-    QTimer *tickTimer() const { return m_session.tickTimer(); }
 
     void setVisible(bool visible) override;
     // Shows the window, un-hidden and restored, in front of the others.
     void comeToFront();
-    // Does what a start of the program asked, as a user would by hand: the event time into
-    // the fields, the action chosen in the list, Start pressed.
-    void applyRequest(const StartRequest &request);
     // The top-left corner of the window's frame, as the settings keep it.
     QPoint framePosition() const;
+
+Q_SIGNALS:
+    // The window was hidden or minimized (away), or came back.
+    void awayChanged(bool away);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -73,6 +62,7 @@ private:
     void showInfoLine(const QString &line);
     void showFields();
     void showValueDisplay();
+    void showActionText();
     void ApplyLanguage();
 
     // Window life.
@@ -93,28 +83,20 @@ private:
     bool windowEventFilter(QEvent *event);
     std::optional<Field> fieldOf(QObject *object) const;
 
-    // The handlers, routed to the session.
-    void OnStart();
-    void OnReset();
-    void OnValidate();
-    void OnHelp();
-    void OnLanguageButton();
-    void OnInvisibleCheckBox();
-    void OnLoopButton();
-    void OnActionSelected(int index);
     void performStep(int record);
+    void emitAwayChanged();
 
-    Session m_session;
+    Session &m_session;
     HeldButtonState m_heldButton;
     bool m_scrollPending = false;
-    // The session's fields are being put on the controls: no typing to pass back.
-    bool m_showingFields = false;
+    // The session's fields or action text are being put on the controls: no typing to pass
+    // back.
+    bool m_showingSession = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
     bool m_ownWindowHadFocus = false;
 
     QStyle *m_groupFrameStyle = nullptr;
-    TrayIcon *m_trayIcon = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};

@@ -3,7 +3,6 @@
 #include <QComboBox>
 
 void CVantorelDlg::OnInitDialog() {
-    m_session.initialise();
     setUpStyles();
     showFields();
     showValueDisplay();

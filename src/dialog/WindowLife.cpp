@@ -2,7 +2,6 @@
 
 #include "datetime/HeldStep.h"
 #include "dialog/Placement.h"
-#include "ui/TrayIcon.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -60,12 +59,12 @@ void CVantorelDlg::showEvent(QShowEvent *event) {
     if (m_firstPaintingDone && !event->spontaneous()) {
         onWindowBack();
     }
-    m_trayIcon->update();
+    emitAwayChanged();
 }
 
 void CVantorelDlg::hideEvent(QHideEvent *event) {
     QDialog::hideEvent(event);
-    m_trayIcon->update();
+    emitAwayChanged();
 }
 
 void CVantorelDlg::changeEvent(QEvent *event) {
@@ -77,7 +76,11 @@ void CVantorelDlg::changeEvent(QEvent *event) {
         !isMinimized()) {
         onWindowBack();
     }
-    m_trayIcon->update();
+    emitAwayChanged();
+}
+
+void CVantorelDlg::emitAwayChanged() {
+    Q_EMIT awayChanged(!isVisible() || isMinimized());
 }
 
 void CVantorelDlg::onFocusWindowChanged(QWindow *focusWindow) {

@@ -62,6 +62,7 @@ void Session::initialise() {
     fillFieldsFromClock();
     ShowRemainingValue();
     m_actionItems = ActionComboItems(m_actions, m_texts);
+    m_actionText = m_actionItems.first();
     m_timer->start();
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "files/Paths.h"
 #include "countdown/CountdownState.h"
-#include "files/ExecutedActionsRecord.h"
 #include "datetime/Calendar.h"
 #include "datetime/EventDistance.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/InputState.h"
-#include "files/Commands.h"
-#include "files/FileContext.h"
-#include "files/Settings.h"
 #include "datetime/LocalTime.h"
+#include "files/Commands.h"
+#include "files/ExecutedActionsRecord.h"
+#include "files/FileContext.h"
+#include "files/Paths.h"
+#include "files/Settings.h"
 #include "platform/Platform.h"
+#include "session/StartRequest.h"
 #include "texts/TextTables.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class QTimer;
 
@@ -61,10 +63,21 @@ public:
 
     void validate();
     void reset();
-    // Arms the item of the action box, nothing when the box shows text of no item of its own.
-    void start(const std::optional<QString> &item);
+    // What the action box shows: an item chosen from the list, or text typed over it. Start
+    // counts what it shows, not an item still selected behind typed text.
+    void setActionText(const QString &text);
+    const QString &actionText() const { return m_actionText; }
+    // Arms the action the box shows; text of no item of its own arms nothing.
+    void start();
     // An item was chosen from the action list; the directory item opens the working folder.
     void chooseAction(const QString &itemText);
+
+    // What a start of the program asks: the event time into the fields as if typed, the action
+    // by its exact name, Start. Requests that come before the session takes them (while
+    // start-up still reads its files, or asks in a message box) wait, in their order.
+    void applyRequest(const StartRequest &request);
+    // From now on requests are done as they come; those that waited are done first.
+    void startTakingRequests();
     void setHideWhenActive(bool hide);
     void toggleLanguage();
     void openHelp();
@@ -107,6 +120,8 @@ Q_SIGNALS:
     // The hide countdown ran out: hide the window, or minimize it.
     void windowAwayRequested(bool hide);
     void countdownChanged();
+    // A request put other text into the action box.
+    void actionTextChanged();
     // The warning could not be shown as a notification: the window, and the tray where there
     // is one, bring it instead.
     void warningWithoutNotification(const QString &summary, const QString &body);
@@ -132,6 +147,7 @@ private:
     // Adds the line that tells why the event cannot be aimed at, if it cannot.
     bool refuseUnreachableEvent(const MeasuredEvent &event);
 
+    void arm(const std::optional<QString> &item);
     void aimAt(const MeasuredEvent &event);
     void warnIfDue();
     void keepAwakeUntilTheAction();
@@ -148,6 +164,9 @@ private:
     Settings m_settings;
     ActionList m_actions;
     QStringList m_actionItems;
+    QString m_actionText;
+    std::vector<StartRequest> m_waitingRequests;
+    bool m_takingRequests = false;
     ExecutedActionsRecord m_record;
     SecondsClock m_secondsClock;
     FieldTexts m_fields;

@@ -3,6 +3,8 @@
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 
+#include <utility>
+
 namespace {
 
 // The separator and the directory item keep the language the list was filled in.
@@ -13,7 +15,15 @@ bool IsInLanguageRows(const QString &text, Msg entry) {
 
 } // namespace
 
-void Session::start(const std::optional<QString> &item) {
+void Session::setActionText(const QString &text) {
+    m_actionText = text;
+}
+
+void Session::start() {
+    arm(m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText) : std::nullopt);
+}
+
+void Session::arm(const std::optional<QString> &item) {
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
@@ -69,5 +79,32 @@ void Session::chooseAction(const QString &itemText) {
     if (IsInLanguageRows(itemText, Msg::DirectoryItem)) {
         // A file browser that does not come up goes unreported.
         m_platform.openWithDesktop(m_paths.workingFolder, this, [](bool) {});
+    }
+}
+
+void Session::applyRequest(const StartRequest &request) {
+    if (!m_takingRequests) {
+        m_waitingRequests.push_back(request);
+        return;
+    }
+    if (request.eventTime) {
+        typeEventTime(*request.eventTime);
+    } else if (request.delaySeconds) {
+        typeEventTime(timeAfter(*request.delaySeconds));
+    }
+    if (!request.actionName.isEmpty()) {
+        // A name the list lacks stands typed in the box, and Start takes it as no action.
+        m_actionText = request.actionName;
+        Q_EMIT actionTextChanged();
+    }
+    if (request.start) {
+        start();
+    }
+}
+
+void Session::startTakingRequests() {
+    m_takingRequests = true;
+    for (const StartRequest &request : std::exchange(m_waitingRequests, {})) {
+        applyRequest(request);
     }
 }

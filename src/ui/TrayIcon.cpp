@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QWidget>
 
 namespace {
 
@@ -17,14 +16,15 @@ QString Duration(qint64 seconds) {
 
 } // namespace
 
-TrayIcon::TrayIcon(Session &session, QWidget &window)
-    : QObject(&window), m_session(session), m_window(window),
-      m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)), m_menu(new QMenu(&window)) {
+TrayIcon::TrayIcon(Session &session, QObject *parent)
+    : QObject(parent), m_session(session),
+      m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)),
+      m_menu(std::make_unique<QMenu>()) {
     m_show = m_menu->addAction(QString(), this, &TrayIcon::windowWanted);
     m_stop = m_menu->addAction(QString(), &m_session, &Session::reset);
     m_postpone = m_menu->addAction(QString(), &m_session, &Session::postpone);
-    m_quit = m_menu->addAction(QString(), &m_window, &QWidget::close);
-    m_icon->setContextMenu(m_menu);
+    m_quit = m_menu->addAction(QString(), this, &TrayIcon::quitWanted);
+    m_icon->setContextMenu(m_menu.get());
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
     connect(&m_session, &Session::countdownChanged, this, &TrayIcon::update);
     connect(&m_session, &Session::languageChanged, this, &TrayIcon::update);
@@ -42,15 +42,20 @@ TrayIcon::TrayIcon(Session &session, QWidget &window)
             update();
         }
     });
-    // Hidden until the window's first showing asks: a window about to show is not away, and an
-    // icon shown for that moment would flash in the desktop's tray.
+    // Hidden until the window's first showing tells: an icon shown for the moment before it
+    // would flash in the desktop's tray.
     renewTexts();
 }
 
 TrayIcon::~TrayIcon() = default;
 
 bool TrayIcon::wanted() const {
-    return m_session.countdown().running || !m_window.isVisible() || m_window.isMinimized();
+    return m_session.countdown().running || m_windowAway;
+}
+
+void TrayIcon::setWindowAway(bool away) {
+    m_windowAway = away;
+    update();
 }
 
 void TrayIcon::update() {

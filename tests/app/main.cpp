@@ -1,10 +1,11 @@
 #include "support/TestMain.h"
 #include "tst_SingleInstance.h"
+#include "tst_StartUpBox.h"
 
 #include <QApplication>
 
 #ifdef Q_OS_WIN
-VANTOREL_TEST_MAIN(QApplication, TestSingleInstance)
+VANTOREL_TEST_MAIN(QApplication, TestSingleInstance, TestStartUpBox)
 #else
 #include "tst_CommandLine.h"
 #include "tst_FirstStart.h"
@@ -13,5 +14,5 @@ VANTOREL_TEST_MAIN(QApplication, TestSingleInstance)
 #include "tst_Termination.h"
 
 VANTOREL_TEST_MAIN(QApplication, TestCommandLine, TestHelpDocument, TestFirstStart,
-                   TestSingleInstance, TestStartOptions, TestTermination)
+                   TestSingleInstance, TestStartOptions, TestStartUpBox, TestTermination)
 #endif

@@ -40,7 +40,7 @@ void TestFirstStart::newSettingsFileTakesTheDesktopsLanguage() {
 
     harness.create();
 
-    QCOMPARE(harness.dialog->settings().language, language);
+    QCOMPARE(harness.session->settings().language, language);
     QCOMPARE(ReadBytes(harness.path(SettingsFile)),
              "Language = " + language.toUtf8() +
                  "\nStartPosition = 0,0\nHideWhenActive = false\nLoopTime = 1\n");
@@ -72,6 +72,6 @@ void TestFirstStart::existingSettingsFileIsNeverChanged() {
 
     harness.create();
 
-    QCOMPARE(harness.dialog->settings().language, language);
+    QCOMPARE(harness.session->settings().language, language);
     QCOMPARE(ReadBytes(harness.path(SettingsFile)), file);
 }

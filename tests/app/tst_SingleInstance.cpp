@@ -86,11 +86,11 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
     harness.start();
     SingleInstance first(harness.folder.path(), runtime.path());
     QVERIFY(first.claim());
-    QObject::connect(&first, &SingleInstance::requestReceived, harness.dialog.get(),
+    QObject::connect(&first, &SingleInstance::requestReceived, harness.dialog,
                      &CVantorelDlg::comeToFront);
 
     for (const auto away : {&QWidget::hide, &QWidget::showMinimized}) {
-        (harness.dialog.get()->*away)();
+        (harness.dialog->*away)();
         QVERIFY(HandToFirst(harness.folder.path(), runtime.path(), {}));
         QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     }

@@ -8,4 +8,5 @@ private Q_SLOTS:
     void signalRunsTheClosingSteps_data();
     void signalRunsTheClosingSteps();
     void signalNeverRunsTheArmedAction();
+    void signalDuringAStartUpBoxEndsTheProgram();
 };

@@ -56,7 +56,7 @@ void TestArmedCountdown::refusedPressKeepsTheArmedAction() {
     StartWithEventAhead(harness, 60);
     SelectAction(harness, "Reboot");
     Click(harness, "startButton");
-    const QString record = harness.dialog->record().text();
+    const QString record = harness.session->record().text();
     RunSeconds(harness, 10);
 
     if (!year.isEmpty()) {
@@ -70,8 +70,8 @@ void TestArmedCountdown::refusedPressKeepsTheArmedAction() {
     }
     Click(harness, qPrintable(button));
 
-    QVERIFY(harness.dialog->countdown().running);
-    QCOMPARE(harness.dialog->record().text(), record);
+    QVERIFY(harness.session->countdown().running);
+    QCOMPARE(harness.session->record().text(), record);
     RunSeconds(harness, 49);
     QVERIFY(harness.platform.commands.isEmpty());
     RunSeconds(harness, 1);
@@ -99,11 +99,11 @@ void TestArmedCountdown::typedTextArmsNothing() {
     TypeIntoActionBox(harness, typed);
     Click(harness, "startButton");
 
-    QCOMPARE(harness.dialog->countdown().running, !armed.isEmpty());
+    QCOMPARE(harness.session->countdown().running, !armed.isEmpty());
     if (armed.isEmpty()) {
         QCOMPARE(harness.lastInfoText(), "Attention, please select one of the shutdown actions.");
     } else {
-        QCOMPARE(harness.dialog->countdown().selectedActionName, armed);
+        QCOMPARE(harness.session->countdown().selectedActionName, armed);
     }
 }
 
@@ -157,7 +157,7 @@ void TestArmedCountdown::acrossAChangeOfTheClocks() {
         QCOMPARE(harness.lastInfoText(),
                  "Error. The event time does not exist on that day: the clocks skip it when they "
                  "change to daylight saving time. Please revise your input.");
-        QVERIFY(!harness.dialog->countdown().running);
+        QVERIFY(!harness.session->countdown().running);
         return;
     }
     QVERIFY2(harness.lastInfoText().startsWith(

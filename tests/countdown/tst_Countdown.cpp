@@ -16,7 +16,7 @@ void TestCountdown::eventOneSecondAheadRunsFourTicksAfterStart() {
     StartWithEventAhead(harness, 1);
     Click(harness, "startButton");
     QCOMPARE(RemainingValue(harness), "00001");
-    QVERIFY(harness.dialog->countdown().running);
+    QVERIFY(harness.session->countdown().running);
 
     harness.ticks(3);
     QVERIFY(harness.platform.commands.isEmpty());
@@ -24,7 +24,7 @@ void TestCountdown::eventOneSecondAheadRunsFourTicksAfterStart() {
     harness.ticks(1);
     QCOMPARE(RemainingValue(harness), "00000");
     QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
-    QVERIFY(!harness.dialog->countdown().running);
+    QVERIFY(!harness.session->countdown().running);
 
     RunSeconds(harness, 20);
     QCOMPARE(harness.platform.commands.size(), 1);
@@ -56,7 +56,7 @@ void TestCountdown::startReportsTheDistance() {
                           "hours"}));
     QCOMPARE(RemainingValue(harness), "05400");
     QCOMPARE(harness.platform.pauses, QList<int>{200});
-    QCOMPARE(harness.dialog->countdown().selectedActionName, "Reboot");
+    QCOMPARE(harness.session->countdown().selectedActionName, "Reboot");
 }
 
 void TestCountdown::eventNowOrPastIsRefused() {
@@ -65,8 +65,8 @@ void TestCountdown::eventNowOrPastIsRefused() {
     Click(harness, "startButton");
     QCOMPARE(harness.lastInfoText(),
              "Error. The event date lies in the past. Please revise your input.");
-    QVERIFY(!harness.dialog->countdown().running);
-    QVERIFY(!harness.dialog->countdown().actionStarted);
+    QVERIFY(!harness.session->countdown().running);
+    QVERIFY(!harness.session->countdown().actionStarted);
 }
 
 void TestCountdown::windowIsMinimizedAfterElevenHideLines() {
@@ -96,7 +96,7 @@ void TestCountdown::invisibleWindowIsHidden() {
     Click(harness, "startButton");
     harness.ticks(44);
     QVERIFY(!harness.dialog->isVisible());
-    QVERIFY(harness.dialog->settings().hideWhenActive);
+    QVERIFY(harness.session->settings().hideWhenActive);
 }
 
 void TestCountdown::resetDuringTheHideCountdownStopsEverything() {
@@ -118,10 +118,10 @@ void TestCountdown::secondStartRearms() {
     StartWithEventAhead(harness, 3600);
     Click(harness, "startButton");
     harness.ticks(20);
-    QCOMPARE(harness.dialog->countdown().hideCountdown, 6);
+    QCOMPARE(harness.session->countdown().hideCountdown, 6);
     Click(harness, "startButton");
-    QCOMPARE(harness.dialog->countdown().hideCountdown, 11);
-    QCOMPARE(harness.dialog->record().text().count("Selected Action: Shutdown"), 2);
+    QCOMPARE(harness.session->countdown().hideCountdown, 11);
+    QCOMPARE(harness.session->record().text().count("Selected Action: Shutdown"), 2);
 }
 
 void TestCountdown::validateDuringACountdownRetargetsIt() {
@@ -184,8 +184,8 @@ void TestCountdown::ticksDuringAMessageBoxAreNotCounted() {
     };
     SelectAction(harness, "Open Vantorel Directory");
     SetFieldsToTime(harness, harness.platform.after(60));
-    const int before = harness.dialog->countdown().tickCounter;
+    const int before = harness.session->countdown().tickCounter;
     Click(harness, "startButton");
     QCOMPARE(harness.platform.messageBoxes.size(), 1);
-    QCOMPARE(harness.dialog->countdown().tickCounter, before);
+    QCOMPARE(harness.session->countdown().tickCounter, before);
 }

@@ -119,7 +119,9 @@ void TestExecutedActions::actionMissingFromTheListRunsNothing() {
     combo->setCurrentIndex(0);
     Click(harness, "startButton");
     RunSeconds(harness, 1);
-    QCOMPARE(harness.lastInfoText(), QString::fromUtf8("Execute() - Gewählte Aktion: Not listed"));
+    // Only the session's own actions arm; an item the box alone shows is no action.
+    QVERIFY(!harness.session->countdown().running);
+    QCOMPARE(harness.lastInfoText(), "Attention, please select one of the shutdown actions.");
     QVERIFY(harness.platform.commands.isEmpty());
     QVERIFY(ExportFiles(harness).isEmpty());
 }

@@ -27,8 +27,8 @@ void TestStartRefusal::separatorAndDirectoryItemsAreRefused() {
     QCOMPARE(harness.platform.messageBoxes[0].icon, Platform::BoxIcon::None);
     // Only the press itself is reported.
     QCOMPARE(harness.infoLines().size(), lines + 1);
-    QVERIFY(!harness.dialog->countdown().running);
-    QVERIFY(!harness.dialog->countdown().actionStarted);
+    QVERIFY(!harness.session->countdown().running);
+    QVERIFY(!harness.session->countdown().actionStarted);
 }
 
 void TestStartRefusal::sixthRefusalShowsNoBox() {
@@ -39,7 +39,7 @@ void TestStartRefusal::sixthRefusalShowsNoBox() {
         Click(harness, "startButton");
     }
     QCOMPARE(harness.platform.messageBoxes.size(), 5);
-    QCOMPARE(harness.dialog->countdown().refusedStarts, 7);
+    QCOMPARE(harness.session->countdown().refusedStarts, 7);
 }
 
 void TestStartRefusal::itemsFilledInEnglishAreRefusedInGerman() {
@@ -60,7 +60,7 @@ void TestStartRefusal::startWithoutAChosenItemArmsNothing() {
     harness.child<QComboBox>("actionCombo")->setCurrentIndex(-1);
     Click(harness, "startButton");
     QCOMPARE(harness.lastInfoText(), "Attention, please select one of the shutdown actions.");
-    QVERIFY(!harness.dialog->countdown().running);
+    QVERIFY(!harness.session->countdown().running);
     QVERIFY(harness.platform.messageBoxes.isEmpty());
 }
 

@@ -52,7 +52,7 @@ void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage() {
              failure + harness.path(u"_Exports/2023-09-27_09.10.04 ExecutedActions.txt"_s) +
                  reason);
     // The record waits in memory for the next export file.
-    QVERIFY(harness.dialog->record().text().endsWith(u": "_s + ShutdownCommandLine + u'\n'));
+    QVERIFY(harness.session->record().text().endsWith(u": "_s + ShutdownCommandLine + u'\n'));
 }
 
 void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {

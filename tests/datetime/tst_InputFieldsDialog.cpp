@@ -213,5 +213,5 @@ void TestInputFieldsDialog::textChangedWithoutTheFocusIsChecked() {
     QCOMPARE(hour->text(), "09");
     QVERIFY(harness.infoTexts().contains(
         "Input error in box: Hour. The input number was too big: 945. Please repeat the input."));
-    QVERIFY(!harness.dialog->countdown().running);
+    QVERIFY(!harness.session->countdown().running);
 }

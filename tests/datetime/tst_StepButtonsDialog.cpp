@@ -56,7 +56,7 @@ void TestStepButtonsDialog::loopTimeShowsForSixTicksThenTheRemainingSecondsRetur
     Click(harness, "loopPlusButton");
     QCOMPARE(title->labelText(), "Loop Time [sec]");
     QCOMPARE(value->labelText(), "02");
-    QCOMPARE(harness.dialog->settings().loopTicks(), 8);
+    QCOMPARE(harness.session->settings().loopTicks(), 8);
     harness.ticks(3);
     // Each further step keeps the display another six ticks.
     Click(harness, "loopPlusButton");
@@ -72,11 +72,11 @@ void TestStepButtonsDialog::loopTimeStaysWithinOneToSixty() {
     DialogHarness harness;
     harness.start();
     Click(harness, "loopMinusButton");
-    QCOMPARE(harness.dialog->settings().loopTime, 1);
+    QCOMPARE(harness.session->settings().loopTime, 1);
     for (int step = 0; step < 70; ++step) {
         Click(harness, "loopPlusButton");
     }
-    QCOMPARE(harness.dialog->settings().loopTime, 60);
+    QCOMPARE(harness.session->settings().loopTime, 60);
     QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "60");
 }
 

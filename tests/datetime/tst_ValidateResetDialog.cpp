@@ -84,7 +84,7 @@ void TestValidateResetDialog::resetShowsTheClockAndRecordsTheStop() {
     QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "11", "00", "00"}));
     QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
     QVERIFY(
-        harness.dialog->record().text().endsWith("2023-09-27_11.00.00: Shutdown was stopped.\n"));
+        harness.session->record().text().endsWith("2023-09-27_11.00.00: Shutdown was stopped.\n"));
     // The fallback values stay those of the start.
     TypeInto(harness, "hourEdit", "99");
     ClickBackground(harness);

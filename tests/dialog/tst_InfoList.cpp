@@ -9,7 +9,7 @@ void InfoListTest::numbersLinesInTheOrderTheyWereAdded() {
     harness.start();
     const int before = harness.child<QListWidget>("infoList")->count();
     for (int line = before + 1; line <= 105; ++line) {
-        harness.dialog->AddInfoLine(QStringLiteral("line %1").arg(line));
+        harness.session->AddInfoLine(QStringLiteral("line %1").arg(line));
     }
     const QStringList lines = harness.infoLines();
     QCOMPARE(lines.size(), 105);
@@ -24,7 +24,7 @@ void InfoListTest::emptyTextGivesOnlyTheNumber() {
     DialogHarness harness;
     harness.start();
     const qsizetype number = harness.infoLines().size() + 1;
-    harness.dialog->AddInfoLine(QString());
+    harness.session->AddInfoLine(QString());
     QCOMPARE(harness.infoLines().last(),
              QStringLiteral("%1: ").arg(number, 2, 10, QLatin1Char('0')));
 }
@@ -34,9 +34,9 @@ void InfoListTest::newestLineIsScrolledIntoView() {
     harness.start();
     auto *list = harness.child<QListWidget>("infoList");
     for (int line = 0; line < 50; ++line) {
-        harness.dialog->AddInfoLine(QStringLiteral("line"));
+        harness.session->AddInfoLine(QStringLiteral("line"));
     }
-    harness.dialog->AddInfoLine(QString(400, QLatin1Char('x')));
+    harness.session->AddInfoLine(QString(400, QLatin1Char('x')));
     QCoreApplication::processEvents();
     const QRect newest = list->visualItemRect(list->item(list->count() - 1));
     QVERIFY(list->viewport()->rect().intersects(newest));

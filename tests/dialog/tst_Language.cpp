@@ -35,7 +35,7 @@ void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     QCOMPARE(language->text(), "German");
     QCOMPARE(harness.child<CColoredLabel>("hourLabel")->labelText(), "Hour");
     QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(), "Opens the Help file");
-    QCOMPARE(harness.dialog->settings().language, "English");
+    QCOMPARE(harness.session->settings().language, "English");
 }
 
 void LanguageTest::unknownLanguageShowsGermanAndFirstPressGivesEnglish() {
@@ -45,7 +45,7 @@ void LanguageTest::unknownLanguageShowsGermanAndFirstPressGivesEnglish() {
     harness.start();
     QCOMPARE(harness.child<QPushButton>("startButton")->toolTip(), "Startet den Vantorel");
     QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
-    QCOMPARE(harness.dialog->settings().language, "English");
+    QCOMPARE(harness.session->settings().language, "English");
     QCOMPARE(harness.child<QPushButton>("startButton")->toolTip(), "Starts the Vantorel");
 }
 

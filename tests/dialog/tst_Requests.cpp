@@ -54,13 +54,13 @@ void RequestsTest::requestIsDoneAsByHand() {
 
     DialogHarness harness;
     harness.start();
-    harness.dialog->applyRequest(request);
+    harness.session->applyRequest(request);
 
     QCOMPARE(Fields(harness), fields);
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), shownAction);
-    QCOMPARE(harness.dialog->countdown().running, !armed.isEmpty());
+    QCOMPARE(harness.session->countdown().running, !armed.isEmpty());
     if (!armed.isEmpty()) {
-        QCOMPARE(harness.dialog->countdown().selectedActionName, armed);
+        QCOMPARE(harness.session->countdown().selectedActionName, armed);
     }
     QCOMPARE(harness.lastInfoText(), lastLine);
 }

@@ -39,7 +39,7 @@ void StartUpTest::createsTheFourFoldersInAnEmptyWorkingFolder() {
 void StartUpTest::secondStartCreatesNothingNew() {
     DialogHarness harness;
     harness.create();
-    harness.dialog.reset();
+    harness.discard();
     const QStringList before = Snapshot(harness.folder.path());
     harness.create();
     QCOMPARE(Snapshot(harness.folder.path()), before);

@@ -153,7 +153,7 @@ void StartUpFilesTest::textsAreEnglishUntilALanguageIsKnown() {
                           "The commands-file was successfully opened and read."}));
     QCOMPARE(ComboItems(harness).mid(2),
              (QStringList{QString(30, u'-'), "Open Vantorel Directory"}));
-    QCOMPARE(harness.dialog->record().text(),
+    QCOMPARE(harness.session->record().text(),
              "2023-09-27_09.10.03: Start of the Vantorel application.\n");
 }
 

@@ -21,7 +21,7 @@ void ArmInSeconds(DialogHarness &harness, qint64 seconds) {
 }
 
 QAction *MenuItem(const DialogHarness &harness, int index) {
-    return harness.dialog->trayIcon().menu()->actions().at(index);
+    return harness.tray().menu()->actions().at(index);
 }
 
 } // namespace
@@ -29,7 +29,7 @@ QAction *MenuItem(const DialogHarness &harness, int index) {
 void TrayTest::shownWhileArmedOrAway() {
     DialogHarness harness;
     harness.start();
-    TrayIcon &tray = harness.dialog->trayIcon();
+    TrayIcon &tray = harness.tray();
     QVERIFY(!tray.wanted());
     QCOMPARE(tray.toolTip(), "Vantorel: no action armed");
 
@@ -59,11 +59,11 @@ void TrayTest::shownWhileArmedOrAway() {
 void TrayTest::notShownAroundTheFirstShowing() {
     DialogHarness harness;
     harness.create();
-    const auto *icon = harness.dialog->findChild<QSystemTrayIcon *>();
+    const auto *icon = harness.tray().findChild<QSystemTrayIcon *>();
     QVERIFY(icon);
     QVERIFY(!icon->isVisible());
     harness.dialog->show();
-    QVERIFY(QTest::qWaitForWindowExposed(harness.dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(harness.dialog));
     QVERIFY(!icon->isVisible());
 }
 
@@ -77,13 +77,13 @@ void TrayTest::menuShowsStopsPostponesAndQuits() {
     QVERIFY(harness.dialog->isVisible());
 
     MenuItem(harness, 2)->trigger();
-    QVERIFY(harness.dialog->record().text().endsWith(
+    QVERIFY(harness.session->record().text().endsWith(
         ": Postponed by 10 minutes: Shutdown now runs at 2023-09-27 09:30:03.\n"));
     QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "09", "30", "03"}));
 
     MenuItem(harness, 1)->trigger();
-    QVERIFY(!harness.dialog->countdown().running);
-    QVERIFY(harness.dialog->record().text().endsWith(": Shutdown was stopped.\n"));
+    QVERIFY(!harness.session->countdown().running);
+    QVERIFY(harness.session->record().text().endsWith(": Shutdown was stopped.\n"));
     QVERIFY(!MenuItem(harness, 1)->isEnabled());
     QVERIFY(!MenuItem(harness, 2)->isEnabled());
 
@@ -100,5 +100,5 @@ void TrayTest::speaksTheLanguage() {
     QCOMPARE(MenuItem(harness, 1)->text(), "Countdown stoppen");
     QCOMPARE(MenuItem(harness, 2)->text(), "10 Minuten verschieben");
     QCOMPARE(MenuItem(harness, 3)->text(), "Beenden");
-    QCOMPARE(harness.dialog->trayIcon().toolTip(), "Vantorel: keine Aktion gestartet");
+    QCOMPARE(harness.tray().toolTip(), "Vantorel: keine Aktion gestartet");
 }

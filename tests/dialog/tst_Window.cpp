@@ -95,7 +95,7 @@ void WindowTest::controlsFollowTheTemplateTabOrder() {
         if (widget->focusPolicy() & Qt::TabFocus) {
             if (previous) {
                 QWidget *next = previous->nextInFocusChain();
-                while (next->parentWidget() != harness.dialog.get() ||
+                while (next->parentWidget() != harness.dialog ||
                        !(next->focusPolicy() & Qt::TabFocus)) {
                     next = next->nextInFocusChain();
                 }
@@ -138,7 +138,7 @@ void WindowTest::escapeEndsWithoutClosingSteps() {
     harness.start();
     const QString settingsFile = harness.path(QStringLiteral("_Settings/Settings.txt"));
     harness.writeFile(QStringLiteral("_Settings/Settings.txt"), "marker");
-    QSignalSpy finished(harness.dialog.get(), &QDialog::finished);
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
 
     QTest::keyClick(harness.child<QPushButton>("startButton"), Qt::Key_Escape);
 
@@ -155,7 +155,7 @@ void WindowTest::enterPressesNothing() {
     harness.start();
     auto *start = harness.child<QPushButton>("startButton");
     QSignalSpy clicked(start, &QPushButton::clicked);
-    QSignalSpy finished(harness.dialog.get(), &QDialog::finished);
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
     start->setFocus();
     QTest::keyClick(start, Qt::Key_Return);
     QTest::keyClick(start, Qt::Key_Enter);

@@ -21,7 +21,7 @@ QString StoredPositionAfterARun(DialogHarness &harness, const QByteArray &startP
                       "Language = English\nStartPosition = " + startPosition + "\n");
     harness.start();
     harness.dialog->close();
-    harness.dialog.reset();
+    harness.discard();
     QFile file(harness.path(QStringLiteral("_Settings/Settings.txt")));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};

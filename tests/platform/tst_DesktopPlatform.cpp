@@ -3,6 +3,7 @@
 #include "datetime/ZoneTime.h"
 #include "platform/DesktopPlatform.h"
 #include "session/Session.h"
+#include "support/SessionInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,12 +101,10 @@ void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
     Session session(platform, folder.path());
     session.initialise();
     const LocalTime now = platform.localTime();
-    const FieldTexts event = FieldTextsOf(
-        LocalTimeAt(MomentsShowing(now, platform.timeZone()).constLast() + 1, platform.timeZone()));
-    for (const Field field : AllFields) {
-        session.editField(field, event[field]);
-    }
-    session.start(QStringLiteral("Fail slowly"));
+    ArmAt(
+        session,
+        LocalTimeAt(MomentsShowing(now, platform.timeZone()).constLast() + 1, platform.timeZone()),
+        QStringLiteral("Fail slowly"));
     QVERIFY(session.countdown().running);
 
     // The action runs within a few ticks; the ticks go on while the command sleeps.

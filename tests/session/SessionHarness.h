@@ -1,8 +1,8 @@
 #pragma once
 
-#include "datetime/FieldTexts.h"
 #include "session/Session.h"
 #include "support/FakePlatform.h"
+#include "support/SessionInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,15 +35,12 @@ public:
         session->initialise();
         session->tickTimer()->stop();
         session->firstShown();
+        session->startTakingRequests();
     }
 
     // Arms the action for an event the given seconds after the fake clock.
     void armInSeconds(qint64 seconds, const QString &action = QStringLiteral("Shutdown")) {
-        const FieldTexts fields = FieldTextsOf(platform.after(seconds));
-        for (const Field field : AllFields) {
-            session->editField(field, fields[field]);
-        }
-        session->start(action);
+        ArmAt(*session, platform.after(seconds), action);
     }
 
     // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "support/FakePlatform.h"
 #include "support/PrivateBus.h"
+#include "support/SessionInput.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -67,11 +68,7 @@ void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep(
     Session session(platform, folder.path());
     session.initialise();
     session.tickTimer()->stop();
-    const FieldTexts event = FieldTextsOf(platform.fake.after(61));
-    for (const Field field : AllFields) {
-        session.editField(field, event[field]);
-    }
-    session.start(QStringLiteral("Reboot"));
+    ArmAt(session, platform.fake.after(61), QStringLiteral("Reboot"));
     QTRY_COMPARE(LockReasons(), QStringList{"Reboot runs at 2023-09-27 09:11:04"});
 
     for (int tick = 0; tick < 4; ++tick) {

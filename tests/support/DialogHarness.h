@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
-#include "dialog/CVantorelDlg.h"
+#include "app/Program.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -11,34 +11,49 @@
 
 #include <memory>
 
-// The real window in a fresh temporary working folder, with the fake outside world.
-// Its timer is stopped: tests fire ticks by hand.
+// The program with its real window and tray icon, tied as the program ties them, in a fresh
+// temporary working folder, with the fake outside world. Its timer is stopped: tests fire
+// ticks by hand.
 class DialogHarness {
 public:
     QTemporaryDir folder;
     // The temporary folder, or a folder below it that a test chooses before creating the window.
     QString workingFolder = folder.path();
     FakePlatform platform;
-    std::unique_ptr<CVantorelDlg> dialog;
+    std::unique_ptr<Program> program;
+    // Parts of the program, while it exists.
+    Session *session = nullptr;
+    CVantorelDlg *dialog = nullptr;
 
     QString path(const QString &relative) const { return QDir(workingFolder).filePath(relative); }
 
-    // Builds and initialises the window without showing it.
+    // Builds the program and runs its start-up, without showing the window.
     CVantorelDlg &create() {
-        dialog = std::make_unique<CVantorelDlg>(platform, workingFolder);
-        dialog->OnInitDialog();
-        dialog->tickTimer()->stop();
+        program = std::make_unique<Program>(platform, workingFolder);
+        session = &program->session;
+        dialog = &program->dialog;
+        program->initialise();
+        session->tickTimer()->stop();
         return *dialog;
     }
 
-    // Builds, initialises and shows the window, active, with its first exposure done.
+    // Builds the program and shows the window, active, with its first exposure done.
     CVantorelDlg &start() {
         create();
-        dialog->show();
+        program->show();
         dialog->activateWindow();
-        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog.get());
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(dialog);
         return *dialog;
     }
+
+    // The program goes, as at the end of a run; a test may create it again in the same folder.
+    void discard() {
+        program.reset();
+        session = nullptr;
+        dialog = nullptr;
+    }
+
+    TrayIcon &tray() const { return program->tray; }
 
     template <typename Widget> Widget *child(const char *objectName) const {
         auto *widget = dialog->findChild<Widget *>(QString::fromLatin1(objectName));
@@ -71,7 +86,7 @@ public:
 
     void ticks(int count) {
         for (int tick = 0; tick < count; ++tick) {
-            dialog->OnTimer();
+            session->tick();
         }
     }
 

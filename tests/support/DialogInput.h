@@ -18,7 +18,7 @@ inline QLineEdit *FieldEdit(const DialogHarness &harness, int field) {
 
 // Where the widget's centre lies in the window.
 inline QPoint CentreInWindow(const DialogHarness &harness, const QWidget *widget) {
-    return widget->mapTo(harness.dialog.get(), widget->rect().center());
+    return widget->mapTo(harness.dialog, widget->rect().center());
 }
 
 // Clicks go through the window, as the pointer's do, so the window sees them first.

@@ -1,0 +1,112 @@
+#include "tst_StartUpBox.h"
+
+#include "app/Program.h"
+#include "support/DialogInput.h"
+#include "support/FakePlatform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QByteArray GermanSettings = "Language = Deutsch\nStartPosition = 5,5\n";
+
+// Runs the program's start-up inside the application's event loop, as a box's own loop runs
+// inside it; the loop ends with start-up, whatever an ending inside it asked of the loops.
+bool InitialiseInTheEventLoop(Program &program) {
+    bool initialised = false;
+    QTimer::singleShot(0, qApp, [&] {
+        initialised = program.initialise();
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    return initialised;
+}
+
+void Write(const QString &path, const QByteArray &bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString ReadAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+void TestStartUpBox::endingRunsTheClosingStepsOnceTheFilesAreRead_data() {
+    QTest::addColumn<QString>("unusable");
+    QTest::addColumn<bool>("asFolder");
+
+    // A box before the settings are read, and one after.
+    QTest::newRow("commands folder is a plain file") << u"_Commands"_s << false;
+    QTest::newRow("commands file is a folder") << u"_Commands/Commands.txt"_s << true;
+}
+
+// A session that ends, or Ctrl+C, while a start-up box waits: the box closes, the program ends
+// by its closing steps, and closing keeps what the settings file held.
+void TestStartUpBox::endingRunsTheClosingStepsOnceTheFilesAreRead() {
+    QFETCH(QString, unusable);
+    QFETCH(bool, asFolder);
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(u"_Settings"_s);
+    Write(folder.filePath(u"_Settings/Settings.txt"_s), GermanSettings);
+    if (asFolder) {
+        QVERIFY(QDir(folder.path()).mkpath(unusable));
+    } else {
+        Write(folder.filePath(unusable), "in the way");
+    }
+    FakePlatform platform;
+    Program program(platform, folder.path());
+    platform.duringMessageBox = [&program] {
+        program.end();
+    };
+
+    QVERIFY(!InitialiseInTheEventLoop(program));
+
+    QCOMPARE(platform.messageBoxes.size(), 1);
+    QVERIFY(!program.dialog.isVisible());
+    QVERIFY(ReadAll(folder.filePath(u"_Settings/Settings.txt"_s))
+                .startsWith(u"Language = Deutsch\nStartPosition = "_s));
+    const QStringList exports = QDir(folder.filePath(u"_Exports"_s)).entryList(QDir::Files);
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(ReadAll(folder.filePath(u"_Exports/"_s + exports.first()))
+                .endsWith(TextTables::message(Msg::ManualTermination, Language::German) + u'\n'));
+}
+
+// A later start while a box waits is done once start-up is through, after the program's own
+// request, and not overwritten by the fields' start-up values.
+void TestStartUpBox::laterStartIsDoneOnceTheWindowShows() {
+    QTemporaryDir folder;
+    QDir(folder.path()).mkpath(u"_Commands/Commands.txt"_s);
+    FakePlatform platform;
+    Program program(platform, folder.path());
+    program.session.applyRequest({LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false});
+    platform.duringMessageBox = [&program] {
+        program.takeLaterStart({u"--in"_s, u"2h"_s});
+    };
+
+    QVERIFY(InitialiseInTheEventLoop(program));
+    QCOMPARE(platform.messageBoxes.size(), 1);
+    QVERIFY(!program.dialog.isVisible());
+    program.show();
+
+    // The fake clock reads 2023-09-27 09:10:03.
+    const FieldTexts expected = FieldTextsOf(LocalTime{2023, 9, 27, 11, 10, 3});
+    QCOMPARE(program.session.fields(), expected);
+    for (const Field field : AllFields) {
+        const auto *edit = program.dialog.findChild<QLineEdit *>(
+            QString::fromLatin1(DialogInput::FieldNames[std::size_t(field)]));
+        QCOMPARE(edit->text(), expected[field]);
+    }
+    program.dialog.close();
+}
