@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestChildren.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,12 +64,12 @@ public:
     }
 
     QStringList exportFiles() const {
-        return QDir(workingFolder.filePath(QStringLiteral("_Exports"))).entryList(QDir::Files);
+        return FolderEntries(workingFolder.filePath(QStringLiteral("_Exports")));
     }
 
     QString exportText(const QString &name) const {
-        QFile file(workingFolder.filePath(QStringLiteral("_Exports/") + name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return QString::fromUtf8(
+            ReadWholeFile(workingFolder.filePath(QStringLiteral("_Exports/") + name)));
     }
 
     ~ProgramRun() {

@@ -1,6 +1,7 @@
 #include "tst_FirstStart.h"
 
 #include "support/DialogHarness.h"
+#include "support/TestFiles.h"
 
 #include <QFile>
 
@@ -9,11 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QString SettingsFile = u"_Settings/Settings.txt"_s;
-
-QByteArray ReadBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ void TestFirstStart::newSettingsFileTakesTheDesktopsLanguage() {
     harness.create();
 
     QCOMPARE(harness.session->settings().language, language);
-    QCOMPARE(ReadBytes(harness.path(SettingsFile)),
+    QCOMPARE(ReadWholeFile(harness.path(SettingsFile)),
              "Language = " + language.toUtf8() +
                  "\nStartPosition = 0,0\nHideWhenActive = false\nLoopTime = 1\n");
 }
@@ -73,5 +69,5 @@ void TestFirstStart::existingSettingsFileIsNeverChanged() {
     harness.create();
 
     QCOMPARE(harness.session->settings().language, language);
-    QCOMPARE(ReadBytes(harness.path(SettingsFile)), file);
+    QCOMPARE(ReadWholeFile(harness.path(SettingsFile)), file);
 }

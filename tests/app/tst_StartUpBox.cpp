@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "support/DialogInput.h"
 #include "support/FakePlatform.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,11 +35,6 @@ void Write(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-QString ReadAll(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 } // namespace
@@ -75,11 +71,11 @@ void TestStartUpBox::endingRunsTheClosingStepsOnceTheFilesAreRead() {
 
     QCOMPARE(platform.messageBoxes.size(), 1);
     QVERIFY(!program.dialog.isVisible());
-    QVERIFY(ReadAll(folder.filePath(u"_Settings/Settings.txt"_s))
+    QVERIFY(QString::fromUtf8(ReadWholeFile(folder.filePath(u"_Settings/Settings.txt"_s)))
                 .startsWith(u"Language = Deutsch\nStartPosition = "_s));
-    const QStringList exports = QDir(folder.filePath(u"_Exports"_s)).entryList(QDir::Files);
+    const QStringList exports = FolderEntries(folder.filePath(u"_Exports"_s));
     QCOMPARE(exports.size(), 1);
-    QVERIFY(ReadAll(folder.filePath(u"_Exports/"_s + exports.first()))
+    QVERIFY(QString::fromUtf8(ReadWholeFile(folder.filePath(u"_Exports/"_s + exports.first())))
                 .endsWith(TextTables::message(Msg::ManualTermination, Language::German) + u'\n'));
 }
 

@@ -7,18 +7,8 @@
 
 #include <QComboBox>
 
-// The time as the six fields show it, year first.
-inline QStringList ListOfFields(const LocalTime &time) {
-    const FieldTexts texts = FieldTextsOf(time);
-    QStringList list;
-    for (const Field field : AllFields) {
-        list.append(texts[field]);
-    }
-    return list;
-}
-
 inline void SetFieldsToTime(const DialogHarness &harness, const LocalTime &time) {
-    DialogInput::SetFields(harness, ListOfFields(time));
+    DialogInput::SetFields(harness, FieldList(FieldTextsOf(time)));
 }
 
 // A started window whose fields hold an event the given seconds after the fake clock.
@@ -34,16 +24,6 @@ inline QString RemainingValue(const DialogHarness &harness) {
 inline void SelectAction(const DialogHarness &harness, const QString &name) {
     auto *combo = harness.child<QComboBox>("actionCombo");
     combo->setCurrentIndex(combo->findText(name));
-}
-
-// Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
-inline void RunSeconds(DialogHarness &harness, int seconds) {
-    for (int tick = 1; tick <= seconds * 4; ++tick) {
-        if (tick % 4 == 0) {
-            harness.platform.advanceClock(1);
-        }
-        harness.ticks(1);
-    }
 }
 
 inline int CountLinesEndingWith(const DialogHarness &harness, const QString &end) {

@@ -57,7 +57,7 @@ void TestArmedCountdown::refusedPressKeepsTheArmedAction() {
     SelectAction(harness, "Reboot");
     Click(harness, "startButton");
     const QString record = harness.session->record().text();
-    RunSeconds(harness, 10);
+    harness.runSeconds(10);
 
     if (!year.isEmpty()) {
         FieldEdit(harness, 0)->setText(year);
@@ -72,9 +72,9 @@ void TestArmedCountdown::refusedPressKeepsTheArmedAction() {
 
     QVERIFY(harness.session->countdown().running);
     QCOMPARE(harness.session->record().text(), record);
-    RunSeconds(harness, 49);
+    harness.runSeconds(49);
     QVERIFY(harness.platform.commands.isEmpty());
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
 }
 
@@ -164,10 +164,10 @@ void TestArmedCountdown::acrossAChangeOfTheClocks() {
                  QStringLiteral("Selected user action: Shutdown in %1 seconds").arg(seconds)),
              qPrintable(harness.lastInfoText()));
     QCOMPARE(RemainingValue(harness), NumberText(seconds, 5));
-    RunSeconds(harness, seconds - 1);
+    harness.runSeconds(seconds - 1);
     QVERIFY(harness.platform.commands.isEmpty());
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
     // The action ran when the local clock first showed the event's time.
-    QCOMPARE(ListOfFields(harness.platform.now), event);
+    QCOMPARE(FieldList(FieldTextsOf(harness.platform.now)), event);
 }

@@ -26,7 +26,7 @@ void TestCountdown::eventOneSecondAheadRunsFourTicksAfterStart() {
     QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
     QVERIFY(!harness.session->countdown().running);
 
-    RunSeconds(harness, 20);
+    harness.runSeconds(20);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 
@@ -37,10 +37,10 @@ void TestCountdown::longLoopTimeRunsAtTheFirstStep() {
                       "Language = English\nLoopTime = 60\n");
     StartWithEventAhead(harness, 10);
     Click(harness, "startButton");
-    RunSeconds(harness, 59);
+    harness.runSeconds(59);
     QVERIFY(harness.platform.commands.isEmpty());
     QCOMPARE(RemainingValue(harness), "00010");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
     QCOMPARE(RemainingValue(harness), "00000");
 }
@@ -107,7 +107,7 @@ void TestCountdown::resetDuringTheHideCountdownStopsEverything() {
     QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 2);
     Click(harness, "resetButton");
     QCOMPARE(RemainingValue(harness), "00000");
-    RunSeconds(harness, 60);
+    harness.runSeconds(60);
     QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 2);
     QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     QVERIFY(harness.platform.commands.isEmpty());
@@ -128,12 +128,12 @@ void TestCountdown::validateDuringACountdownRetargetsIt() {
     DialogHarness harness;
     StartWithEventAhead(harness, 3600);
     Click(harness, "startButton");
-    RunSeconds(harness, 2);
+    harness.runSeconds(2);
     SetFieldsToTime(harness, harness.platform.after(3));
     Click(harness, "validateButton");
-    RunSeconds(harness, 2);
+    harness.runSeconds(2);
     QVERIFY(harness.platform.commands.isEmpty());
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 
@@ -141,7 +141,7 @@ void TestCountdown::clockJumpPastTheEventRunsAtTheNextStep() {
     DialogHarness harness;
     StartWithEventAhead(harness, 3600);
     Click(harness, "startButton");
-    RunSeconds(harness, 5);
+    harness.runSeconds(5);
     QCOMPARE(RemainingValue(harness), "03595");
     // A resume from suspend: the clock is far past the event.
     harness.platform.advanceClock(7200);
@@ -156,9 +156,9 @@ void TestCountdown::clockJumpBackDelaysTheAction() {
     DialogHarness harness;
     StartWithEventAhead(harness, 10);
     Click(harness, "startButton");
-    RunSeconds(harness, 5);
+    harness.runSeconds(5);
     harness.platform.advanceClock(-3600);
-    RunSeconds(harness, 60);
+    harness.runSeconds(60);
     QVERIFY(harness.platform.commands.isEmpty());
     QCOMPARE(RemainingValue(harness), "03545");
     harness.platform.advanceClock(3600);

@@ -71,7 +71,7 @@ void TestExecutedActions::actionRunsAfterItsRecordIsWritten() {
         filesWhileRunning = ExportFiles(harness);
     };
     Click(harness, "startButton");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
 
     QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
     QCOMPARE(harness.lastInfoText(), QString::fromUtf8("Execute() - Gewählte Aktion: Reboot"));
@@ -99,7 +99,7 @@ void TestExecutedActions::unwritableExportKeepsTheRecordForTheNextFile() {
     QDir(harness.path(QStringLiteral("_Exports"))).removeRecursively();
     harness.writeFile(QStringLiteral("_Exports"), "");
     Click(harness, "startButton");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
 
     QFile::remove(harness.path(QStringLiteral("_Exports")));
@@ -118,7 +118,7 @@ void TestExecutedActions::actionMissingFromTheListRunsNothing() {
     combo->insertItem(0, QStringLiteral("Not listed"));
     combo->setCurrentIndex(0);
     Click(harness, "startButton");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
     // Only the session's own actions arm; an item the box alone shows is no action.
     QVERIFY(!harness.session->countdown().running);
     QCOMPARE(harness.lastInfoText(), "Attention, please select one of the shutdown actions.");

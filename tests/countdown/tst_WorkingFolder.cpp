@@ -24,7 +24,7 @@ void TestWorkingFolder::worksBelowAFolderNamedOutsideTheAnsiCodePage() {
              "The following number of outdated export files was cleared: 1");
     SelectAction(harness, "Echo");
     Click(harness, "startButton");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
 
     QCOMPARE(harness.platform.commands, QStringList{"cmd /c echo hello > out.txt"});
     QCOMPARE(QDir(harness.path(u"_Exports"_s)).entryList(QDir::Files),

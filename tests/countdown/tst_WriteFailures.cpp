@@ -2,20 +2,12 @@
 
 #include "CountdownFixture.h"
 #include "support/SystemForms.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 
 using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-QString FileText(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? WrittenText(file.readAll()) : QString();
-}
-
-} // namespace
 
 void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage_data() {
     QTest::addColumn<bool>("german");
@@ -45,7 +37,7 @@ void TestWriteFailures::unwritableExportIsReportedInTheCurrentLanguage() {
     QVERIFY(QDir(harness.path(u"_Exports"_s)).removeRecursively());
     harness.writeFile(u"_Exports"_s, "");
     Click(harness, "startButton");
-    RunSeconds(harness, 1);
+    harness.runSeconds(1);
 
     QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(harness.lastInfoText(),
@@ -68,7 +60,8 @@ void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
         u"Attention, the following file could not be written: "_s + settingsFile + u". "_s +
         TextTables::message(Msg::ErrorCodeWas, Language::English) + u"21 (Is a directory)."_s;
     QVERIFY(harness.infoTexts().contains(failure));
-    QVERIFY(FileText(harness.path(u"_Exports/2023-09-27_09.10.03 ExecutedActions.txt"_s))
+    QVERIFY(WrittenText(
+                ReadWholeFile(harness.path(u"_Exports/2023-09-27_09.10.03 ExecutedActions.txt"_s)))
                 .endsWith(u"2023-09-27_09.10.03: "_s + failure +
                           u"\n2023-09-27_09.10.03: No action was started while the Vantorel "
                           u"was running.\n2023-09-27_09.10.03: Manual termination of the "

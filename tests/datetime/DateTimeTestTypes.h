@@ -2,8 +2,9 @@
 
 #include "datetime/FieldEntry.h"
 #include "datetime/FieldTexts.h"
-#include "datetime/TimeText.h"
 #include "datetime/LocalTime.h"
+#include "datetime/TimeText.h"
+#include "support/SessionInput.h"
 
 #include <QMetaType>
 #include <QStringList>
@@ -25,12 +26,4 @@ inline FieldTexts FieldTextsFrom(const QStringList &texts) {
         fields[field] = texts.at(static_cast<qsizetype>(field));
     }
     return fields;
-}
-
-inline QStringList ListOf(const FieldTexts &fields) {
-    QStringList texts;
-    for (const Field field : AllFields) {
-        texts.append(fields[field]);
-    }
-    return texts;
 }

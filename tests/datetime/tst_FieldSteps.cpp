@@ -67,5 +67,5 @@ void TestFieldSteps::stepsWithinBounds() {
     FieldTexts fields = FieldTextsFrom(before.split(u' '));
     StepField(fields, field, step);
 
-    QCOMPARE(ListOf(fields).join(u' '), after);
+    QCOMPARE(FieldList(fields).join(u' '), after);
 }

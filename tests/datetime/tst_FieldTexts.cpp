@@ -8,7 +8,7 @@
 void TestFieldTexts::showsTimeWithFieldDigits() {
     const FieldTexts fields = FieldTextsOf({2023, 9, 27, 9, 0, 3});
 
-    QCOMPARE(ListOf(fields), (QStringList{"2023", "09", "27", "09", "00", "03"}));
+    QCOMPARE(FieldList(fields), (QStringList{"2023", "09", "27", "09", "00", "03"}));
 }
 
 void TestFieldTexts::readsBackWhatItShows() {

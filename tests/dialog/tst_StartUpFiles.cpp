@@ -2,6 +2,7 @@
 
 #include "support/DialogHarness.h"
 #include "support/SystemForms.h"
+#include "support/TestFiles.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,10 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QStringList FilesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 QStringList ComboItems(const DialogHarness &harness) {
     const auto *combo = harness.child<QComboBox>("actionCombo");
@@ -67,7 +64,7 @@ void StartUpFilesTest::housekeepingKeepsUsersOwnFiles() {
 
     QCOMPARE(harness.lastInfoText(),
              "The following number of outdated export files was cleared: 1");
-    QCOMPARE(FilesIn(harness.path(u"_Exports"_s)),
+    QCOMPARE(FolderEntries(harness.path(u"_Exports"_s)),
              (QStringList{"abcd-01-01_x.txt", "todo-12-31_list.txt"}));
 }
 

@@ -11,12 +11,7 @@ using namespace DialogInput;
 namespace {
 
 void ArmInSeconds(DialogHarness &harness, qint64 seconds) {
-    const FieldTexts event = FieldTextsOf(harness.platform.after(seconds));
-    QStringList texts;
-    for (const Field field : AllFields) {
-        texts.append(event[field]);
-    }
-    SetFields(harness, texts);
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(seconds))));
     Click(harness, "startButton");
 }
 
@@ -36,12 +31,7 @@ void TrayTest::shownWhileArmedOrAway() {
     ArmInSeconds(harness, 3661);
     QVERIFY(tray.wanted());
     QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:01:01 left");
-    for (int tick = 1; tick <= 20; ++tick) {
-        if (tick % 4 == 0) {
-            harness.platform.advanceClock(1);
-        }
-        harness.ticks(1);
-    }
+    harness.runSeconds(5);
     QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:00:56 left");
 
     Click(harness, "resetButton");

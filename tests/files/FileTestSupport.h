@@ -3,6 +3,7 @@
 #include "files/FileContext.h"
 #include "support/FakePlatform.h"
 #include "support/SystemForms.h"
+#include "support/TestFiles.h"
 #include "texts/TextTables.h"
 
 #include <QByteArray>
@@ -42,11 +43,6 @@ inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
 }
 
 // The whole file, or a null array when it cannot be read.
-inline QByteArray FileBytes(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline QString EnglishText(Msg entry) {
     return TextTables::message(entry, Language::English);
 }

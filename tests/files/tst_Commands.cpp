@@ -78,7 +78,8 @@ QString PlaceDescription(const QString &path) {
     if (!info.exists()) {
         return u"nothing"_s;
     }
-    return info.isFile() ? u"file "_s + QString::fromLatin1(FileBytes(path).toHex()) : u"other"_s;
+    return info.isFile() ? u"file "_s + QString::fromLatin1(ReadWholeFile(path).toHex())
+                         : u"other"_s;
 }
 
 // The command of each name in turn, or "<none>" where the name has no action.
@@ -268,7 +269,7 @@ void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
              "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
                  "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
     QVERIFY(missingWhileTheBoxWasOpen);
-    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
+    QCOMPARE(ReadWholeFile(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(actions.names(), (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot"}));
     QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
 }
@@ -285,7 +286,7 @@ void TestCommands::reportedFolderShowsNoBoxOfItsOwn() {
     QVERIFY(files.platform.messageBoxes.isEmpty());
     QVERIFY(files.infoLines.isEmpty());
     QCOMPARE(actions.names(), QStringList{"Shutdown"});
-    QCOMPARE(FileBytes(place), QByteArray("kept"));
+    QCOMPARE(ReadWholeFile(place), QByteArray("kept"));
 }
 
 void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
@@ -308,15 +309,15 @@ void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs() {
     }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
-    const QByteArray targetBefore = FileBytes(m_commandsFolder + u"target.txt"_s);
+    const QByteArray targetBefore = ReadWholeFile(m_commandsFolder + u"target.txt"_s);
 
     QCOMPARE(WriteDefaultCommandsFile(m_commandsFile), written);
 
     if (written) {
-        QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
+        QCOMPARE(ReadWholeFile(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     } else {
         QCOMPARE(PlaceDescription(m_commandsFile), before);
-        QCOMPARE(FileBytes(m_commandsFolder + u"target.txt"_s), targetBefore);
+        QCOMPARE(ReadWholeFile(m_commandsFolder + u"target.txt"_s), targetBefore);
     }
 }
 
@@ -337,11 +338,12 @@ void TestCommands::writesTheDefaultFileOnlyIntoAnEmptyFolder() {
     for (const QString &name : filesThere) {
         QVERIFY(WriteBytes(m_commandsFolder + name, "mine # Mine"));
     }
-    const QByteArray before = FileBytes(m_commandsFile);
+    const QByteArray before = ReadWholeFile(m_commandsFile);
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
 
-    QCOMPARE(FileBytes(m_commandsFile), written ? TextFileBytes(DefaultCommandsText()) : before);
+    QCOMPARE(ReadWholeFile(m_commandsFile),
+             written ? TextFileBytes(DefaultCommandsText()) : before);
 }
 
 void TestCommands::missingFolderGetsNoFile() {
@@ -361,14 +363,14 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
     ReadCommandsFile(m_commandsFile, actions, files.context);
 
 #ifdef Q_OS_WIN
-    QCOMPARE(FileBytes(m_commandsFile), QByteArray("\xEF\xBB\xBF"
-                                                   "shutdown /h /f # Hibernate\r\n"
-                                                   "shutdown /l /f # Logoff\r\n"
-                                                   "shutdown /r /f # Reboot"));
+    QCOMPARE(ReadWholeFile(m_commandsFile), QByteArray("\xEF\xBB\xBF"
+                                                       "shutdown /h /f # Hibernate\r\n"
+                                                       "shutdown /l /f # Logoff\r\n"
+                                                       "shutdown /r /f # Reboot"));
     const QStringList commands{"shutdown /s /f", "shutdown /h /f", "shutdown /l /f",
                                "shutdown /r /f"};
 #else
-    QCOMPARE(FileBytes(m_commandsFile),
+    QCOMPARE(ReadWholeFile(m_commandsFile),
              QByteArray("systemctl hibernate # Hibernate\n"
                         "loginctl terminate-session \"$XDG_SESSION_ID\" # Logoff\n"
                         "systemctl reboot # Reboot"));
@@ -399,8 +401,8 @@ void TestCommands::folderWithAnotherFileGetsTheDefaultFileAfterTheBox() {
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
         EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
-    QCOMPARE(FileBytes(m_commandsFile), TextFileBytes(DefaultCommandsText()));
-    QCOMPARE(FileBytes(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
+    QCOMPARE(ReadWholeFile(m_commandsFile), TextFileBytes(DefaultCommandsText()));
+    QCOMPARE(ReadWholeFile(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
     QCOMPARE(ActionComboItems(actions, files.texts),
              (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
                           EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));

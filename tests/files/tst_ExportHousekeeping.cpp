@@ -11,14 +11,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QStringList FilesIn(const QString &folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-} // namespace
-
 void TestExportHousekeeping::init() {
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
@@ -93,7 +85,7 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
 
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
 
-    QCOMPARE(FilesIn(m_exportFolder),
+    QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs),
              (QStringList{upperCaseName, "2020-01-02_folder.txt", "2024-02-20_x.txt",
                           "abcd-01-01_x.txt", "notes.txt", "todo-12-31_list.txt"}));
     QVERIFY(files.infoLines.isEmpty());
@@ -116,7 +108,7 @@ void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context, remover), 2);
 
     QCOMPARE(asked.size(), 3);
-    QCOMPARE(FilesIn(m_exportFolder), QStringList{busy});
+    QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs), QStringList{busy});
     QCOMPARE(files.infoLines,
              QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
                          EnglishText(Msg::ErrorCodeWas) + u"16 (Device or resource busy)."_s});

@@ -75,7 +75,7 @@ void TestFolders::preparesFoldersAndTellsWhyNot() {
     // Nothing of another kind is replaced, and no link is followed to create a folder.
     QVERIFY(!QFileInfo::exists(pathOf(u"nowhere"_s)));
     if (place == Place::PlainFile || place == Place::InsidePlainFile) {
-        QCOMPARE(FileBytes(pathOf(u"_Settings"_s)), QByteArray("kept"));
+        QCOMPARE(ReadWholeFile(pathOf(u"_Settings"_s)), QByteArray("kept"));
     }
 }
 

@@ -14,11 +14,6 @@ bool IsSettingsFileName(QStringView name) {
     return name == u"Settings.txt";
 }
 
-QStringList EntriesOf(const QString &folder) {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
-}
-
 } // namespace
 
 void TestSaveLeftovers::init() {
@@ -71,8 +66,8 @@ void TestSaveLeftovers::removesOnlyPlainLeftoverFiles() {
 
     RemoveSaveLeftovers(m_folder, IsSettingsFileName);
 
-    QCOMPARE(EntriesOf(m_folder), kept);
-    QCOMPARE(FileBytes(m_folder + u"target.txt"_s), QByteArray("x"));
+    QCOMPARE(FolderEntries(m_folder, QDir::AllEntries | QDir::Hidden | QDir::System), kept);
+    QCOMPARE(ReadWholeFile(m_folder + u"target.txt"_s), QByteArray("x"));
 }
 
 void TestSaveLeftovers::recognisesExportFileNames_data() {

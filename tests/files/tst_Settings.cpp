@@ -1,8 +1,8 @@
 #include "tst_Settings.h"
 
 #include "FileTestSupport.h"
-#include "files/ExecutedActionsRecord.h"
 #include "files/ErrorTexts.h"
+#include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
 
 #include <QDir>
@@ -139,7 +139,7 @@ void TestSettings::readsValuesByTheRules() {
     // Without a language line no row is selected yet, and the success line is empty.
     QCOMPARE(files.infoLines, QStringList{SettingsReadText(row)});
     QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(FileBytes(m_path), file);
+    QCOMPARE(ReadWholeFile(m_path), file);
 }
 
 void TestSettings::successfulReadStampsTheStart() {
@@ -174,7 +174,7 @@ void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
 
     ReadSettingsFile(m_path, settings, files.context, record);
 
-    QCOMPARE(FileBytes(m_path), TextFileBytes(DefaultFileText));
+    QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
     QCOMPARE(files.infoLines,
              (QStringList{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)}));
     QVERIFY(settings.deferredMessage.isEmpty());
@@ -224,7 +224,7 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
     QCOMPARE(settings.values.loopTime, 9);
     QVERIFY(files.texts.message(Msg::SettingsRead).isEmpty());
     if (setup == SettingsFileSetup::FolderIsPlainFile) {
-        QCOMPARE(FileBytes(place), QByteArray("kept"));
+        QCOMPARE(ReadWholeFile(place), QByteArray("kept"));
     } else {
         QVERIFY(QFileInfo(place).isDir());
     }

@@ -273,7 +273,7 @@ void TestTextFile::writesUtf8WithLineFeeds() {
     const QString path = pathOf("written.txt");
 
     QCOMPARE(WriteTextFile(path, content), 0);
-    QCOMPARE(FileBytes(path), bytes);
+    QCOMPARE(ReadWholeFile(path), bytes);
 }
 
 void TestTextFile::writeReplacesLongerFile() {
@@ -281,7 +281,7 @@ void TestTextFile::writeReplacesLongerFile() {
     QVERIFY(WriteBytes(path, QByteArray(1000, 'o')));
 
     QCOMPARE(WriteTextFile(path, "x\ny"), 0);
-    QCOMPARE(FileBytes(path), TextFileBytes("x\ny"));
+    QCOMPARE(ReadWholeFile(path), TextFileBytes("x\ny"));
 }
 
 void TestTextFile::failedWriteKeepsWhatWasThere_data() {
@@ -318,7 +318,7 @@ void TestTextFile::failedWriteKeepsWhatWasThere() {
     if (place == WritePlace::Nothing) {
         QVERIFY(!QFileInfo::exists(placePath));
     } else {
-        QCOMPARE(FileBytes(keptFile), QByteArray("kept"));
+        QCOMPARE(ReadWholeFile(keptFile), QByteArray("kept"));
     }
 }
 
@@ -335,7 +335,7 @@ void TestTextFile::writeFailingMidwayKeepsTheOldFile() {
     }
 
     QCOMPARE(error, EFBIG);
-    QCOMPARE(FileBytes(path), QByteArray("old content"));
+    QCOMPARE(ReadWholeFile(path), QByteArray("old content"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList{"settings.txt"});
 #endif
 }

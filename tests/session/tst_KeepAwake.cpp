@@ -1,6 +1,6 @@
 #include "tst_KeepAwake.h"
 
-#include "SessionHarness.h"
+#include "support/SessionHarness.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "tst_Warning.h"
 
-#include "SessionHarness.h"
+#include "support/SessionHarness.h"
 #include "support/SystemForms.h"
 
 #include <QSignalSpy>

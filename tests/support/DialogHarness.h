@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakePlatform.h"
+#include "SessionInput.h"
 #include "app/Program.h"
 
 #include <QDir>
@@ -74,7 +75,7 @@ public:
     QStringList infoTexts() const {
         QStringList texts;
         for (const QString &line : infoLines()) {
-            texts.append(line.section(QStringLiteral(": "), 1, -1));
+            texts.append(WithoutLineNumber(line));
         }
         return texts;
     }
@@ -89,6 +90,9 @@ public:
             session->tick();
         }
     }
+
+    // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
+    void runSeconds(int seconds) { TickSeconds(*session, platform, seconds); }
 
     void writeFile(const QString &relative, const QByteArray &bytes) const {
         QFile file(path(relative));

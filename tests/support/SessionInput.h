@@ -2,6 +2,23 @@
 
 #include "datetime/FieldTexts.h"
 #include "session/Session.h"
+#include "support/FakePlatform.h"
+
+#include <QStringList>
+
+// The six field texts as one list, year first, as the window shows them.
+inline QStringList FieldList(const FieldTexts &fields) {
+    QStringList texts;
+    for (const Field field : AllFields) {
+        texts.append(fields[field]);
+    }
+    return texts;
+}
+
+// An information line without its number: "07: Start pressed." reads "Start pressed.".
+inline QString WithoutLineNumber(const QString &line) {
+    return line.section(QStringLiteral(": "), 1, -1);
+}
 
 // Enters the event time into the six fields as typed text and starts the action named, as a
 // user does in the window.
@@ -12,4 +29,14 @@ inline void ArmAt(Session &session, const LocalTime &event, const QString &actio
     }
     session.setActionText(action);
     session.start();
+}
+
+// Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
+inline void TickSeconds(Session &session, FakePlatform &platform, int seconds) {
+    for (int tick = 1; tick <= seconds * 4; ++tick) {
+        if (tick % 4 == 0) {
+            platform.advanceClock(1);
+        }
+        session.tick();
+    }
 }

@@ -30,8 +30,9 @@ public:
             }
         }
         session = std::make_unique<Session>(platform, folder.path());
-        QObject::connect(session.get(), &Session::infoLineAdded, session.get(),
-                         [this](const QString &line) { infoLines.append(line.section(u' ', 1)); });
+        QObject::connect(
+            session.get(), &Session::infoLineAdded, session.get(),
+            [this](const QString &line) { infoLines.append(WithoutLineNumber(line)); });
         session->initialise();
         session->tickTimer()->stop();
         session->firstShown();
@@ -44,22 +45,9 @@ public:
     }
 
     // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
-    void runSeconds(int seconds) {
-        for (int tick = 1; tick <= seconds * 4; ++tick) {
-            if (tick % 4 == 0) {
-                platform.advanceClock(1);
-            }
-            session->tick();
-        }
-    }
+    void runSeconds(int seconds) { TickSeconds(*session, platform, seconds); }
 
-    QStringList fields() const {
-        QStringList texts;
-        for (const Field field : AllFields) {
-            texts.append(session->fields()[field]);
-        }
-        return texts;
-    }
+    QStringList fields() const { return FieldList(session->fields()); }
 
     QString lastInfoLine() const { return infoLines.isEmpty() ? QString() : infoLines.last(); }
 };
