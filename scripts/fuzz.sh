@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (preset "fuzz") and runs each for a short, bounded time on its
-# corpus in fuzz/corpus/<target>/. Fails when a target crashes or breaks one of its checks.
+# Builds the libFuzzer targets (part of the sanitizer build, preset "sanitize", which uses clang)
+# and runs each for a short, bounded time on its corpus in fuzz/corpus/<target>/. Fails when a
+# target crashes or breaks one of its checks.
 #   FUZZ_SECONDS        time per target (default 20)
-#   FUZZ_BUILD_DIR      build folder (default build/fuzz, as the preset says)
+#   FUZZ_BUILD_DIR      build folder (default build/sanitize, as the preset says)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${FUZZ_SECONDS:-20}
-build_dir=${FUZZ_BUILD_DIR:-$root/build/fuzz}
+build_dir=${FUZZ_BUILD_DIR:-$root/build/sanitize}
 targets=(text_lines_fuzzer settings_fuzzer commands_fuzzer)
 
-cmake --preset fuzz -S "$root" -B "$build_dir"
+cmake --preset sanitize -S "$root" -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the Release build, the
-# address and undefined-behaviour sanitizer build, and a short run of each fuzz target.
+# Installs what is missing, then builds and runs every test: the Release build, the address and
+# undefined-behaviour sanitizer build (clang, with the fuzz targets), a short run of each fuzz
+# target, and each header compiled on its own. Each target of the two builds is compiled as one
+# unit; the time of each phase is printed as it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+phase_start=$SECONDS
+phase() {
+    echo "=== $1 ($((SECONDS - phase_start)) s since the start)"
+}
 
 scripts/install-deps.sh
 jobs=$(nproc)
 
 for preset in release sanitize; do
-    echo "=== ${preset}: build and test"
-    cmake --preset "$preset"
+    phase "${preset}: configure and build"
+    cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --parallel "$jobs"
+    phase "${preset}: tests"
     ctest --preset "$preset" --parallel "$jobs"
 done
 
-echo "=== fuzz"
+phase "fuzz"
 scripts/fuzz.sh
+
+phase "headers on their own"
+scripts/check-headers.py build/release
+
+phase "done"

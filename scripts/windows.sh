@@ -50,6 +50,7 @@ step "configure"
 "$qt_prefix/bin/qt-cmake" --fresh -S "$root" -B "$build_dir" -G Ninja \
     -DCMAKE_BUILD_TYPE=Release \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/MinGW-w64.cmake" \
+    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DVANTOREL_PRECOMPILED_QT=OFF \
     -DVANTOREL_BENCHMARKS=OFF
 cache_value() {
     sed -n "s/^$1:[A-Z]*=//p" "$build_dir/CMakeCache.txt"

@@ -63,6 +63,17 @@ public:
             20000);
     }
 
+    // The process that holds the folder's lock, 0 for none.
+    qint64 lockHolder() const {
+        const QStringList locks =
+            QDir(runtimeFolder.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
+        return locks.isEmpty() ? 0
+                               : ReadWholeFile(runtimeFolder.filePath(locks.first()))
+                                     .split('\n')
+                                     .first()
+                                     .toLongLong();
+    }
+
     QStringList exportFiles() const {
         return FolderEntries(workingFolder.filePath(QStringLiteral("_Exports")));
     }

@@ -144,9 +144,9 @@ void TestSingleInstance::lockOfACrashedProgramDoesNotBlock() {
     QVERIFY(crashed->waitForFinished(20000));
 
     QProcess *next = run.start();
-    // It runs rather than handing over to the crashed one and ending.
-    QVERIFY(!next->waitForFinished(1000));
-    QVERIFY(run.waitUntilListening());
+    // It takes the lock rather than handing over to the crashed one and ending.
+    QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), next->processId(), 20000);
+    QCOMPARE(next->state(), QProcess::Running);
     next->terminate();
     QVERIFY(next->waitForFinished(20000));
     QCOMPARE(next->exitCode(), 0);

@@ -1,8 +1,8 @@
 #include "tst_DesktopPlatform.h"
 
-#include "datetime/ZoneTime.h"
 #include "platform/DesktopPlatform.h"
 #include "session/Session.h"
+#include "support/FakeTimePlatform.h"
 #include "support/SessionInput.h"
 
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -94,26 +95,31 @@ void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
     QFile commands(folder.filePath(QStringLiteral("_Commands/Commands.txt")));
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("_Commands")));
     QVERIFY(commands.open(QIODevice::WriteOnly));
-    commands.write("sleep 1; echo 'it failed' >&2; exit 3 # Fail slowly\n");
+    // The command runs until the test lets it go on.
+    const QString go = folder.filePath(QStringLiteral("go"));
+    commands.write(QStringLiteral("while [ ! -e '%1' ]; do sleep 0.01; done; "
+                                  "echo 'it failed' >&2; exit 3 # Fail slowly\n")
+                       .arg(go)
+                       .toUtf8());
     commands.close();
 
-    DesktopPlatform platform;
+    FakeTimePlatform platform;
     Session session(platform, folder.path());
     session.initialise();
-    const LocalTime now = platform.localTime();
-    ArmAt(
-        session,
-        LocalTimeAt(MomentsShowing(now, platform.timeZone()).constLast() + 1, platform.timeZone()),
-        QStringLiteral("Fail slowly"));
+    session.tickTimer()->stop();
+    ArmAt(session, platform.fake.after(1), QStringLiteral("Fail slowly"));
     QVERIFY(session.countdown().running);
+    TickSeconds(session, platform.fake, 1);
+    QVERIFY(session.record().text().contains(QStringLiteral("Executed Action")));
 
-    // The action runs within a few ticks; the ticks go on while the command sleeps.
-    QTRY_VERIFY_WITH_TIMEOUT(session.record().text().contains(QStringLiteral("Executed Action")),
-                             10000);
+    // The ticks go on while the command runs.
     const int ticksAtTheStart = session.countdown().tickCounter;
+    TickSeconds(session, platform.fake, 1);
+    QVERIFY(session.countdown().tickCounter > ticksAtTheStart);
+    QVERIFY(!session.record().text().contains(QStringLiteral("exit status")));
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(session.record().text().contains(QStringLiteral("exit status")),
                              10000);
-    QVERIFY(session.countdown().tickCounter > ticksAtTheStart);
     QVERIFY(session.record().text().contains(
         QStringLiteral("The executed command ended with the exit status 3. Its first error "
                        "line: it failed\n")));
@@ -126,16 +132,20 @@ void TestDesktopPlatform::commandOutlivesTheProgram() {
 #endif
     QTemporaryDir folder;
     const QString started = folder.filePath(QStringLiteral("started"));
+    const QString go = folder.filePath(QStringLiteral("go"));
     const QString done = folder.filePath(QStringLiteral("done"));
     {
         DesktopPlatform platform;
         QObject program;
         bool ended = false;
-        platform.runCommand(QStringLiteral("touch '%1'; sleep 1; touch '%2'").arg(started, done),
-                            &program, [&ended](const CommandOutcome &) { ended = true; });
+        platform.runCommand(
+            QStringLiteral("touch '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; touch '%3'")
+                .arg(started, go, done),
+            &program, [&ended](const CommandOutcome &) { ended = true; });
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 10000);
         QVERIFY(!ended);
     }
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
 }
 

@@ -1,8 +1,7 @@
 #include "tst_SessionOnTheBus.h"
 
-#include "platform/DesktopPlatform.h"
 #include "session/Session.h"
-#include "support/FakePlatform.h"
+#include "support/FakeTimePlatform.h"
 #include "support/PrivateBus.h"
 #include "support/SessionInput.h"
 
@@ -15,19 +14,11 @@ const QString NotificationService = QStringLiteral("org.freedesktop.Notification
 const QString LogindService = QStringLiteral("org.freedesktop.login1");
 
 // The real notifications and logind over D-Bus, the fake clock and shell of the tests.
-class BusPlatform final : public DesktopPlatform {
+class BusPlatform final : public FakeTimePlatform {
 public:
-    FakePlatform fake;
-
-    LocalTime localTime() override { return fake.localTime(); }
-    QTimeZone timeZone() override { return fake.timeZone(); }
-    void pause(int milliseconds) override { fake.pause(milliseconds); }
     void runCommand(const QString &line, QObject *context,
                     std::function<void(const CommandOutcome &)> ended) override {
         fake.runCommand(line, context, std::move(ended));
-    }
-    void showMessageBox(const QString &text, BoxIcon icon) override {
-        fake.showMessageBox(text, icon);
     }
 };
 

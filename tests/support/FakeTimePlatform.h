@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/DesktopPlatform.h"
+#include "support/FakePlatform.h"
+
+// The real platform on the fake clock: its time, its pauses and its message boxes are those of
+// the fake, so a test moves time on by hand and nothing waits or blocks; shell, desktop,
+// notifications and keeping awake are real.
+class FakeTimePlatform : public DesktopPlatform {
+public:
+    FakePlatform fake;
+
+    LocalTime localTime() override { return fake.localTime(); }
+    QTimeZone timeZone() override { return fake.timeZone(); }
+    void pause(int milliseconds) override { fake.pause(milliseconds); }
+    void showMessageBox(const QString &text, BoxIcon icon) override {
+        fake.showMessageBox(text, icon);
+    }
+};
