@@ -35,9 +35,12 @@ def compile_flags(build_folder: Path) -> list[str]:
 
 
 def check(flags: list[str], header: str) -> str:
-    result = subprocess.run(flags + ["-fsyntax-only", "-x", "c++", header], cwd=ROOT,
-                            capture_output=True, text=True)
-    return "" if result.returncode == 0 else f"FAIL: {header}\n{result.stderr}"
+    # A unit that includes the header and nothing else.
+    result = subprocess.run(flags + ["-fsyntax-only", "-x", "c++", "-"], cwd=ROOT,
+                            input=f'#include "{ROOT / header}"\n', capture_output=True,
+                            text=True)
+    failed = result.returncode != 0 or result.stderr
+    return f"FAIL: {header}\n{result.stderr}" if failed else ""
 
 
 def main() -> int:
