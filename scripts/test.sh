@@ -22,10 +22,15 @@ for preset in release sanitize; do
     ctest --preset "$preset" --parallel "$jobs"
 done
 
-phase "fuzz"
+# The fuzz targets run on one core for a fixed time; the header check takes the other meanwhile.
+phase "fuzz, and each header on its own beside it"
+header_log=build/release/header-check.log
+scripts/check-headers.py build/release >"$header_log" 2>&1 &
+header_check=$!
 scripts/fuzz.sh
-
-phase "headers on their own"
-scripts/check-headers.py build/release
+header_status=0
+wait "$header_check" || header_status=$?
+cat "$header_log"
+((header_status == 0))
 
 phase "done"
