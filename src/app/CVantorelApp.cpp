@@ -86,7 +86,6 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     }
     DesktopPlatform platform;
     Program program(platform, *workingFolder);
-    platform.setMessageBoxParent(&program.dialog);
     // Everything that can end the program or ask something of it is tied before start-up reads
     // its files: a message box there runs an event loop in which both may arrive.
     connect(&program.dialog, &QDialog::finished, this, &QCoreApplication::quit);
@@ -101,6 +100,9 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     if (!program.initialise()) {
         return 0;
     }
+    // Start-up's boxes stand alone: a box that names the window as its parent would make the
+    // window before its first showing, which places it at the position the settings keep.
+    platform.setMessageBoxParent(&program.dialog);
     program.show();
     return exec();
 }
