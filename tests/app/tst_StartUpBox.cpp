@@ -3,6 +3,7 @@
 #include "app/Program.h"
 #include "support/DialogInput.h"
 #include "support/FakePlatform.h"
+#include "support/SystemForms.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
@@ -71,11 +72,11 @@ void TestStartUpBox::endingRunsTheClosingStepsOnceTheFilesAreRead() {
 
     QCOMPARE(platform.messageBoxes.size(), 1);
     QVERIFY(!program.dialog.isVisible());
-    QVERIFY(QString::fromUtf8(ReadWholeFile(folder.filePath(u"_Settings/Settings.txt"_s)))
+    QVERIFY(WrittenText(ReadWholeFile(folder.filePath(u"_Settings/Settings.txt"_s)))
                 .startsWith(u"Language = Deutsch\nStartPosition = "_s));
     const QStringList exports = FolderEntries(folder.filePath(u"_Exports"_s));
     QCOMPARE(exports.size(), 1);
-    QVERIFY(QString::fromUtf8(ReadWholeFile(folder.filePath(u"_Exports/"_s + exports.first())))
+    QVERIFY(WrittenText(ReadWholeFile(folder.filePath(u"_Exports/"_s + exports.first())))
                 .endsWith(TextTables::message(Msg::ManualTermination, Language::German) + u'\n'));
 }
 
