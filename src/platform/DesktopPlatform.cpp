@@ -11,13 +11,42 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 #include <QThread>
 #include <QUrl>
 
+#include <memory>
+
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+#else
+#include <unistd.h>
 #endif
+
+namespace {
+
+// The start of the first line of a command's error output, enough to tell what went wrong;
+// whatever comes after it is dropped as it arrives.
+class FirstLine {
+public:
+    void take(const QByteArray &chunk) {
+        if (m_complete) {
+            return;
+        }
+        const qsizetype end = chunk.indexOf('\n');
+        m_bytes.append(chunk.left(end < 0 ? chunk.size() : end));
+        // Room for the longest characters of the limit in any encoding.
+        m_complete = end >= 0 || m_bytes.size() >= 4 * Limit;
+        m_bytes.truncate(4 * Limit);
+    }
+    QString text() const { return QString::fromLocal8Bit(m_bytes).left(Limit).trimmed(); }
+
+private:
+    static constexpr qsizetype Limit = 200;
+    QByteArray m_bytes;
+    bool m_complete = false;
+};
+
+} // namespace
 
 DesktopPlatform::DesktopPlatform() = default;
 DesktopPlatform::~DesktopPlatform() = default;
@@ -37,26 +66,18 @@ void DesktopPlatform::pause(int milliseconds) {
 
 void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
                                  std::function<void(const CommandOutcome &)> ended) {
-    // The error output goes to a file rather than a pipe, so a command that outlives the
-    // program can still write it.
-    QTemporaryFile errorFile(QDir::tempPath() + QStringLiteral("/vantorel-command-XXXXXX.err"));
-    errorFile.setAutoRemove(false);
-    if (!errorFile.open()) {
-        ended({true, -1, errorFile.errorString()});
-        return;
-    }
-    const QString errorPath = errorFile.fileName();
-    errorFile.close();
-
     auto *process = new QProcess(context);
+    // The output goes where the program's goes; the error output comes through a pipe, of which
+    // only the start of the first line is kept, so memory stays flat whatever a command writes.
     process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    process->setStandardErrorFile(errorPath);
-    const auto finish = [process, errorPath, ended](CommandOutcome outcome) {
-        QFile errors(errorPath);
-        if (errors.open(QIODevice::ReadOnly) && outcome.firstErrorLine.isEmpty()) {
-            outcome.firstErrorLine = QString::fromLocal8Bit(errors.readLine()).trimmed();
+    auto firstLine = std::make_shared<FirstLine>();
+    QObject::connect(process, &QProcess::readyReadStandardError, context,
+                     [process, firstLine] { firstLine->take(process->readAllStandardError()); });
+    const auto finish = [process, firstLine, ended](CommandOutcome outcome) {
+        firstLine->take(process->readAllStandardError());
+        if (outcome.firstErrorLine.isEmpty()) {
+            outcome.firstErrorLine = firstLine->text();
         }
-        errors.remove();
         process->deleteLater();
         ended(outcome);
     };
@@ -79,7 +100,9 @@ void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
 #else
     // The line runs in a shell of its own behind an outer one, which alone goes down with
     // this process object when the program ends: the command itself runs on. The line is
-    // handed over as the outer shell's $0, never pasted into its script.
+    // handed over as the outer shell's $0, never pasted into its script. Both run in a session
+    // of their own, so a hang-up of the program's terminal does not end the command.
+    process->setChildProcessModifier([] { ::setsid(); });
     process->start(
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("/bin/sh -c \"$0\" & wait $!"), commandLine});

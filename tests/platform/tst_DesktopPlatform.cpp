@@ -4,6 +4,7 @@
 #include "session/Session.h"
 #include "support/FakeTimePlatform.h"
 #include "support/SessionInput.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,10 @@
 #include <QTimer>
 
 #include <optional>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -183,4 +188,86 @@ void TestDesktopPlatform::commandLineReachesTheShellAsItStands() {
     QCOMPARE(outcome->exitCode, exitCode);
     QFile file(output);
     QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), written);
+}
+
+void TestDesktopPlatform::errorOutputKeepsTheStartOfItsFirstLine_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("firstLine");
+
+    QTest::newRow("nothing") << "exit 1" << QString();
+    QTest::newRow("lines") << "echo first >&2; echo second >&2; exit 1"
+                           << "first";
+    // The whole of it once made the program hold gigabytes and the record a line as long.
+    QTest::newRow("a line of 50 MB")
+        << "head -c 50000000 /dev/zero | tr '\\0' x >&2; exit 1" << QString(200, u'x');
+    QTest::newRow("50 MB after a short line")
+        << "echo short >&2; head -c 50000000 /dev/zero >&2; exit 1"
+        << "short";
+}
+
+void TestDesktopPlatform::errorOutputKeepsTheStartOfItsFirstLine() {
+#ifdef Q_OS_WIN
+    QSKIP("The command lines are written for /bin/sh");
+#endif
+    QFETCH(QString, command);
+    QFETCH(QString, firstLine);
+    DesktopPlatform platform;
+    QObject context;
+    std::optional<CommandOutcome> outcome;
+
+    platform.runCommand(command, &context,
+                        [&outcome](const CommandOutcome &ended) { outcome = ended; });
+
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 30000);
+    QCOMPARE(outcome->exitCode, 1);
+    QCOMPARE(outcome->firstErrorLine, firstLine);
+}
+
+// Closing the terminal the program was started from sends a hang-up to its process group:
+// a command it started must not be in that group, nor in the terminal's session.
+void TestDesktopPlatform::commandRunsInASessionOfItsOwn() {
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the session from /proc");
+#else
+    QTemporaryDir folder;
+    const QString written = folder.filePath(QStringLiteral("session"));
+    DesktopPlatform platform;
+    QObject context;
+    std::optional<CommandOutcome> outcome;
+
+    platform.runCommand(QStringLiteral("cut -d ' ' -f 6 /proc/$$/stat > '%1'").arg(written),
+                        &context, [&outcome](const CommandOutcome &ended) { outcome = ended; });
+
+    QTRY_VERIFY(outcome.has_value());
+    const qint64 commandSession = ReadWholeFile(written).trimmed().toLongLong();
+    QVERIFY(commandSession > 0);
+    QVERIFY(commandSession != ::getsid(0));
+#endif
+}
+
+// The error output of a command that runs on after the program ended leaves no file behind.
+void TestDesktopPlatform::commandLeavesNothingInTheTemporaryFolder() {
+#ifdef Q_OS_WIN
+    QSKIP("The command line is written for /bin/sh");
+#endif
+    QTemporaryDir temporary;
+    QTemporaryDir folder;
+    const QString go = folder.filePath(QStringLiteral("go"));
+    const QString done = folder.filePath(QStringLiteral("done"));
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    {
+        DesktopPlatform platform;
+        QObject program;
+        platform.runCommand(
+            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.01; done; touch '%2'").arg(go, done),
+            &program, [](const CommandOutcome &) {});
+        platform.runCommand(QStringLiteral("echo ended >&2; exit 2"), &program,
+                            [](const CommandOutcome &) {});
+        QTest::qWait(0);
+    }
+    qputenv("TMPDIR", savedTemporary);
+    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
+    QCOMPARE(FolderEntries(temporary.path(), QDir::AllEntries | QDir::Hidden), QStringList());
 }

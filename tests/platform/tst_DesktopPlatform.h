@@ -11,4 +11,8 @@ private Q_SLOTS:
     void commandOutlivesTheProgram();
     void commandLineReachesTheShellAsItStands_data();
     void commandLineReachesTheShellAsItStands();
+    void errorOutputKeepsTheStartOfItsFirstLine_data();
+    void errorOutputKeepsTheStartOfItsFirstLine();
+    void commandRunsInASessionOfItsOwn();
+    void commandLeavesNothingInTheTemporaryFolder();
 };
