@@ -7,6 +7,7 @@
 #endif
 
 #include "app/Program.h"
+#include "app/RuntimeFolder.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDir>
@@ -78,8 +79,7 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     if (!workingFolder) {
         return 1;
     }
-    SingleInstance instance(*workingFolder,
-                            QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
         return instance.handToFirst(arguments().mid(1)) ? 0 : 1;

@@ -19,7 +19,7 @@ QString FolderKey(const QString &workingFolder) {
 
 SingleInstance::SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                                QObject *parent)
-    : QObject(parent),
+    : QObject(parent), m_runtimeFolder(runtimeFolder),
       m_channelName(runtimeFolder + QStringLiteral("/vantorel-") + FolderKey(workingFolder)),
       m_lock(m_channelName + QStringLiteral(".lock")) {
     // Only a lock whose process has gone is stale, however old it is.
@@ -27,6 +27,10 @@ SingleInstance::SingleInstance(const QString &workingFolder, const QString &runt
 }
 
 bool SingleInstance::claim() {
+    // Without a private folder for them, no lock and no channel: the program runs unguarded.
+    if (m_runtimeFolder.isEmpty()) {
+        return true;
+    }
     if (!m_lock.tryLock(0)) {
         return m_lock.error() != QLockFile::LockFailedError;
     }

@@ -22,7 +22,7 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 public:
     // The runtime folder holds the lock and the socket (on Windows it names the pipe); it must
-    // be private to the user.
+    // be private to the user. Without one the program runs unguarded.
     SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                    QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -54,6 +54,7 @@ private:
     // Opens the channel; the lock is held.
     void listen();
 
+    const QString m_runtimeFolder;
     const QString m_channelName;
     QLockFile m_lock;
     // The listening end of the channel: a child of this object that uses the constants and

@@ -5,6 +5,8 @@ target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/Program.h
     app/Program.cpp
+    app/RuntimeFolder.h
+    app/RuntimeFolder.cpp
     app/CVantorelApp.cpp)
 # The hand-over between starts goes through a local socket, or a named pipe on Windows; POSIX
 # signals have no Windows form.

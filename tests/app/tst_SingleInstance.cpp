@@ -1,15 +1,22 @@
 #include "tst_SingleInstance.h"
 
 #include "ProgramRun.h"
+#include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
 #include "support/DialogHarness.h"
 
 #include <QSignalSpy>
 
 #include <QWindow>
+
 #include <algorithm>
 #include <chrono>
 #include <future>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 // The tests that start the program wait for its socket file; on Windows the program listens
 // on a named pipe instead, which leaves no file.
@@ -36,6 +43,88 @@ bool HandToFirst(const QString &folder, const QString &runtime, const QStringLis
 }
 
 } // namespace
+
+void TestSingleInstance::onlyAPrivateFolderHoldsTheLock_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("isPrivate");
+
+    QTest::newRow("the user's own, 0700") << "own" << true;
+    QTest::newRow("missing") << "missing" << false;
+#ifndef Q_OS_WIN
+    QTest::newRow("writable by the group") << "group" << false;
+    QTest::newRow("writable by all") << "all" << false;
+    QTest::newRow("a link to the user's own") << "link" << false;
+    QTest::newRow("another user's") << "other" << false;
+#endif
+}
+
+void TestSingleInstance::onlyAPrivateFolderHoldsTheLock() {
+    QFETCH(QString, kind);
+    QFETCH(bool, isPrivate);
+    QTemporaryDir root;
+    const QString own = root.filePath(QStringLiteral("own"));
+    QVERIFY(QDir().mkdir(own));
+    QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString path = root.filePath(kind);
+#ifndef Q_OS_WIN
+    if (kind == u"group" || kind == u"all" || kind == u"other") {
+        QVERIFY(QDir().mkdir(path));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), kind == u"group" ? 0770
+                                                             : kind == u"all" ? 01777
+                                                                              : 0700) == 0);
+    }
+    if (kind == u"other") {
+        if (::getuid() != 0) {
+            QSKIP("Giving a folder to another user needs root");
+        }
+        QVERIFY(::chown(QFile::encodeName(path).constData(), 65534, 65534) == 0);
+    }
+    if (kind == u"link") {
+        QVERIFY(QFile::link(own, path));
+    }
+#endif
+    QCOMPARE(IsPrivateFolder(path), isPrivate);
+}
+
+// Another user who made the runtime folder first (XDG_RUNTIME_DIR unset, the folder in /tmp)
+// neither disables the guard nor sends the lock to the root folder.
+void TestSingleInstance::runtimeFolderOfAnotherUserIsNeverUsed() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows keeps no runtime folder in the temporary folder");
+#else
+    if (::getuid() != 0) {
+        QSKIP("Giving a folder to another user needs root");
+    }
+    ProgramRun run;
+    const QTemporaryDir temporary;
+    const QTemporaryDir home;
+    // Qt's runtime folder for root when XDG_RUNTIME_DIR is unset.
+    const QString taken = temporary.filePath(QStringLiteral("runtime-root"));
+    QVERIFY(QDir().mkdir(taken));
+    QVERIFY(::chown(QFile::encodeName(taken).constData(), 65534, 65534) == 0);
+    run.environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    run.environment.remove(QStringLiteral("XDG_CACHE_HOME"));
+    run.environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    run.environment.insert(QStringLiteral("HOME"), home.path());
+    const QStringList rootLocksBefore =
+        QDir(QStringLiteral("/")).entryList({QStringLiteral("vantorel-*")}, QDir::System);
+
+    QProcess *first = run.start();
+    const QString ownRuntime = home.filePath(QStringLiteral(".cache/vantorel/runtime"));
+    QTRY_VERIFY_WITH_TIMEOUT(!FolderEntries(ownRuntime, QDir::System | QDir::Files).isEmpty(),
+                             20000);
+    QVERIFY(IsPrivateFolder(ownRuntime));
+    QProcess *second = run.start();
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(QDir(QStringLiteral("/")).entryList({QStringLiteral("vantorel-*")}, QDir::System),
+             rootLocksBefore);
+    QVERIFY(FolderEntries(taken, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty());
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+#endif
+}
 
 void TestSingleInstance::oneProgramPerFolder_data() {
     QTest::addColumn<QString>("second");

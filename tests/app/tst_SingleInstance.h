@@ -5,6 +5,9 @@
 class TestSingleInstance : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void onlyAPrivateFolderHoldsTheLock_data();
+    void onlyAPrivateFolderHoldsTheLock();
+    void runtimeFolderOfAnotherUserIsNeverUsed();
     void oneProgramPerFolder_data();
     void oneProgramPerFolder();
     void laterStartHandsOverItsArguments();
