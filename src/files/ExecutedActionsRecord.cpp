@@ -4,6 +4,7 @@ void ExecutedActionsRecord::appendLine(const QString &timeText, const QString &t
     m_text += timeText + QStringLiteral(": ") + text + QLatin1Char('\n');
 }
 
-QString ExportFileName(const QString &timeText) {
-    return timeText + QStringLiteral(" ExecutedActions.txt");
+QString ExportFileName(const QString &timeText, int variant) {
+    const QString number = variant > 1 ? QStringLiteral(" (%1)").arg(variant) : QString();
+    return timeText + QStringLiteral(" ExecutedActions") + number + QStringLiteral(".txt");
 }

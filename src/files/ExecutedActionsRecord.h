@@ -13,5 +13,7 @@ private:
     QString m_text;
 };
 
-// The name of the export file written at the moment that the time text stands for.
-QString ExportFileName(const QString &timeText);
+// The name of the export file written at the moment that the time text stands for. When that
+// name is taken by a file this run did not write, the next variant is tried: " (2)" and on
+// before the extension, which keeps the date where housekeeping reads it.
+QString ExportFileName(const QString &timeText, int variant = 1);

@@ -55,6 +55,7 @@ void RemoveSaveLeftovers(const QString &folder, const OwnFileNames &isOwnFileNam
 
 bool IsExportFileName(QStringView name) {
     static const QRegularExpression exportName(QStringLiteral(
-        "\\A[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} ExecutedActions\\.txt\\z"));
+        "\\A[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}\\.[0-9]{2}\\.[0-9]{2} ExecutedActions"
+        "( \\([0-9]+\\))?\\.txt\\z"));
     return exportName.match(name).hasMatch();
 }

@@ -16,5 +16,6 @@ bool IsSaveLeftoverName(QStringView name, const OwnFileNames &isOwnFileName);
 // leftovers. Links, folders and every other name stay.
 void RemoveSaveLeftovers(const QString &folder, const OwnFileNames &isOwnFileName);
 
-// Whether the name is that of an export file: "yyyy-mm-dd_hh.mm.ss ExecutedActions.txt".
+// Whether the name is that of an export file: "yyyy-mm-dd_hh.mm.ss ExecutedActions.txt", or a
+// variant of it such as "yyyy-mm-dd_hh.mm.ss ExecutedActions (2).txt".
 bool IsExportFileName(QStringView name);

@@ -1,9 +1,9 @@
 #include "files/Settings.h"
 
-#include "files/ExecutedActionsRecord.h"
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 #include "files/BilingualErrorText.h"
+#include "files/ExecutedActionsRecord.h"
 #include "files/FileContext.h"
 #include "files/TextFile.h"
 #include "platform/Platform.h"

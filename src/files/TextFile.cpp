@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -157,6 +158,22 @@ int ReadTextLines(const QString &path, QStringList &lines) {
     return static_cast<int>(fileLines.size());
 }
 
+namespace {
+
+// The bytes of a text file in the system's own form.
+QByteArray SystemTextBytes(const QString &content) {
+#ifdef Q_OS_WIN
+    // Windows editors take UTF-8 for the ANSI code page unless the mark says otherwise, and
+    // end their lines with CR LF.
+    return Utf8Mark.toByteArray() +
+           QString(content).replace(u'\n', QStringLiteral("\r\n")).toUtf8();
+#else
+    return content.toUtf8();
+#endif
+}
+
+} // namespace
+
 int WriteTextFile(const QString &path, const QString &content) {
     QSaveFile file(path);
     // Why a step failed: the system's error number, when one was set. Qt's own refusal of a
@@ -173,14 +190,7 @@ int WriteTextFile(const QString &path, const QString &content) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         return failure();
     }
-#ifdef Q_OS_WIN
-    // Windows editors take UTF-8 for the ANSI code page unless the mark says otherwise, and
-    // end their lines with CR LF.
-    const QByteArray bytes =
-        Utf8Mark.toByteArray() + QString(content).replace(u'\n', QStringLiteral("\r\n")).toUtf8();
-#else
-    const QByteArray bytes = content.toUtf8();
-#endif
+    const QByteArray bytes = SystemTextBytes(content);
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         const int error = failure();
@@ -189,6 +199,36 @@ int WriteTextFile(const QString &path, const QString &content) {
     }
     errno = 0;
     return file.commit() ? 0 : failure();
+}
+
+int WriteNewTextFile(const QString &path, const QString &content) {
+    // Written aside under a name of the form a save's leftover has, so that a crash leaves
+    // nothing that the next start does not clear; then put in place only if the name is free.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!file.open()) {
+        return errno != 0 ? errno : EIO;
+    }
+    const QByteArray bytes = SystemTextBytes(content);
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        return errno != 0 ? errno : EIO;
+    }
+#ifdef Q_OS_WIN
+    // Windows moves a file only to a name that nothing holds.
+    if (!file.rename(path)) {
+        return QFileInfo::exists(path) || QFileInfo(path).isSymLink() ? EEXIST : EIO;
+    }
+    file.setAutoRemove(false);
+#else
+    // A hard link is made only under a free name, whatever holds it otherwise: a file, a
+    // folder or a link, even one that leads nowhere.
+    if (::link(QFile::encodeName(file.fileName()).constData(),
+               QFile::encodeName(path).constData()) != 0) {
+        return errno;
+    }
+#endif
+    return 0;
 }
 
 int ListFolderFiles(const QString &folder, const QString &suffix, QStringList &names) {

@@ -30,6 +30,11 @@ QList<QStringView> SplitTextLines(QStringView text);
 // failure leaves the old file as it was. Returns 0, or the error number of the failure.
 int WriteTextFile(const QString &path, const QString &content);
 
+// Writes the text as WriteTextFile does into a new file, whole or not at all, and never in
+// place of or through anything that is there already, a link included: EEXIST when the name
+// is taken. Returns 0, or the error number of the failure.
+int WriteNewTextFile(const QString &path, const QString &content);
+
 // Fills names (emptied first) with the plain files of the folder whose names are longer
 // than four characters and end in the suffix exactly, or with all of them when the suffix
 // ends in ".*". The folder path ends in "/". A missing folder lists nothing. Returns the

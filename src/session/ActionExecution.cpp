@@ -5,6 +5,8 @@
 
 #include <QTimer>
 
+#include <cerrno>
+
 void Session::ExecuteAction() {
     endCountdownEffects();
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
@@ -38,10 +40,28 @@ void Session::commandEnded(const QString &command, const CommandOutcome &outcome
 }
 
 void Session::writeExportFile() {
-    const QString path = m_paths.exportFolder + ExportFileName(nowText());
+    const QString time = nowText();
+    QString path = m_paths.exportFolder + ExportFileName(time);
+    int error = 0;
+    if (const auto own = m_ownExports.constFind(time); own != m_ownExports.cend()) {
+        // This run's own export of the same second gives way to the fuller record.
+        path = *own;
+        error = WriteTextFile(path, m_record.text());
+    } else {
+        // A name that something else holds is never written over, nor through.
+        for (int variant = 1; variant <= MaxExportVariants; ++variant) {
+            path = m_paths.exportFolder + ExportFileName(time, variant);
+            error = WriteNewTextFile(path, m_record.text());
+            if (error != EEXIST) {
+                break;
+            }
+        }
+    }
     // A failure keeps the record in memory; the next export file holds all of it.
-    if (const int error = WriteTextFile(path, m_record.text()); error != 0) {
+    if (error != 0) {
         AddInfoLine(FileErrorLine(m_texts, Msg::FileNotWritten, path, error));
+    } else {
+        m_ownExports.insert(time, path);
     }
 }
 

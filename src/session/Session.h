@@ -15,6 +15,7 @@
 #include "session/StartRequest.h"
 #include "texts/TextTables.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
@@ -175,6 +176,9 @@ private:
     CountdownState m_countdown;
     QString m_valueTitle;
     QString m_valueText;
+    // The export files this run wrote, by the second they stand for.
+    QHash<QString, QString> m_ownExports;
+    static constexpr int MaxExportVariants = 100;
     // Commands started and not yet ended; closing leaves them running.
     QStringList m_runningCommands;
     int m_lineCounter = 0;

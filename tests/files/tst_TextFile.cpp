@@ -355,6 +355,49 @@ void TestTextFile::writeIntoReadOnlyFolderGivesAccessDenied() {
     QVERIFY(!QFileInfo::exists(pathOf("new.txt")));
 }
 
+void TestTextFile::newFileIsNeverWrittenOverNorThrough_data() {
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("a free name") << "free" << 0;
+    QTest::newRow("a file") << "file" << EEXIST;
+    QTest::newRow("a folder") << "folder" << EEXIST;
+#ifndef Q_OS_WIN
+    QTest::newRow("a link to a file elsewhere") << "link" << EEXIST;
+    QTest::newRow("a link that leads nowhere") << "dangling" << EEXIST;
+#endif
+}
+
+void TestTextFile::newFileIsNeverWrittenOverNorThrough() {
+    QFETCH(QString, place);
+    QFETCH(int, error);
+    const QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"target.txt"_s);
+    const QString path = pathOf(u"export.txt"_s);
+    if (place == u"file" || place == u"link") {
+        QVERIFY(WriteBytes(place == u"file" ? path : target, "someone's"));
+    }
+    if (place == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    }
+    if (place == u"link" || place == u"dangling") {
+        QVERIFY(QFile::link(target, path));
+    }
+
+    QCOMPARE(WriteNewTextFile(path, u"record\n"_s), error);
+
+    if (error == 0) {
+        QCOMPARE(ReadWholeFile(path), TextFileBytes(u"record\n"_s));
+    } else if (place != u"folder") {
+        QCOMPARE(ReadWholeFile(place == u"file" ? path : target),
+                 place == u"dangling" ? QByteArray() : QByteArray("someone's"));
+        QCOMPARE(QFileInfo::exists(target), place == u"link");
+    }
+    // Whatever happened, nothing is left beside it.
+    QCOMPARE(FolderEntries(m_folder->path(), QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{u"export.txt"_s});
+}
+
 void TestTextFile::listsFilesBySuffix_data() {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QStringList>("names");

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void failedWriteKeepsWhatWasThere();
     void writeFailingMidwayKeepsTheOldFile();
     void writeIntoReadOnlyFolderGivesAccessDenied();
+    void newFileIsNeverWrittenOverNorThrough_data();
+    void newFileIsNeverWrittenOverNorThrough();
     void listsFilesBySuffix_data();
     void listsFilesBySuffix();
     void listingMissingFolderGivesNothing();

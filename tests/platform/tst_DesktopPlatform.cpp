@@ -252,6 +252,7 @@ void TestDesktopPlatform::commandLeavesNothingInTheTemporaryFolder() {
 #endif
     QTemporaryDir temporary;
     QTemporaryDir folder;
+    const QString started = folder.filePath(QStringLiteral("started"));
     const QString go = folder.filePath(QStringLiteral("go"));
     const QString done = folder.filePath(QStringLiteral("done"));
     const QByteArray savedTemporary = qgetenv("TMPDIR");
@@ -260,11 +261,14 @@ void TestDesktopPlatform::commandLeavesNothingInTheTemporaryFolder() {
         DesktopPlatform platform;
         QObject program;
         platform.runCommand(
-            QStringLiteral("while [ ! -e '%1' ]; do sleep 0.01; done; touch '%2'").arg(go, done),
+            QStringLiteral("touch '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; touch '%3'")
+                .arg(started, go, done),
             &program, [](const CommandOutcome &) {});
+        std::optional<CommandOutcome> ended;
         platform.runCommand(QStringLiteral("echo ended >&2; exit 2"), &program,
-                            [](const CommandOutcome &) {});
-        QTest::qWait(0);
+                            [&ended](const CommandOutcome &outcome) { ended = outcome; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started) && ended.has_value(), 10000);
+        QCOMPARE(ended->firstErrorLine, QStringLiteral("ended"));
     }
     qputenv("TMPDIR", savedTemporary);
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));

@@ -1,8 +1,9 @@
 #include "support/TestMain.h"
 #include "tst_CommandOutcome.h"
+#include "tst_Exports.h"
 #include "tst_KeepAwake.h"
 #include "tst_Warning.h"
 
 #include <QCoreApplication>
 
-VANTOREL_TEST_MAIN(QCoreApplication, TestWarning, TestKeepAwake, TestCommandOutcome)
+VANTOREL_TEST_MAIN(QCoreApplication, TestWarning, TestKeepAwake, TestCommandOutcome, TestExports)

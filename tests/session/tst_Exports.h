@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QObject>
+
+class TestExports : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void takenNameGetsTheNextVariant();
+    void ownExportOfTheSameSecondGivesWay();
+};
