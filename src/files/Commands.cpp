@@ -178,14 +178,16 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
     QString text;
     const int result = ReadText(path, text);
     if (result < 0) {
+        // Only a missing file is replaced: anything else at the place, a link that leads
+        // nowhere included, stays as the user left it, and the box says which it is.
+        const bool replaced = -result == ENOENT && !QFileInfo(path).isSymLink();
         if (!context.folderAlreadyReported) {
             context.platform.showMessageBox(
-                BilingualErrorText(Msg::CommandsOpenFailed, -result, BilingualLayout::MessageBox),
+                BilingualErrorText(replaced ? Msg::CommandsOpenFailed : Msg::CommandsNotRead,
+                                   -result, BilingualLayout::MessageBox),
                 Platform::BoxIcon::Warning);
         }
-        // The box promises a new file. Only a missing one is replaced: anything else at the
-        // place stays as the user left it.
-        if (-result != ENOENT || !WriteDefaultCommandsFile(path) || ReadText(path, text) < 0) {
+        if (!replaced || !WriteDefaultCommandsFile(path) || ReadText(path, text) < 0) {
             return;
         }
     }

@@ -139,6 +139,10 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"Quit", u"Beenden"},
     {u"%1 at %2, %3 left", u"%1 um %2, noch %3"},
     {u"Vantorel: no action armed", u"Vantorel: keine Aktion gestartet"},
+    {u"Attention, the commands-file could not be read. It stays as it is, and only the "
+     u"built-in action Shutdown can be chosen. The error code was: ",
+     u"Achtung, die Befehle-Datei konnte nicht gelesen werden. Sie bleibt, wie sie ist, und nur "
+     u"die eingebaute Aktion Shutdown steht zur Wahl. Der Fehlercode war: "},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

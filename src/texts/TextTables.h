@@ -80,9 +80,10 @@ enum class Msg {
     TrayQuit = 65,
     TrayArmed = 66, // holds %1 for the action, %2 for its time and %3 for the time left
     TrayIdle = 67,
+    CommandsNotRead = 68,
 };
 
-inline constexpr int MessageCount = 68;
+inline constexpr int MessageCount = 69;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -3,6 +3,7 @@
 #include "FileTestSupport.h"
 #include "files/Commands.h"
 #include "files/ErrorTexts.h"
+#include "files/TextFile.h"
 
 #include <QDir>
 #include <QTest>
@@ -14,7 +15,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class FileSetup { Missing, Empty, Folder, BigEndian, Pipe, DanglingLink, LinkToFile };
+enum class FileSetup {
+    Missing,
+    Empty,
+    Folder,
+    BigEndian,
+    Pipe,
+    DanglingLink,
+    LinkToFile,
+    Oversized
+};
 
 // Puts what the setup names at the place of the commands file. Links lead to "target.txt"
 // beside it.
@@ -44,6 +54,12 @@ void MakeCommandsPlace(FileSetup setup, const QString &path) {
     case FileSetup::DanglingLink:
         QVERIFY(QFile::link(target, path));
         break;
+    case FileSetup::Oversized: {
+        // Sparse: it claims the size without taking the disk space.
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(MaxTextFileBytes + 1));
+        break;
+    }
     }
 }
 
@@ -223,8 +239,10 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::newRow("pipe") << FileSetup::Pipe << EINVAL;
     // The file the link names is missing, but the link itself is the user's.
     QTest::newRow("link that leads nowhere") << FileSetup::DanglingLink << ENOENT;
+    QTest::newRow("a file over the size limit") << FileSetup::Oversized << EFBIG;
 }
 
+// The box tells that the file stays as it is: nothing new is made in its place.
 void TestCommands::unreadableFileShowsTheBox() {
     QFETCH(FileSetup, setup);
     QFETCH(int, errorNumber);
@@ -242,8 +260,8 @@ void TestCommands::unreadableFileShowsTheBox() {
     const QString number = ErrorNumberText(errorNumber);
     QCOMPARE(files.platform.messageBoxes.size(), 1);
     QCOMPARE(files.platform.messageBoxes.constFirst().text,
-             "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
-                 "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
+             "English: \n"_L1 + EnglishText(Msg::CommandsNotRead) + number + "\n\nDeutsch: \n"_L1 +
+                 GermanText(Msg::CommandsNotRead) + number);
     QCOMPARE(files.platform.messageBoxes.constFirst().icon, Platform::BoxIcon::Warning);
     QCOMPARE(actions.names(), QStringList{"Shutdown"});
     QVERIFY(files.infoLines.isEmpty());

@@ -213,8 +213,8 @@ void TestTextTables::fixedRowsHoldTheTexts() {
 // or too few shows up in the middle of a line.
 void TestTextTables::blanksAtTheEndsAreExactlyTheListedOnes() {
     const QList<int> leading{17, 18, 19, 20, 39, 46, 54};
-    const QList<int> trailingInBoth{1,  2,  4,  5,  10, 13, 16, 21, 22,
-                                    26, 27, 28, 29, 30, 31, 32, 45, 49};
+    const QList<int> trailingInBoth{1,  2,  4,  5,  10, 13, 16, 21, 22, 26,
+                                    27, 28, 29, 30, 31, 32, 45, 49, 68};
     const QList<int> germanOnly{35, 36};
 
     for (int entry = 0; entry < MessageCount; ++entry) {
