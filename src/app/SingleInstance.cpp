@@ -21,9 +21,13 @@ SingleInstance::SingleInstance(const QString &workingFolder, const QString &runt
                                QObject *parent)
     : QObject(parent), m_runtimeFolder(runtimeFolder),
       m_channelName(runtimeFolder + QStringLiteral("/vantorel-") + FolderKey(workingFolder)),
-      m_lock(m_channelName + QStringLiteral(".lock")) {
-    // Only a lock whose process has gone is stale, however old it is.
-    m_lock.setStaleLockTime(0);
+      m_lock(m_channelName + QStringLiteral(".lock")) {}
+
+SingleInstance::~SingleInstance() {
+    // The channel goes first: once the lock is let go, the next program's channel may take its
+    // place, and this one's going must not take that with it.
+    const QObjectList listeners = children();
+    qDeleteAll(listeners);
 }
 
 bool SingleInstance::claim() {
@@ -31,8 +35,14 @@ bool SingleInstance::claim() {
     if (m_runtimeFolder.isEmpty()) {
         return true;
     }
-    if (!m_lock.tryLock(0)) {
-        return m_lock.error() != QLockFile::LockFailedError;
+    switch (m_lock.tryLock()) {
+    case FolderLock::Outcome::HeldElsewhere:
+        return false;
+    case FolderLock::Outcome::Unavailable:
+        // Where no lock can be made at all, the program runs unguarded rather than not at all.
+        return true;
+    case FolderLock::Outcome::Taken:
+        break;
     }
     listen();
     return true;

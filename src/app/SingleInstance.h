@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "app/FolderLock.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -56,7 +57,7 @@ private:
 
     const QString m_runtimeFolder;
     const QString m_channelName;
-    QLockFile m_lock;
+    FolderLock m_lock;
     // The listening end of the channel: a child of this object that uses the constants and
     // helpers above.
 #ifdef Q_OS_WIN

@@ -143,8 +143,6 @@ private:
     std::function<void(const QStringList &)> m_handleRequest;
 };
 
-SingleInstance::~SingleInstance() = default;
-
 void SingleInstance::listen() {
     // Only the first program of the folder may own the name; remote clients are refused.
     const HANDLE pipe = CreateNamedPipeW(

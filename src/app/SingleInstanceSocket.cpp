@@ -145,8 +145,6 @@ private:
     const std::function<void(const QStringList &)> m_handleRequest;
 };
 
-SingleInstance::~SingleInstance() = default;
-
 void SingleInstance::listen() {
     const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
     if (!address) {

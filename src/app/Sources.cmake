@@ -11,6 +11,8 @@ target_sources(vantorel_gui PRIVATE
 # The hand-over between starts goes through a local socket, or a named pipe on Windows; POSIX
 # signals have no Windows form.
 target_sources(vantorel_gui PRIVATE
+    app/FolderLock.h
+    app/FolderLock.cpp
     app/SingleInstance.h
     app/SingleInstance.cpp)
 if(WIN32)

@@ -126,6 +126,60 @@ void TestSingleInstance::runtimeFolderOfAnotherUserIsNeverUsed() {
 #endif
 }
 
+void TestSingleInstance::damagedLockNeverKeepsAStartOut_data() {
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("an empty file, as a kill between making and writing it leaves") << "empty";
+    QTest::newRow("other bytes") << "garbage";
+    QTest::newRow("the number of a process that lives") << "living";
+#ifndef Q_OS_WIN
+    QTest::newRow("a link to a file elsewhere") << "link";
+    QTest::newRow("a link that leads nowhere") << "dangling";
+#endif
+}
+
+// Whatever is left at the lock's place, the first start takes the lock and a later one finds
+// it taken; a link's target is left as it was.
+void TestSingleInstance::damagedLockNeverKeepsAStartOut() {
+    QFETCH(QString, damage);
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    QTemporaryDir elsewhere;
+    QString lockPath;
+    {
+        SingleInstance probe(folder.path(), runtime.path());
+        QVERIFY(probe.claim());
+        const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")});
+        QCOMPARE(locks.size(), 1);
+        lockPath = runtime.filePath(locks.first());
+    }
+    QVERIFY(!QFileInfo::exists(lockPath));
+    const QString target = elsewhere.filePath(QStringLiteral("target"));
+    const QByteArray contents =
+        damage == u"empty" ? QByteArray()
+        : damage == u"garbage"
+            ? QByteArray("\x01\xffnot a lock\n")
+            : QByteArray::number(QCoreApplication::applicationPid()) + "\nvantorel\nhost\n";
+    QFile file(damage == u"link" ? target : lockPath);
+    if (damage != u"dangling") {
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+    }
+    if (damage == u"link" || damage == u"dangling") {
+        QVERIFY(QFile::link(target, lockPath));
+    }
+
+    SingleInstance first(folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    SingleInstance later(folder.path(), runtime.path());
+    QVERIFY(!later.claim());
+    if (damage == u"link") {
+        QCOMPARE(ReadWholeFile(target), contents);
+    }
+    QCOMPARE(QFileInfo::exists(target), damage == u"link");
+}
+
 void TestSingleInstance::oneProgramPerFolder_data() {
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("secondRuns");

@@ -8,6 +8,8 @@ private Q_SLOTS:
     void onlyAPrivateFolderHoldsTheLock_data();
     void onlyAPrivateFolderHoldsTheLock();
     void runtimeFolderOfAnotherUserIsNeverUsed();
+    void damagedLockNeverKeepsAStartOut_data();
+    void damagedLockNeverKeepsAStartOut();
     void oneProgramPerFolder_data();
     void oneProgramPerFolder();
     void laterStartHandsOverItsArguments();
