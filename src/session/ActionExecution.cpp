@@ -5,6 +5,7 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 
 void Session::ExecuteAction() {
@@ -19,7 +20,10 @@ void Session::ExecuteAction() {
     m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
     // Written first: a command that ends the session still leaves the record behind.
     writeExportFile();
-    m_runningCommands.append(*command);
+    for (RunningCommand &running : m_runningCommands) {
+        running.besideAnother = true;
+    }
+    m_runningCommands.push_back({*command, !m_runningCommands.empty()});
     m_platform.runCommand(*command, this,
                           [this, command = *command](const CommandOutcome &outcome) {
                               commandEnded(command, outcome);
@@ -27,9 +31,18 @@ void Session::ExecuteAction() {
 }
 
 void Session::commandEnded(const QString &command, const CommandOutcome &outcome) {
-    m_runningCommands.removeOne(command);
+    const auto running = std::find_if(
+        m_runningCommands.begin(), m_runningCommands.end(),
+        [&command](const RunningCommand &each) { return each.commandLine == command; });
+    const bool besideAnother = running != m_runningCommands.end() && running->besideAnother;
+    if (running != m_runningCommands.end()) {
+        m_runningCommands.erase(running);
+    }
     QString line = outcome.crashed ? m_texts.message(Msg::CommandKilled)
                                    : m_texts.message(Msg::CommandEnded).arg(outcome.exitCode);
+    if (besideAnother) {
+        line = QStringLiteral("%1: %2").arg(command, line);
+    }
     const bool failed = outcome.crashed || outcome.exitCode != 0;
     if (failed && !outcome.firstErrorLine.isEmpty()) {
         line += m_texts.message(Msg::CommandErrorLine).arg(outcome.firstErrorLine);
@@ -76,8 +89,9 @@ void Session::closingSteps(QPoint framePosition) {
         // The window is about to vanish; the export file written next keeps the news.
         m_record.appendLine(time, failure);
     }
-    for (const QString &command : std::as_const(m_runningCommands)) {
-        m_record.appendLine(time, m_texts.message(Msg::CommandLeftRunning).arg(command));
+    for (const RunningCommand &running : m_runningCommands) {
+        m_record.appendLine(time,
+                            m_texts.message(Msg::CommandLeftRunning).arg(running.commandLine));
     }
     if (!m_countdown.actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));

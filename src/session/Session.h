@@ -179,8 +179,13 @@ private:
     // The export files this run wrote, by the second they stand for.
     QHash<QString, QString> m_ownExports;
     static constexpr int MaxExportVariants = 100;
-    // Commands started and not yet ended; closing leaves them running.
-    QStringList m_runningCommands;
+    // Commands started and not yet ended; closing leaves them running. One that ran beside
+    // another is named in its outcome line, which would otherwise not tell which one ended.
+    struct RunningCommand {
+        QString commandLine;
+        bool besideAnother = false;
+    };
+    std::vector<RunningCommand> m_runningCommands;
     int m_lineCounter = 0;
     // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
     int m_blockingDepth = 0;

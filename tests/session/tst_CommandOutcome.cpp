@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 Q_DECLARE_METATYPE(CommandOutcome)
 
 void TestCommandOutcome::outcomeGoesIntoTheListAndTheRecord_data() {
@@ -51,4 +53,22 @@ void TestCommandOutcome::closingLeavesARunningCommandRunning() {
         ": The executed command was still running and runs on without the Vantorel: " +
         RebootCommandLine + u'\n'));
     QCOMPARE(harness.platform.runningCommands.size(), 1);
+}
+
+// Two commands running at once: each outcome line says which command ended.
+void TestCommandOutcome::commandsBesideEachOtherAreNamed() {
+    SessionHarness harness;
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.runningCommands.size(), 2);
+
+    for (int ended = 0; ended < 2; ++ended) {
+        harness.platform.runningCommands.takeFirst()(CommandOutcome{false, ended, QString()});
+        const QString line = ShutdownCommandLine +
+                             u": The executed command ended with the exit status %1."_s.arg(ended);
+        QCOMPARE(harness.lastInfoLine(), line);
+        QVERIFY(harness.session->record().text().endsWith(line + u'\n'));
+    }
 }

@@ -8,4 +8,5 @@ private Q_SLOTS:
     void outcomeGoesIntoTheListAndTheRecord_data();
     void outcomeGoesIntoTheListAndTheRecord();
     void closingLeavesARunningCommandRunning();
+    void commandsBesideEachOtherAreNamed();
 };
