@@ -9,7 +9,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${FUZZ_SECONDS:-20}
 build_dir=${FUZZ_BUILD_DIR:-$root/build/sanitize}
-targets=(text_lines_fuzzer settings_fuzzer commands_fuzzer)
+targets=(text_lines_fuzzer settings_fuzzer commands_fuzzer later_start_request_fuzzer)
 
 cmake --preset sanitize -S "$root" -B "$build_dir" >/dev/null
 cmake --build "$build_dir" --target "${targets[@]}" -j "$(nproc)"

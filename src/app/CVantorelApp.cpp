@@ -82,7 +82,13 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
-        return instance.handToFirst(arguments().mid(1)) ? 0 : 1;
+        if (instance.handToFirst(arguments().mid(1))) {
+            return 0;
+        }
+        qCritical().noquote() << QStringLiteral(
+            "vantorel: the Vantorel that runs in this folder did not answer in time; this "
+            "start's options were not taken.");
+        return 1;
     }
     DesktopPlatform platform;
     Program program(platform, *workingFolder);

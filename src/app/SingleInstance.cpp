@@ -1,7 +1,7 @@
 #include "app/SingleInstance.h"
 
 #include <QCryptographicHash>
-#include <QDataStream>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -48,28 +48,6 @@ bool SingleInstance::claim() {
     return true;
 }
 
-QByteArray SingleInstance::EncodeRequest(const QStringList &arguments) {
-    QByteArray request;
-    QDataStream writer(&request, QIODevice::WriteOnly);
-    writer << arguments;
-    return request;
-}
-
-std::optional<QStringList> SingleInstance::ReceiveRequest(
-    const std::function<qsizetype(char *data, qsizetype size)> &receiveSome) {
-    QByteArray received;
-    char chunk[4096];
-    for (;;) {
-        const qsizetype count = receiveSome(chunk, sizeof chunk);
-        if (count <= 0) {
-            return std::nullopt;
-        }
-        received.append(chunk, count);
-        QDataStream reader(received);
-        QStringList arguments;
-        reader >> arguments;
-        if (reader.status() == QDataStream::Ok) {
-            return arguments;
-        }
-    }
+bool SingleInstance::StillAwaited(qint64 answerDeadline) {
+    return QDateTime::currentMSecsSinceEpoch() + AnswerMarginMs < answerDeadline;
 }

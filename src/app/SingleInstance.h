@@ -5,13 +5,11 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-#include <optional>
-
 #ifdef Q_OS_WIN
 class PipeListener;
 #else
 class SocketListener;
+class SocketConnection;
 #endif
 
 // One running program per working folder: two would overwrite each other's export files and
@@ -43,14 +41,11 @@ private:
     // A start right after the first one may find the lock taken before the channel listens.
     static constexpr int AnswerWaitMs = 5000;
     static constexpr int RetryPauseMs = 50;
-    // The first program's answer once it has done what the request asks.
-    static constexpr char RequestDone = '\n';
+    // A request is done only while its later start has this long left to take the answer.
+    static constexpr int AnswerMarginMs = 1000;
 
-    static QByteArray EncodeRequest(const QStringList &arguments);
-    // Reads through the channel's receiving step until the bytes hold a whole request; none
-    // when the step gives nothing more (0 or less) first.
-    static std::optional<QStringList>
-    ReceiveRequest(const std::function<qsizetype(char *data, qsizetype size)> &receiveSome);
+    // Whether a request whose later start waits until the deadline may still be done.
+    static bool StillAwaited(qint64 answerDeadline);
 
     // Opens the channel; the lock is held.
     void listen();
@@ -64,5 +59,6 @@ private:
     friend class PipeListener;
 #else
     friend class SocketListener;
+    friend class SocketConnection;
 #endif
 };

@@ -1,6 +1,9 @@
 #include "app/SingleInstance.h"
 
+#include "app/LaterStartRequest.h"
+
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QWinEventNotifier>
@@ -116,20 +119,31 @@ private:
 
     void serveLaterStart() {
         const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
-        const std::optional<QStringList> request =
-            SingleInstance::ReceiveRequest([this, &deadline](char *data, qsizetype size) {
-                const std::optional<DWORD> moved =
-                    Transfer(m_pipe, false, data, DWORD(size), deadline);
-                return moved ? qsizetype(*moved) : qsizetype(-1);
-            });
-        if (request) {
-            m_handleRequest(*request);
-            // The later start ends once the request is done, not merely delivered; its closing
-            // says it has read the answer, which disconnecting earlier would throw away.
-            if (WriteAll(m_pipe, QByteArray(1, SingleInstance::RequestDone), deadline)) {
-                char closing = 0;
-                Transfer(m_pipe, false, &closing, 1, deadline);
+        LaterStartRequest::Reader reader;
+        char chunk[4096];
+        while (reader.state() == LaterStartRequest::Reader::State::Incomplete) {
+            const std::optional<DWORD> moved =
+                Transfer(m_pipe, false, chunk, DWORD(sizeof chunk), deadline);
+            if (!moved || *moved == 0) {
+                DisconnectNamedPipe(m_pipe);
+                return;
             }
+            reader.take(QByteArrayView(chunk, qsizetype(*moved)));
+        }
+        char answer = LaterStartRequest::Refused;
+        if (reader.state() == LaterStartRequest::Reader::State::Complete) {
+            if (!SingleInstance::StillAwaited(reader.answerDeadline())) {
+                DisconnectNamedPipe(m_pipe);
+                return;
+            }
+            m_handleRequest(reader.arguments());
+            answer = LaterStartRequest::Done;
+        }
+        // The later start ends once the request is done, not merely delivered; its closing
+        // says it has read the answer, which disconnecting earlier would throw away.
+        if (WriteAll(m_pipe, QByteArray(1, answer), deadline)) {
+            char closing = 0;
+            Transfer(m_pipe, false, &closing, 1, deadline);
         }
         DisconnectNamedPipe(m_pipe);
     }
@@ -166,9 +180,10 @@ void SingleInstance::listen() {
 bool SingleInstance::handToFirst(const QStringList &arguments) {
     // The user started this program, so it may hand the foreground on to the first one.
     AllowSetForegroundWindow(ASFW_ANY);
-    const QByteArray request = EncodeRequest(arguments);
     const std::wstring name = PipeName(m_channelName);
     const QDeadlineTimer deadline(AnswerWaitMs);
+    const QByteArray request = LaterStartRequest::Encode(
+        arguments, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime());
     while (!deadline.hasExpired()) {
         const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
@@ -184,7 +199,7 @@ bool SingleInstance::handToFirst(const QStringList &arguments) {
         char answer = 0;
         const bool done = WriteAll(pipe, request, deadline) &&
                           Transfer(pipe, false, &answer, 1, deadline) == DWORD(1) &&
-                          answer == RequestDone;
+                          answer == LaterStartRequest::Done;
         CloseHandle(pipe);
         return done;
     }

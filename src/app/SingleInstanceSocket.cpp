@@ -1,6 +1,9 @@
 #include "app/SingleInstance.h"
 
+#include "app/LaterStartRequest.h"
+
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QScopeGuard>
@@ -78,8 +81,73 @@ bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
 
 } // namespace
 
-// The first program's end of the socket: each later start is served at once, since it writes
-// its whole request as soon as it is connected.
+// One later start on the socket, read as its bytes arrive and never waited for: any number of
+// starts, silent or slow ones among them, leave the window and each other alone.
+class SocketConnection final : public QObject {
+public:
+    SocketConnection(int socket, const std::function<void(const QStringList &)> &handleRequest,
+                     QObject *parent)
+        : QObject(parent), m_socket(socket), m_handleRequest(handleRequest) {
+        m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SocketConnection::readSome);
+        // A start that has not said all in time is let go.
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, &SocketConnection::finish);
+        m_deadline->start(SingleInstance::AnswerWaitMs);
+    }
+
+    ~SocketConnection() override { ::close(m_socket); }
+
+private:
+    void readSome() {
+        char chunk[4096];
+        while (m_reader.state() == LaterStartRequest::Reader::State::Incomplete) {
+            const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
+            if (count > 0) {
+                m_reader.take(QByteArrayView(chunk, count));
+            } else if (count < 0 && errno == EINTR) {
+                continue;
+            } else if (count < 0 && errno == EAGAIN) {
+                return;
+            } else {
+                // Gone, or failed, before the whole request came.
+                finish();
+                return;
+            }
+        }
+        // Nothing can end this connection while the request is done: the request may ask in
+        // a message box, whose event loop serves other starts meanwhile.
+        m_notifier->setEnabled(false);
+        m_deadline->stop();
+        if (m_reader.state() == LaterStartRequest::Reader::State::Refused) {
+            answer(LaterStartRequest::Refused);
+        } else if (SingleInstance::StillAwaited(m_reader.answerDeadline())) {
+            m_handleRequest(m_reader.arguments());
+            // The later start ends once the request is done, not merely delivered.
+            answer(LaterStartRequest::Done);
+        }
+        finish();
+    }
+
+    // One byte into a buffer nobody has written to: it never waits.
+    void answer(char answer) const { ::send(m_socket, &answer, 1, MSG_NOSIGNAL); }
+
+    void finish() {
+        m_notifier->setEnabled(false);
+        m_deadline->stop();
+        deleteLater();
+    }
+
+    const int m_socket;
+    const std::function<void(const QStringList &)> m_handleRequest;
+    LaterStartRequest::Reader m_reader;
+    QSocketNotifier *m_notifier = nullptr;
+    QTimer *m_deadline = nullptr;
+};
+
+// The first program's end of the socket: each later start that connects gets a connection of
+// its own.
 class SocketListener final : public QObject {
 public:
     SocketListener(int socket, const QString &path,
@@ -111,8 +179,7 @@ private:
                 }
                 return;
             }
-            serve(connection);
-            ::close(connection);
+            new SocketConnection(connection, m_handleRequest, this);
         }
     }
 
@@ -121,20 +188,6 @@ private:
     void pauseAfterFailure() {
         m_notifier->setEnabled(false);
         QTimer::singleShot(PauseAfterFailureMs, this, [this] { m_notifier->setEnabled(true); });
-    }
-
-    void serve(int connection) {
-        const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
-        const std::optional<QStringList> request =
-            SingleInstance::ReceiveRequest([connection, &deadline](char *data, qsizetype size) {
-                return Receive(connection, data, std::size_t(size), deadline);
-            });
-        if (!request) {
-            return;
-        }
-        m_handleRequest(*request);
-        // The later start ends once the request is done, not merely delivered.
-        SendAll(connection, QByteArrayView(&SingleInstance::RequestDone, 1), deadline);
     }
 
     static constexpr int PauseAfterFailureMs = 1000;
@@ -173,8 +226,9 @@ bool SingleInstance::handToFirst(const QStringList &arguments) {
     if (!address) {
         return false;
     }
-    const QByteArray request = EncodeRequest(arguments);
     const QDeadlineTimer deadline(AnswerWaitMs);
+    const QByteArray request = LaterStartRequest::Encode(
+        arguments, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime());
     while (!deadline.hasExpired()) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (socket < 0) {
@@ -188,7 +242,7 @@ bool SingleInstance::handToFirst(const QStringList &arguments) {
         }
         char answer = 0;
         return SendAll(socket, request, deadline) && Receive(socket, &answer, 1, deadline) == 1 &&
-               answer == RequestDone;
+               answer == LaterStartRequest::Done;
     }
     return false;
 }

@@ -1,6 +1,8 @@
 target_sources(vantorel_core PRIVATE
     app/CommandLine.h
-    app/CommandLine.cpp)
+    app/CommandLine.cpp
+    app/LaterStartRequest.h
+    app/LaterStartRequest.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/Program.h

@@ -1,10 +1,12 @@
 #include "tst_SingleInstance.h"
 
 #include "ProgramRun.h"
+#include "app/LaterStartRequest.h"
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
 #include "support/DialogHarness.h"
 
+#include <QDateTime>
 #include <QSignalSpy>
 
 #include <QWindow>
@@ -12,9 +14,14 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <vector>
 
 #ifndef Q_OS_WIN
+#include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -28,6 +35,63 @@
 #endif
 
 namespace {
+
+#ifndef Q_OS_WIN
+// A connection to the first program's socket in the runtime folder, as a later start makes
+// it, for a test to say what it likes; it never waits.
+class RawClient {
+public:
+    explicit RawClient(const QString &runtime) {
+        const QStringList names = QDir(runtime).entryList(QDir::System | QDir::Files);
+        const auto socketName = std::find_if(names.begin(), names.end(), [](const QString &name) {
+            return !name.endsWith(QStringLiteral(".lock"));
+        });
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(
+            runtime + u'/' + (socketName == names.end() ? QString() : *socketName));
+        std::memcpy(address.sun_path, path.constData(),
+                    std::min(sizeof address.sun_path - 1, std::size_t(path.size())));
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        m_connected =
+            ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~RawClient() { ::close(m_socket); }
+    Q_DISABLE_COPY_MOVE(RawClient)
+
+    bool connected() const { return m_connected; }
+    bool send(const QByteArray &bytes) const {
+        return ::send(m_socket, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) ==
+               bytes.size();
+    }
+    // What the first program answered so far; "closed" once it has closed the connection.
+    QByteArray answer() {
+        char chunk[64];
+        for (;;) {
+            const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
+            if (count > 0) {
+                m_answer.append(chunk, count);
+            } else {
+                // A close with bytes of ours still unread arrives as a reset.
+                if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
+                    m_closed = true;
+                }
+                return m_answer;
+            }
+        }
+    }
+    bool closed() {
+        answer();
+        return m_closed;
+    }
+
+private:
+    int m_socket = -1;
+    bool m_connected = false;
+    bool m_closed = false;
+    QByteArray m_answer;
+};
+#endif
 
 // A later start of the program, in a thread of its own: it waits for the first one, which
 // answers on this thread's event loop.
@@ -178,6 +242,113 @@ void TestSingleInstance::damagedLockNeverKeepsAStartOut() {
         QCOMPARE(ReadWholeFile(target), contents);
     }
     QCOMPARE(QFileInfo::exists(target), damage == u"link");
+}
+
+void TestSingleInstance::requestIsReadInAnyPieces_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("pieceSize");
+    QTest::addColumn<int>("state");
+
+    using State = LaterStartRequest::Reader::State;
+    const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m"),
+                                QStringLiteral("--action"), QStringLiteral("Löschen")};
+    const QByteArray request = LaterStartRequest::Encode(arguments, 1234567);
+    QTest::newRow("whole") << request << int(request.size()) << int(State::Complete);
+    QTest::newRow("byte by byte") << request << 1 << int(State::Complete);
+    QTest::newRow("with more behind it") << request + "more" << 3 << int(State::Complete);
+    QTest::newRow("cut short") << request.chopped(1) << 5 << int(State::Incomplete);
+    QTest::newRow("longer than allowed")
+        << QByteArray::fromHex("00010001") + QByteArray(100, 'x') << 4096 << int(State::Refused);
+    QTest::newRow("not a request")
+        << QByteArray::fromHex("00000004ffffffff") << 4096 << int(State::Refused);
+    // A count of arguments far beyond what its bytes can hold makes no room for them.
+    QTest::newRow("a count of billions") << QByteArray::fromHex("0000000c"
+                                                                "0000000000000001"
+                                                                "fffffff0")
+                                         << 4096 << int(State::Refused);
+}
+
+void TestSingleInstance::requestIsReadInAnyPieces() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, pieceSize);
+    QFETCH(int, state);
+    LaterStartRequest::Reader reader;
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        reader.take(
+            QByteArrayView(bytes).sliced(at, std::min<qsizetype>(pieceSize, bytes.size() - at)));
+    }
+    QCOMPARE(int(reader.state()), state);
+    if (reader.state() == LaterStartRequest::Reader::State::Complete) {
+        QCOMPARE(reader.arguments(),
+                 (QStringList{QStringLiteral("--in"), QStringLiteral("2m"),
+                              QStringLiteral("--action"), QStringLiteral("Löschen")}));
+        QCOMPARE(reader.answerDeadline(), 1234567);
+    }
+}
+
+// Starts that connect and say nothing, as many as the first program's own turn of work, keep
+// no other start waiting: each is read as its bytes come.
+void TestSingleInstance::silentStartsLeaveTheOthersServed() {
+#ifdef Q_OS_WIN
+    QSKIP("Speaks to the socket; Windows starts use a pipe");
+#else
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+    std::vector<std::unique_ptr<RawClient>> silent;
+    for (int client = 0; client < 3; ++client) {
+        silent.push_back(std::make_unique<RawClient>(runtime.path()));
+        QVERIFY(silent.back()->connected());
+    }
+
+    QVERIFY(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--in=1h")}));
+    QCOMPARE(requests.size(), 1);
+    // The silent ones are let go at their deadline.
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
+                                         [](const auto &client) { return client->closed(); }),
+                             20000);
+#endif
+}
+
+void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("answer");
+
+    QTest::newRow("longer than allowed: told so, cut off")
+        << QByteArray::fromHex("7fffffff") + QByteArray(4096, 'x')
+        << QByteArray(1, LaterStartRequest::Refused);
+    QTest::newRow("unreadable: told so")
+        << QByteArray::fromHex("00000004ffffffff") << QByteArray(1, LaterStartRequest::Refused);
+    // Its start has given up waiting and ended with a failure: doing it now would go behind the
+    // user's back.
+    QTest::newRow("no longer awaited: dropped")
+        << LaterStartRequest::Encode({QStringLiteral("--in=1h")},
+                                     QDateTime::currentMSecsSinceEpoch() - 1)
+        << QByteArray();
+}
+
+void TestSingleInstance::requestIsRefusedOrDroppedUndone() {
+#ifdef Q_OS_WIN
+    QSKIP("Speaks to the socket; Windows starts use a pipe");
+#else
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, answer);
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+    RawClient client(runtime.path());
+    QVERIFY(client.connected());
+
+    client.send(request);
+
+    QTRY_VERIFY_WITH_TIMEOUT(client.closed(), 20000);
+    QCOMPARE(client.answer(), answer);
+    QCOMPARE(requests.size(), 0);
+#endif
 }
 
 void TestSingleInstance::oneProgramPerFolder_data() {

@@ -10,6 +10,11 @@ private Q_SLOTS:
     void runtimeFolderOfAnotherUserIsNeverUsed();
     void damagedLockNeverKeepsAStartOut_data();
     void damagedLockNeverKeepsAStartOut();
+    void requestIsReadInAnyPieces_data();
+    void requestIsReadInAnyPieces();
+    void silentStartsLeaveTheOthersServed();
+    void requestIsRefusedOrDroppedUndone_data();
+    void requestIsRefusedOrDroppedUndone();
     void oneProgramPerFolder_data();
     void oneProgramPerFolder();
     void laterStartHandsOverItsArguments();

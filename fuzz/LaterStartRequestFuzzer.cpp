@@ -1,0 +1,31 @@
+#include "FuzzInputFile.h"
+#include "app/LaterStartRequest.h"
+
+#include <QByteArrayView>
+
+// A later start's bytes as they may come off the channel: whole, and in pieces of a size the
+// input's first byte chooses. Both readings agree, and a complete request encodes back to the
+// bytes it was read from.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const qsizetype pieceSize = data[0] % 7 + 1;
+    const QByteArrayView bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+
+    LaterStartRequest::Reader whole;
+    whole.take(bytes);
+    LaterStartRequest::Reader pieces;
+    for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
+        pieces.take(bytes.sliced(at, std::min(pieceSize, bytes.size() - at)));
+    }
+    Require(whole.state() == pieces.state());
+    if (whole.state() == LaterStartRequest::Reader::State::Complete) {
+        Require(whole.arguments() == pieces.arguments());
+        Require(whole.answerDeadline() == pieces.answerDeadline());
+        const QByteArray encoded =
+            LaterStartRequest::Encode(whole.arguments(), whole.answerDeadline());
+        Require(bytes.startsWith(encoded));
+    }
+    return 0;
+}
