@@ -7,6 +7,7 @@
 
 #ifdef Q_OS_WIN
 class PipeListener;
+class PipeConnection;
 #else
 class SocketListener;
 class SocketConnection;
@@ -57,6 +58,7 @@ private:
     // helpers above.
 #ifdef Q_OS_WIN
     friend class PipeListener;
+    friend class PipeConnection;
 #else
     friend class SocketListener;
     friend class SocketConnection;

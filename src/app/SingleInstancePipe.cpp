@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
@@ -65,38 +66,171 @@ bool WriteAll(HANDLE pipe, QByteArray bytes, const QDeadlineTimer &deadline) {
     return true;
 }
 
+HANDLE NewPipeInstance(const std::wstring &name, bool first) {
+    // Only the first program of the folder may own the name; remote clients are refused.
+    return CreateNamedPipeW(
+        name.c_str(),
+        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | (first ? FILE_FLAG_FIRST_PIPE_INSTANCE : 0),
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+        PIPE_UNLIMITED_INSTANCES, 4096, 4096, 0, nullptr);
+}
+
 } // namespace
 
-// The first program's end of the pipe: one later start at a time, each served at once, since
-// it writes its whole request as soon as it is connected.
+// One later start on an instance of the pipe of its own, read as its bytes come and never
+// waited for: any number of starts, silent or slow ones among them, leave the window and each
+// other alone.
+class PipeConnection final : public QObject {
+public:
+    PipeConnection(HANDLE pipe, const std::function<void(const QStringList &)> &handleRequest,
+                   QObject *parent)
+        : QObject(parent), m_pipe(pipe), m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_handleRequest(handleRequest) {
+        m_notifier = new QWinEventNotifier(m_event, this);
+        connect(m_notifier, &QWinEventNotifier::activated, this, &PipeConnection::readDone);
+        // A start that has not said all in time, or not taken its answer, is let go.
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        connect(m_deadline, &QTimer::timeout, this, &PipeConnection::finish);
+        m_deadline->start(SingleInstance::AnswerWaitMs);
+        readNext();
+    }
+
+    ~PipeConnection() override {
+        // Nothing may wait on the handles once they are closed.
+        m_notifier->setEnabled(false);
+        if (m_reading) {
+            CancelIo(m_pipe);
+            DWORD unused = 0;
+            GetOverlappedResult(m_pipe, &m_overlapped, &unused, TRUE);
+        }
+        DisconnectNamedPipe(m_pipe);
+        CloseHandle(m_pipe);
+        CloseHandle(m_event);
+    }
+
+private:
+    void readNext() {
+        ResetEvent(m_event);
+        m_overlapped = {};
+        m_overlapped.hEvent = m_event;
+        // Done at once or later, the event tells.
+        if (ReadFile(m_pipe, m_chunk, DWORD(sizeof m_chunk), nullptr, &m_overlapped) ||
+            GetLastError() == ERROR_IO_PENDING) {
+            m_reading = true;
+        } else {
+            finish();
+        }
+    }
+
+    void readDone() {
+        m_reading = false;
+        DWORD count = 0;
+        if (!GetOverlappedResult(m_pipe, &m_overlapped, &count, FALSE) || count == 0 ||
+            m_answered) {
+            // Gone before the whole request came, or gone after taking the answer.
+            finish();
+            return;
+        }
+        if (m_reader.take(QByteArrayView(m_chunk, qsizetype(count))) ==
+            LaterStartRequest::Reader::State::Incomplete) {
+            readNext();
+            return;
+        }
+        // Nothing can end this connection while the request is done: the request may ask in
+        // a message box, whose event loop serves other starts meanwhile.
+        m_deadline->stop();
+        char answer = LaterStartRequest::Refused;
+        if (m_reader.state() == LaterStartRequest::Reader::State::Complete) {
+            if (!SingleInstance::StillAwaited(m_reader.answerDeadline())) {
+                finish();
+                return;
+            }
+            m_handleRequest(m_reader.arguments());
+            answer = LaterStartRequest::Done;
+        }
+        // The later start ends once the request is done, not merely delivered; its closing
+        // says it has read the answer, which disconnecting earlier would throw away.
+        m_answered = true;
+        m_deadline->start(SingleInstance::AnswerWaitMs);
+        if (!WriteAll(m_pipe, QByteArray(1, answer),
+                      QDeadlineTimer(SingleInstance::AnswerWaitMs))) {
+            finish();
+            return;
+        }
+        readNext();
+    }
+
+    void finish() {
+        m_notifier->setEnabled(false);
+        m_deadline->stop();
+        deleteLater();
+    }
+
+    const HANDLE m_pipe;
+    const HANDLE m_event;
+    const std::function<void(const QStringList &)> m_handleRequest;
+    OVERLAPPED m_overlapped{};
+    // A read is the system's until it completes, and m_overlapped with it.
+    bool m_reading = false;
+    bool m_answered = false;
+    char m_chunk[4096];
+    LaterStartRequest::Reader m_reader;
+    QWinEventNotifier *m_notifier = nullptr;
+    QTimer *m_deadline = nullptr;
+};
+
+// The first program's end of the pipe: an instance awaits the next later start, which gets
+// it for a connection of its own while a new instance awaits the one after.
 class PipeListener final : public QObject {
 public:
-    PipeListener(HANDLE pipe, HANDLE connected,
+    PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected,
                  std::function<void(const QStringList &)> handleRequest, QObject *parent)
-        : QObject(parent), m_pipe(pipe), m_connected(connected),
+        : QObject(parent), m_name(name), m_pipe(pipe), m_connected(connected),
           m_handleRequest(std::move(handleRequest)) {
         m_notifier = new QWinEventNotifier(m_connected, this);
-        connect(m_notifier, &QWinEventNotifier::activated, this, [this] {
-            m_waiting = false;
-            serveLaterStart();
-            awaitLaterStart();
-        });
+        connect(m_notifier, &QWinEventNotifier::activated, this, &PipeListener::laterStartCame);
         awaitLaterStart();
     }
 
     ~PipeListener() override {
-        // Nothing may wait on the handles once they are closed.
+        // The connections go first: they may still be reading.
+        const QObjectList connections = children();
+        for (QObject *connection : connections) {
+            if (connection != m_notifier) {
+                delete connection;
+            }
+        }
         m_notifier->setEnabled(false);
         if (m_waiting) {
             CancelIo(m_pipe);
             DWORD unused = 0;
             GetOverlappedResult(m_pipe, &m_connecting, &unused, TRUE);
         }
-        CloseHandle(m_pipe);
+        if (m_pipe != INVALID_HANDLE_VALUE) {
+            CloseHandle(m_pipe);
+        }
         CloseHandle(m_connected);
     }
 
 private:
+    void laterStartCame() {
+        DWORD unused = 0;
+        const bool connected =
+            !m_waiting || GetOverlappedResult(m_pipe, &m_connecting, &unused, FALSE);
+        m_waiting = false;
+        if (!connected) {
+            DisconnectNamedPipe(m_pipe);
+            awaitLaterStart();
+            return;
+        }
+        new PipeConnection(m_pipe, m_handleRequest, this);
+        m_pipe = NewPipeInstance(m_name, false);
+        if (m_pipe != INVALID_HANDLE_VALUE) {
+            awaitLaterStart();
+        }
+    }
+
     void awaitLaterStart() {
         for (;;) {
             ResetEvent(m_connected);
@@ -117,37 +251,7 @@ private:
         }
     }
 
-    void serveLaterStart() {
-        const QDeadlineTimer deadline(SingleInstance::AnswerWaitMs);
-        LaterStartRequest::Reader reader;
-        char chunk[4096];
-        while (reader.state() == LaterStartRequest::Reader::State::Incomplete) {
-            const std::optional<DWORD> moved =
-                Transfer(m_pipe, false, chunk, DWORD(sizeof chunk), deadline);
-            if (!moved || *moved == 0) {
-                DisconnectNamedPipe(m_pipe);
-                return;
-            }
-            reader.take(QByteArrayView(chunk, qsizetype(*moved)));
-        }
-        char answer = LaterStartRequest::Refused;
-        if (reader.state() == LaterStartRequest::Reader::State::Complete) {
-            if (!SingleInstance::StillAwaited(reader.answerDeadline())) {
-                DisconnectNamedPipe(m_pipe);
-                return;
-            }
-            m_handleRequest(reader.arguments());
-            answer = LaterStartRequest::Done;
-        }
-        // The later start ends once the request is done, not merely delivered; its closing
-        // says it has read the answer, which disconnecting earlier would throw away.
-        if (WriteAll(m_pipe, QByteArray(1, answer), deadline)) {
-            char closing = 0;
-            Transfer(m_pipe, false, &closing, 1, deadline);
-        }
-        DisconnectNamedPipe(m_pipe);
-    }
-
+    const std::wstring m_name;
     HANDLE m_pipe;
     HANDLE m_connected;
     OVERLAPPED m_connecting{};
@@ -158,12 +262,8 @@ private:
 };
 
 void SingleInstance::listen() {
-    // Only the first program of the folder may own the name; remote clients are refused.
-    const HANDLE pipe = CreateNamedPipeW(
-        PipeName(m_channelName).c_str(),
-        PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 4096, 4096,
-        0, nullptr);
+    const std::wstring name = PipeName(m_channelName);
+    const HANDLE pipe = NewPipeInstance(name, true);
     if (pipe == INVALID_HANDLE_VALUE) {
         return;
     }
@@ -173,7 +273,7 @@ void SingleInstance::listen() {
         return;
     }
     new PipeListener(
-        pipe, connected,
+        name, pipe, connected,
         [this](const QStringList &arguments) { Q_EMIT requestReceived(arguments); }, this);
 }
 
