@@ -13,11 +13,19 @@
 #include <QDir>
 #include <QIcon>
 #include <QImageReader>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStyleFactory>
 
+#include <cstdio>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +50,14 @@ std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
         return std::nullopt;
     }
     return QDir::currentPath();
+}
+
+bool StandardErrorIsATerminal() {
+#ifdef Q_OS_WIN
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return ::isatty(STDERR_FILENO) != 0;
+#endif
 }
 
 // Small pictures are cheap to read at every start; the desktop has the large ones. Naming
@@ -85,9 +101,14 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         if (instance.handToFirst(arguments().mid(1))) {
             return 0;
         }
-        qCritical().noquote() << QStringLiteral(
-            "vantorel: the Vantorel that runs in this folder did not answer in time; this "
-            "start's options were not taken.");
+        const QString why =
+            QStringLiteral("The Vantorel that runs in this folder did not answer in time; this "
+                           "start's options were not taken.");
+        qCritical().noquote() << QStringLiteral("vantorel: ") + why;
+        // Started from a menu, nobody reads the standard error.
+        if (!StandardErrorIsATerminal() && platformName() != u"offscreen") {
+            QMessageBox::warning(nullptr, applicationDisplayName(), why);
+        }
         return 1;
     }
     DesktopPlatform platform;

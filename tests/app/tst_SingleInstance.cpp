@@ -484,3 +484,32 @@ void TestSingleInstance::laterStartArmsTheFirstOne() {
     QCOMPARE(exports.size(), 1);
     QVERIFY(run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: One\n")));
 }
+
+// The first program cannot answer (stopped, as under a debugger or a frozen desktop): the later
+// start fails, says so, and what it asked is not done when the first one goes on.
+void TestSingleInstance::unansweredLaterStartFailsAndIsNeverDone() {
+#ifdef Q_OS_WIN
+    QSKIP("Stops the first program with a POSIX signal");
+#else
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    ::kill(pid_t(first->processId()), SIGSTOP);
+    run.channels = QProcess::SeparateChannels;
+    QProcess *later =
+        run.start({QStringLiteral("--in"), QStringLiteral("2m"), QStringLiteral("--action"),
+                   QStringLiteral("One"), QStringLiteral("--start")});
+    QVERIFY(later->waitForFinished(20000));
+    ::kill(pid_t(first->processId()), SIGCONT);
+
+    QCOMPARE(later->exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(later->readAllStandardError())
+                .contains(QStringLiteral("did not answer in time")));
+    // Once going on, the first program takes no request that its start gave up on.
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(!run.exportText(exports.first()).contains(QStringLiteral("Selected Action")));
+#endif
+}

@@ -23,4 +23,5 @@ private Q_SLOTS:
     void secondProgramInTheSameFolderEnds();
     void lockOfACrashedProgramDoesNotBlock();
     void laterStartArmsTheFirstOne();
+    void unansweredLaterStartFailsAndIsNeverDone();
 };
