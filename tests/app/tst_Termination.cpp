@@ -6,16 +6,26 @@
 
 void TestTermination::signalRunsTheClosingSteps_data() {
     QTest::addColumn<int>("signalNumber");
-    QTest::newRow("SIGTERM") << SIGTERM;
-    QTest::newRow("SIGINT") << SIGINT;
-    QTest::newRow("SIGHUP") << SIGHUP;
+    QTest::addColumn<bool>("startUpBox");
+    QTest::newRow("SIGTERM") << SIGTERM << false;
+    QTest::newRow("SIGINT") << SIGINT << false;
+    QTest::newRow("SIGHUP") << SIGHUP << false;
+    // A box at start-up (the commands file cannot be read) waits for an answer that never
+    // comes offscreen.
+    QTest::newRow("SIGTERM during a start-up box") << SIGTERM << true;
 }
 
 // The session ending or Ctrl+C: the settings and an export file are written as at closing.
 void TestTermination::signalRunsTheClosingSteps() {
     QFETCH(int, signalNumber);
+    QFETCH(bool, startUpBox);
 
     ProgramRun run;
+    if (startUpBox) {
+        const QString commandsFile =
+            run.workingFolder.filePath(QStringLiteral("_Commands/Commands.txt"));
+        QVERIFY(QFile::remove(commandsFile) && QDir().mkdir(commandsFile));
+    }
     QProcess *program = run.start();
     QVERIFY(run.waitUntilListening());
     QFile::remove(run.workingFolder.filePath(QStringLiteral("_Settings/Settings.txt")));
@@ -48,24 +58,4 @@ void TestTermination::signalNeverRunsTheArmedAction() {
     harness.ticks(40);
     QVERIFY(harness.platform.commands.isEmpty());
     QVERIFY(!QDir(harness.path(QStringLiteral("_Exports"))).isEmpty());
-}
-
-// A box at start-up (the commands file cannot be read) waits for an answer that never comes
-// offscreen: the signal still ends the program by its closing steps.
-void TestTermination::signalDuringAStartUpBoxEndsTheProgram() {
-    ProgramRun run;
-    const QString commandsFile =
-        run.workingFolder.filePath(QStringLiteral("_Commands/Commands.txt"));
-    QVERIFY(QFile::remove(commandsFile) && QDir().mkdir(commandsFile));
-    QProcess *program = run.start();
-    QVERIFY(run.waitUntilListening());
-    ::kill(pid_t(program->processId()), SIGTERM);
-    QVERIFY(program->waitForFinished(20000));
-
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), 0);
-    const QStringList exports = run.exportFiles();
-    QCOMPARE(exports.size(), 1);
-    QVERIFY(run.exportText(exports.first())
-                .endsWith(QStringLiteral(": Manual termination of the Vantorel application.\n")));
 }

@@ -8,5 +8,4 @@ private Q_SLOTS:
     void signalRunsTheClosingSteps_data();
     void signalRunsTheClosingSteps();
     void signalNeverRunsTheArmedAction();
-    void signalDuringAStartUpBoxEndsTheProgram();
 };

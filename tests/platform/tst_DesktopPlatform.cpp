@@ -130,15 +130,19 @@ void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
                        "line: it failed\n")));
 }
 
-// What the program leaves running when it ends goes on: only the outer shell goes down.
+// What the program leaves running when it ends goes on: only the outer shell goes down. The
+// error output of the commands leaves no file behind in the temporary folder.
 void TestDesktopPlatform::commandOutlivesTheProgram() {
 #ifdef Q_OS_WIN
     QSKIP("The command line is written for /bin/sh");
 #endif
+    QTemporaryDir temporary;
     QTemporaryDir folder;
     const QString started = folder.filePath(QStringLiteral("started"));
     const QString go = folder.filePath(QStringLiteral("go"));
     const QString done = folder.filePath(QStringLiteral("done"));
+    const QByteArray savedTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     {
         DesktopPlatform platform;
         QObject program;
@@ -147,11 +151,17 @@ void TestDesktopPlatform::commandOutlivesTheProgram() {
             QStringLiteral("touch '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; touch '%3'")
                 .arg(started, go, done),
             &program, [&ended](const CommandOutcome &) { ended = true; });
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started), 10000);
+        std::optional<CommandOutcome> failed;
+        platform.runCommand(QStringLiteral("echo failed >&2; exit 2"), &program,
+                            [&failed](const CommandOutcome &outcome) { failed = outcome; });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started) && failed.has_value(), 10000);
+        QCOMPARE(failed->firstErrorLine, QStringLiteral("failed"));
         QVERIFY(!ended);
     }
+    qputenv("TMPDIR", savedTemporary);
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
+    QCOMPARE(FolderEntries(temporary.path(), QDir::AllEntries | QDir::Hidden), QStringList());
 }
 
 void TestDesktopPlatform::commandLineReachesTheShellAsItStands_data() {
@@ -243,35 +253,4 @@ void TestDesktopPlatform::commandRunsInASessionOfItsOwn() {
     QVERIFY(commandSession > 0);
     QVERIFY(commandSession != ::getsid(0));
 #endif
-}
-
-// The error output of a command that runs on after the program ended leaves no file behind.
-void TestDesktopPlatform::commandLeavesNothingInTheTemporaryFolder() {
-#ifdef Q_OS_WIN
-    QSKIP("The command line is written for /bin/sh");
-#endif
-    QTemporaryDir temporary;
-    QTemporaryDir folder;
-    const QString started = folder.filePath(QStringLiteral("started"));
-    const QString go = folder.filePath(QStringLiteral("go"));
-    const QString done = folder.filePath(QStringLiteral("done"));
-    const QByteArray savedTemporary = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
-    {
-        DesktopPlatform platform;
-        QObject program;
-        platform.runCommand(
-            QStringLiteral("touch '%1'; while [ ! -e '%2' ]; do sleep 0.01; done; touch '%3'")
-                .arg(started, go, done),
-            &program, [](const CommandOutcome &) {});
-        std::optional<CommandOutcome> ended;
-        platform.runCommand(QStringLiteral("echo ended >&2; exit 2"), &program,
-                            [&ended](const CommandOutcome &outcome) { ended = outcome; });
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(started) && ended.has_value(), 10000);
-        QCOMPARE(ended->firstErrorLine, QStringLiteral("ended"));
-    }
-    qputenv("TMPDIR", savedTemporary);
-    QVERIFY(QFile(go).open(QIODevice::WriteOnly));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
-    QCOMPARE(FolderEntries(temporary.path(), QDir::AllEntries | QDir::Hidden), QStringList());
 }

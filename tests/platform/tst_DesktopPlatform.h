@@ -14,5 +14,4 @@ private Q_SLOTS:
     void errorOutputKeepsTheStartOfItsFirstLine_data();
     void errorOutputKeepsTheStartOfItsFirstLine();
     void commandRunsInASessionOfItsOwn();
-    void commandLeavesNothingInTheTemporaryFolder();
 };
