@@ -29,11 +29,16 @@ deb=$packages/vantorel_${version}_amd64.deb
 msi=$packages/vantorel-$version-x86_64.msi
 [[ -f $deb && -f $msi ]] || fail "no $deb or $msi: run scripts/package.sh first"
 ((EUID == 0)) || fail "installing a Debian package needs root"
-if dpkg-query -W -f='${Status}' vantorel 2>/dev/null | grep -q "installed"; then
-    fail "vantorel is installed already; this check would replace and remove it"
-fi
-"$root/scripts/install-deps.sh" lintian desktop-file-utils python3 wine wine64 fonts-dejavu-core \
-    wixl icoutils
+# dpkg's state of the package: "installed", "config-files" and so on; empty when dpkg knows
+# nothing of it, or "not-installed" when it only remembers it.
+package_state() {
+    dpkg-query -W -f='${db:Status-Status}' vantorel 2>/dev/null || true
+}
+gone() {
+    [[ -z $(package_state) || $(package_state) == not-installed ]]
+}
+gone || fail "vantorel is on this machine already ($(package_state)); this check would replace and remove it"
+"$root/scripts/install-deps.sh" lintian desktop-file-utils python3 wine wine64 wixl icoutils
 
 scratch=$(mktemp -d)
 program_pid=
@@ -44,7 +49,7 @@ finish() {
     if [[ -n ${WINEPREFIX:-} && -d $WINEPREFIX ]]; then
         wineserver -k 2>/dev/null || true
     fi
-    if dpkg-query -W -f='${Status}' vantorel 2>/dev/null | grep -q "installed"; then
+    if ! gone; then
         apt-get remove -y -qq vantorel >/dev/null || true
     fi
     rm -rf "$scratch"
@@ -68,7 +73,7 @@ lintian --allow-root --display-info --pedantic --fail-on error,warning "$deb"
 
 step "Debian package: install"
 apt-get install -y -qq "$deb" >/dev/null
-dpkg-query -W -f='${Status}' vantorel | grep -q "install ok installed" || fail "apt did not install vantorel"
+[[ $(package_state) == installed ]] || fail "apt did not install vantorel: $(package_state)"
 mapfile -t package_files < <(dpkg -L vantorel | while read -r path; do [[ -f $path ]] && echo "$path"; done)
 for file in /usr/bin/vantorel /usr/share/applications/org.vantorel.Vantorel.desktop \
     /usr/share/metainfo/org.vantorel.Vantorel.metainfo.xml /usr/share/man/man1/vantorel.1.gz \
@@ -105,9 +110,7 @@ program_pid=
 
 step "Debian package: remove"
 apt-get remove -y -qq vantorel >/dev/null
-if dpkg-query -W -f='${Status}' vantorel 2>/dev/null | grep -q "installed"; then
-    fail "vantorel is still installed: $(dpkg-query -W -f='${Status}' vantorel)"
-fi
+gone || fail "apt remove left vantorel in the state $(package_state)"
 for file in "${package_files[@]}"; do
     [[ ! -e $file ]] || fail "apt remove left $file"
 done
