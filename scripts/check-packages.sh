@@ -37,7 +37,7 @@ package_state() {
 gone() {
     [[ -z $(package_state) || $(package_state) == not-installed ]]
 }
-gone || fail "vantorel is on this machine already ($(package_state)); this check would replace and remove it"
+gone || fail "vantorel is on this machine already ($(package_state)); the check would remove it"
 "$root/scripts/install-deps.sh" lintian desktop-file-utils python3 wine wine64 wixl icoutils
 
 scratch=$(mktemp -d)
@@ -74,15 +74,19 @@ lintian --allow-root --display-info --pedantic --fail-on error,warning "$deb"
 step "Debian package: install"
 apt-get install -y -qq "$deb" >/dev/null
 [[ $(package_state) == installed ]] || fail "apt did not install vantorel: $(package_state)"
-mapfile -t package_files < <(dpkg -L vantorel | while read -r path; do [[ -f $path ]] && echo "$path"; done)
-for file in /usr/bin/vantorel /usr/share/applications/org.vantorel.Vantorel.desktop \
-    /usr/share/metainfo/org.vantorel.Vantorel.metainfo.xml /usr/share/man/man1/vantorel.1.gz \
-    /usr/share/doc/vantorel/copyright /usr/share/vantorel/help/Help.pdf \
-    /usr/share/vantorel/help/Hilfe.pdf; do
+package_files=()
+while read -r path; do
+    [[ -f $path ]] && package_files+=("$path")
+done < <(dpkg -L vantorel)
+entry=/usr/share/applications/org.vantorel.Vantorel.desktop
+for file in /usr/bin/vantorel "$entry" /usr/share/metainfo/org.vantorel.Vantorel.metainfo.xml \
+    /usr/share/man/man1/vantorel.1.gz /usr/share/doc/vantorel/copyright \
+    /usr/share/vantorel/help/Help.pdf /usr/share/vantorel/help/Hilfe.pdf; do
     [[ -f $file ]] || fail "not installed: $file"
 done
-desktop-file-validate /usr/share/applications/org.vantorel.Vantorel.desktop
-[[ $(vantorel --version) == "Vantorel $version" ]] || fail "vantorel --version says: $(vantorel --version)"
+desktop-file-validate "$entry"
+said=$(vantorel --version)
+[[ $said == "Vantorel $version" ]] || fail "vantorel --version says: $said"
 
 step "Debian package: the desktop entry's command, offscreen"
 # As the menu starts it, in a home of its own: it must make its folders in the user data folder.
@@ -91,7 +95,7 @@ mkdir -p "$home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 user_folder=$home/.local/share/vantorel
 # The Exec line has no field codes: its words are the command and its arguments.
-read -ra command < <(sed -n 's/^Exec=//p' /usr/share/applications/org.vantorel.Vantorel.desktop)
+read -ra command < <(sed -n 's/^Exec=//p' "$entry")
 (cd "$home" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
     -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" \
     QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 "${command[@]}") >"$scratch/program.log" 2>&1 &
@@ -101,7 +105,8 @@ linux_program_settled() {
         -f $user_folder/_Commands/Commands.txt ]] &&
         kill -0 "$program_pid" 2>/dev/null
 }
-wait_for 60 linux_program_settled || fail "the installed program did not start in $user_folder: $(cat "$scratch/program.log")"
+wait_for 60 linux_program_settled ||
+    fail "the installed program did not start in $user_folder: $(cat "$scratch/program.log")"
 kill -TERM "$program_pid"
 status=0
 wait "$program_pid" || status=$?
@@ -122,8 +127,9 @@ echo "installed, ran and removed; ${#package_files[@]} files came and went"
 step "Windows installer: a Wine folder of its own"
 # Wine's own home, data and menu folders lie in the scratch folder, and it makes no menu entries
 # on this machine for what the installer puts into the Start menu.
-export HOME=$scratch/wine-home XDG_DATA_HOME=$scratch/wine-home/data XDG_CONFIG_HOME=$scratch/wine-home/config
-export WINEPREFIX=$scratch/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+export HOME=$scratch/wine-home
+export XDG_DATA_HOME=$HOME/data XDG_CONFIG_HOME=$HOME/config WINEPREFIX=$scratch/wine WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME"
 wine wineboot --init
@@ -132,8 +138,9 @@ wineserver --wait
 program_files=$WINEPREFIX/drive_c/Program\ Files/Vantorel
 # Windows puts the shortcut of a per-machine install into the Start menu of all users; Wine's
 # msiexec puts it into that of the installing user.
+wine_user=$WINEPREFIX/drive_c/users/$(id -un)
 shortcuts=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vantorel.lnk"
-    "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantorel.lnk")
+    "$wine_user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Vantorel.lnk")
 portable=${WINDOWS_BUILD_DIR:-$root/build/windows}/vantorel-$version-windows-x86_64
 
 # The entries of Apps & features, from the registry as Wine keeps it on disk once it has ended.
@@ -144,7 +151,8 @@ import re, sys
 section = None
 entries = {}
 for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
-    header = re.match(r'^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Uninstall\\\\([^\]\\]+)\]', line)
+    header = re.match(r"^\[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion"
+                      r"\\\\Uninstall\\\\([^\]\\]+)\]", line)
     if header:
         section = entries.setdefault(header.group(1), {})
         continue
@@ -156,7 +164,8 @@ for line in open(sys.argv[1], encoding="utf-8", errors="replace"):
         section[value.group(1)] = value.group(2)
 for entry in entries.values():
     if entry.get("DisplayName") == "Vantorel":
-        print(f'{entry["DisplayName"]}|{entry.get("DisplayVersion", "")}|{entry.get("Publisher", "")}')
+        fields = ("DisplayName", "DisplayVersion", "Publisher")
+        print("|".join(entry.get(field, "") for field in fields))
 EOF
 }
 
@@ -183,7 +192,7 @@ check_installed() {
         found=$((found + 1))
         # A shortcut holds its target's path in the system's code page and its arguments in
         # UTF-16.
-        python3 - "$shortcut" <<'EOF' || fail "the Start-menu shortcut does not start vantorel.exe --user-folder"
+        python3 - "$shortcut" <<'EOF' || fail "the shortcut does not start vantorel.exe --user-folder"
 import sys
 link = open(sys.argv[1], "rb").read()
 sys.exit(b"C:\\Program Files\\Vantorel\\vantorel.exe\0" not in link
@@ -201,28 +210,29 @@ check_removed() {
     for shortcut in "${shortcuts[@]}"; do
         [[ ! -e $shortcut ]] || fail "the uninstall left the Start-menu shortcut $shortcut"
     done
-    [[ -z $(apps_entries) ]] || fail "the uninstall left the entry in Apps & features: $(apps_entries)"
+    [[ -z $(apps_entries) ]] || fail "the uninstall left in Apps & features: $(apps_entries)"
 }
 
 step "Windows installer: install"
 run_msiexec /i "$msi"
 check_installed "$version"
 # Started as Windows starts it, with nothing on the search path: the DLLs must be its own.
-[[ $(wine "C:\\Program Files\\Vantorel\\vantorel.exe" --version | tr -d '\r') == "Vantorel $version" ]] ||
-    fail "the installed vantorel.exe --version did not say Vantorel $version"
+installed_program='C:\Program Files\Vantorel\vantorel.exe'
+said=$(wine "$installed_program" --version | tr -d '\r')
+[[ $said == "Vantorel $version" ]] || fail "the installed vantorel.exe --version says: $said"
 
 step "Windows installer: the shortcut's command"
 # With the one platform plugin it comes with, Windows' own, on Wine without a display: it must
 # make its folders and files in the user's own data folder.
-windows_user_folder=$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/vantorel
-wine "C:\\Program Files\\Vantorel\\vantorel.exe" --user-folder >"$scratch/windows-program.log" 2>&1 &
+windows_user_folder=$wine_user/AppData/Local/vantorel
+wine "$installed_program" --user-folder >"$scratch/windows-program.log" 2>&1 &
 program_pid=$!
 windows_program_settled() {
     [[ -d $windows_user_folder/_Exports && -f $windows_user_folder/_Settings/Settings.txt &&
         -f $windows_user_folder/_Commands/Commands.txt ]] && kill -0 "$program_pid" 2>/dev/null
 }
 wait_for 60 windows_program_settled ||
-    fail "the installed program did not start in $windows_user_folder: $(cat "$scratch/windows-program.log")"
+    fail "vantorel.exe did not start in $windows_user_folder: $(cat "$scratch/windows-program.log")"
 # Without a display it has no window to close: Wine ends it.
 wineserver -k
 wait "$program_pid" || true

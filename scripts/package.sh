@@ -28,8 +28,8 @@ step "packages"
 mkdir -p "$output_dir"
 
 step "Debian package: configure"
-# The flags Debian builds its own packages with, all hardening included, without debug information,
-# which the package would strip anyway.
+# The flags Debian builds its own packages with, all hardening included, without the debug
+# information that the package would strip anyway.
 cd "$root"
 export DEB_CXXFLAGS_MAINT_STRIP=-g DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"

@@ -17,7 +17,8 @@ execute_process(
 # A version without a changelog entry of its own is an oversight; the top entry must name it.
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog top_entry LIMIT_COUNT 1)
 if(NOT top_entry MATCHES "^${CPACK_PACKAGE_NAME} \\(${CPACK_PACKAGE_VERSION}\\) ")
-    message(FATAL_ERROR "packaging/debian/changelog has no entry for ${CPACK_PACKAGE_VERSION} at its top")
+    message(FATAL_ERROR
+        "packaging/debian/changelog has no entry for ${CPACK_PACKAGE_VERSION} at its top")
 endif()
 
 file(MAKE_DIRECTORY ${doc_folder} ${staged}/share/lintian/overrides)

@@ -45,7 +45,9 @@ icotool --create --output="$scratch/vantorel.ico" \
         # Identifiers take letters, digits, "_" and "."; "libstdc++-6.dll" has others.
         id=dll_${name//[^A-Za-z0-9_.]/_}
         echo "      <Component Id=\"$id\" Guid=\"*\" Win64=\"yes\">"
-        echo "        <File Id=\"$id\" Name=\"$name\" Source=\"\$(var.SourceDir)/$name\" KeyPath=\"yes\"/>"
+        # shellcheck disable=SC2016 # $(var.SourceDir) is wixl's, not the shell's
+        printf '        <File Id="%s" Name="%s" Source="$(var.SourceDir)/%s" KeyPath="yes"/>\n' \
+            "$id" "$name" "$name"
         echo '      </Component>'
     done
     echo '    </DirectoryRef>'
