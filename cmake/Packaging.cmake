@@ -9,7 +9,7 @@ set(debian_folder ${PROJECT_SOURCE_DIR}/packaging/debian)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel)
-set(CPACK_PACKAGE_VENDOR Vantorel)
+set(CPACK_PACKAGE_VENDOR "Vantorel developers")
 set(CPACK_PACKAGE_CONTACT "Vantorel maintainers <maintainers@vantorel.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://vantorel.org/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "run a command line at a chosen local date and time")

@@ -2,7 +2,7 @@
 # of a package beyond the program's own install rules.
 set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
 set(doc_folder ${staged}/share/doc/${CPACK_PACKAGE_NAME})
-set(read_only OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+set(file_mode OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 if(NOT IS_DIRECTORY ${staged}/bin)
     message(FATAL_ERROR "No staged tree at ${staged}")
@@ -35,4 +35,4 @@ foreach(file ${doc_folder}/changelog ${man_page})
 endforeach()
 file(CHMOD ${doc_folder}/copyright ${doc_folder}/changelog.gz ${man_page}.gz
      ${staged}/share/lintian/overrides/${CPACK_PACKAGE_NAME}
-     PERMISSIONS ${read_only})
+     PERMISSIONS ${file_mode})
