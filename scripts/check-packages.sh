@@ -28,6 +28,9 @@ version=$(sed -n 's/^project(Vantorel VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeL
 deb=$packages/vantorel_${version}_amd64.deb
 msi=$packages/vantorel-$version-x86_64.msi
 [[ -f $deb && -f $msi ]] || fail "no $deb or $msi: run scripts/package.sh first"
+# Not while scripts/package.sh rewrites the packages, nor twice at once.
+exec 9>"$packages/.lock"
+flock --nonblock 9 || fail "another package.sh or check-packages.sh runs in this checkout"
 ((EUID == 0)) || fail "installing a Debian package needs root"
 # dpkg's state of the package: "installed", "config-files" and so on; empty when dpkg knows
 # nothing of it, or "not-installed" when it only remembers it.

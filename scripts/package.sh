@@ -21,11 +21,17 @@ step() {
     echo "=== package: $* (${SECONDS}s)"
 }
 
+# Two runs in one checkout would rebuild and rewrite the same folders under each other.
+mkdir -p "$output_dir"
+exec 9>"$output_dir/.lock"
+flock --nonblock 9 || {
+    echo "package.sh: another package.sh or check-packages.sh runs in this checkout" >&2
+    exit 1
+}
+
 step "packages"
 "$root/scripts/install-deps.sh" build-essential cmake ccache qt6-base-dev qt6-base-dev-tools \
     libgl-dev fonts-dejavu-core dpkg-dev file wixl icoutils
-
-mkdir -p "$output_dir"
 
 step "Debian package: configure"
 # The flags Debian builds its own packages with, all hardening included, without the debug
