@@ -34,7 +34,12 @@ QList<FolderFailure> CreateMissingFolders(const Paths &paths) {
 }
 
 QString InstalledHelpFolder(const QString &executableFolder) {
+#ifdef Q_OS_WIN
+    // The installer, like the portable folder, keeps the manuals beside the program.
+    return QDir::cleanPath(executableFolder + QStringLiteral("/_Help"));
+#else
     return QDir::cleanPath(executableFolder + QStringLiteral("/../share/vantorel/help"));
+#endif
 }
 
 QString ChooseHelpDocument(const QString &ownCopy, const QString &installedHelpFolder,

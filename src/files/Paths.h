@@ -27,7 +27,8 @@ Paths BuildPaths(const QString &workingFolder);
 // that name counts as present. Returns the folders that the program writes into but cannot.
 QList<FolderFailure> CreateMissingFolders(const Paths &paths);
 
-// Where the manuals of an installed program lie, seen from the folder of its executable.
+// Where the manuals of an installed program lie, seen from the folder of its executable: its
+// share/vantorel/help, or on Windows its _Help.
 QString InstalledHelpFolder(const QString &executableFolder);
 
 // The manual to open: the working folder's own copy when it has one, else the copy of the same

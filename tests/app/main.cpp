@@ -1,15 +1,15 @@
 #include "support/TestMain.h"
+#include "tst_HelpDocument.h"
 #include "tst_SingleInstance.h"
 #include "tst_StartUpBox.h"
 
 #include <QApplication>
 
 #ifdef Q_OS_WIN
-VANTOREL_TEST_MAIN(QApplication, TestSingleInstance, TestStartUpBox)
+VANTOREL_TEST_MAIN(QApplication, TestHelpDocument, TestSingleInstance, TestStartUpBox)
 #else
 #include "tst_CommandLine.h"
 #include "tst_FirstStart.h"
-#include "tst_HelpDocument.h"
 #include "tst_StartOptions.h"
 #include "tst_Termination.h"
 

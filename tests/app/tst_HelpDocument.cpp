@@ -11,9 +11,15 @@ void TestHelpDocument::installedFolderLiesBesideTheExecutable_data() {
     QTest::addColumn<QString>("executableFolder");
     QTest::addColumn<QString>("helpFolder");
 
+#ifdef Q_OS_WIN
+    QTest::newRow("installed") << u"C:/Program Files/Vantorel"_s
+                               << u"C:/Program Files/Vantorel/_Help"_s;
+    QTest::newRow("trailing slash") << u"D:/Vantorel/"_s << u"D:/Vantorel/_Help"_s;
+#else
     QTest::newRow("system") << u"/usr/bin"_s << u"/usr/share/vantorel/help"_s;
     QTest::newRow("own prefix") << u"/opt/vantorel/bin"_s << u"/opt/vantorel/share/vantorel/help"_s;
     QTest::newRow("trailing slash") << u"/usr/local/bin/"_s << u"/usr/local/share/vantorel/help"_s;
+#endif
 }
 
 void TestHelpDocument::installedFolderLiesBesideTheExecutable() {
