@@ -33,6 +33,8 @@ public:
     // Hands the arguments to the program that runs already and waits until it has done what
     // they ask; false when it does not answer.
     bool handToFirst(const QStringList &arguments);
+    // Where later starts reach the first program: the socket file's path, or the pipe's name.
+    QString channelAddress() const;
 
 Q_SIGNALS:
     // A later start in the same folder asked for something.

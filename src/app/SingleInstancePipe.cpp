@@ -126,10 +126,15 @@ private:
     void readDone() {
         m_reading = false;
         DWORD count = 0;
-        if (!GetOverlappedResult(m_pipe, &m_overlapped, &count, FALSE) || count == 0 ||
-            m_answered) {
+        if (!GetOverlappedResult(m_pipe, &m_overlapped, &count, FALSE) || count == 0) {
             // Gone before the whole request came, or gone after taking the answer.
             finish();
+            return;
+        }
+        if (m_answered) {
+            // The rest of a refused request: disconnecting now would throw the answer away
+            // unread, so it is read and dropped until the start goes or its deadline comes.
+            readNext();
             return;
         }
         if (m_reader.take(QByteArrayView(m_chunk, qsizetype(count))) ==
@@ -260,6 +265,10 @@ private:
     QWinEventNotifier *m_notifier = nullptr;
     std::function<void(const QStringList &)> m_handleRequest;
 };
+
+QString SingleInstance::channelAddress() const {
+    return QString::fromStdWString(PipeName(m_channelName));
+}
 
 void SingleInstance::listen() {
     const std::wstring name = PipeName(m_channelName);

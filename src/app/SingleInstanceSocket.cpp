@@ -198,6 +198,10 @@ private:
     const std::function<void(const QStringList &)> m_handleRequest;
 };
 
+QString SingleInstance::channelAddress() const {
+    return m_channelName;
+}
+
 void SingleInstance::listen() {
     const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
     if (!address) {

@@ -1,6 +1,7 @@
 #include "tst_SingleInstance.h"
 
 #include "ProgramRun.h"
+#include "RawChannelClient.h"
 #include "app/LaterStartRequest.h"
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
@@ -18,11 +19,8 @@
 #include <vector>
 
 #ifndef Q_OS_WIN
-#include <cstring>
-#include <sys/socket.h>
+#include <csignal>
 #include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
 #endif
 
 // The tests that start the program wait for its socket file; on Windows the program listens
@@ -35,63 +33,6 @@
 #endif
 
 namespace {
-
-#ifndef Q_OS_WIN
-// A connection to the first program's socket in the runtime folder, as a later start makes
-// it, for a test to say what it likes; it never waits.
-class RawClient {
-public:
-    explicit RawClient(const QString &runtime) {
-        const QStringList names = QDir(runtime).entryList(QDir::System | QDir::Files);
-        const auto socketName = std::find_if(names.begin(), names.end(), [](const QString &name) {
-            return !name.endsWith(QStringLiteral(".lock"));
-        });
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(
-            runtime + u'/' + (socketName == names.end() ? QString() : *socketName));
-        std::memcpy(address.sun_path, path.constData(),
-                    std::min(sizeof address.sun_path - 1, std::size_t(path.size())));
-        m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        m_connected =
-            ::connect(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-    ~RawClient() { ::close(m_socket); }
-    Q_DISABLE_COPY_MOVE(RawClient)
-
-    bool connected() const { return m_connected; }
-    bool send(const QByteArray &bytes) const {
-        return ::send(m_socket, bytes.constData(), std::size_t(bytes.size()), MSG_NOSIGNAL) ==
-               bytes.size();
-    }
-    // What the first program answered so far; "closed" once it has closed the connection.
-    QByteArray answer() {
-        char chunk[64];
-        for (;;) {
-            const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
-            if (count > 0) {
-                m_answer.append(chunk, count);
-            } else {
-                // A close with bytes of ours still unread arrives as a reset.
-                if (count == 0 || (errno != EAGAIN && errno != EINTR)) {
-                    m_closed = true;
-                }
-                return m_answer;
-            }
-        }
-    }
-    bool closed() {
-        answer();
-        return m_closed;
-    }
-
-private:
-    int m_socket = -1;
-    bool m_connected = false;
-    bool m_closed = false;
-    QByteArray m_answer;
-};
-#endif
 
 // A later start of the program, in a thread of its own: it waits for the first one, which
 // answers on this thread's event loop.
@@ -289,17 +230,14 @@ void TestSingleInstance::requestIsReadInAnyPieces() {
 // Starts that connect and say nothing, as many as the first program's own turn of work, keep
 // no other start waiting: each is read as its bytes come.
 void TestSingleInstance::silentStartsLeaveTheOthersServed() {
-#ifdef Q_OS_WIN
-    QSKIP("Speaks to the socket; Windows starts use a pipe");
-#else
     QTemporaryDir runtime;
     QTemporaryDir folder;
     SingleInstance first(folder.path(), runtime.path());
     QVERIFY(first.claim());
     QSignalSpy requests(&first, &SingleInstance::requestReceived);
-    std::vector<std::unique_ptr<RawClient>> silent;
+    std::vector<std::unique_ptr<RawChannelClient>> silent;
     for (int client = 0; client < 3; ++client) {
-        silent.push_back(std::make_unique<RawClient>(runtime.path()));
+        silent.push_back(std::make_unique<RawChannelClient>(first.channelAddress()));
         QVERIFY(silent.back()->connected());
     }
 
@@ -309,7 +247,6 @@ void TestSingleInstance::silentStartsLeaveTheOthersServed() {
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
                                          [](const auto &client) { return client->closed(); }),
                              20000);
-#endif
 }
 
 void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
@@ -330,9 +267,6 @@ void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
 }
 
 void TestSingleInstance::requestIsRefusedOrDroppedUndone() {
-#ifdef Q_OS_WIN
-    QSKIP("Speaks to the socket; Windows starts use a pipe");
-#else
     QFETCH(QByteArray, request);
     QFETCH(QByteArray, answer);
     QTemporaryDir runtime;
@@ -340,15 +274,14 @@ void TestSingleInstance::requestIsRefusedOrDroppedUndone() {
     SingleInstance first(folder.path(), runtime.path());
     QVERIFY(first.claim());
     QSignalSpy requests(&first, &SingleInstance::requestReceived);
-    RawClient client(runtime.path());
+    RawChannelClient client(first.channelAddress());
     QVERIFY(client.connected());
 
-    client.send(request);
+    QVERIFY(client.send(request));
 
     QTRY_VERIFY_WITH_TIMEOUT(client.closed(), 20000);
     QCOMPARE(client.answer(), answer);
     QCOMPARE(requests.size(), 0);
-#endif
 }
 
 void TestSingleInstance::oneProgramPerFolder_data() {
@@ -420,12 +353,9 @@ void TestSingleInstance::socketIsTheUsersAloneWhileTheProgramRuns() {
     {
         SingleInstance first(folder.path(), runtime.path());
         QVERIFY(first.claim());
-        const QFileInfoList files = socketFiles();
-        const auto socket = std::find_if(files.begin(), files.end(), [](const QFileInfo &file) {
-            return file.suffix() != QStringLiteral("lock");
-        });
-        QVERIFY(socket != files.end());
-        QCOMPARE(socket->permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+        const QFileInfo socket(first.channelAddress());
+        QVERIFY(socket.exists());
+        QCOMPARE(socket.permissions() & ~(QFile::ReadUser | QFile::WriteUser),
                  QFile::ReadOwner | QFile::WriteOwner);
     }
     // The lock and the socket go with the program.
