@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -67,6 +68,8 @@ void DesktopPlatform::pause(int milliseconds) {
 void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
                                  std::function<void(const CommandOutcome &)> ended) {
     auto *process = new QProcess(context);
+    m_commands.erase(std::remove(m_commands.begin(), m_commands.end(), nullptr), m_commands.end());
+    m_commands.emplace_back(process);
     // The output goes where the program's goes; the error output comes through a pipe, of which
     // only the start of the first line is kept, so memory stays flat whatever a command writes.
     process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
@@ -107,6 +110,15 @@ void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
         QStringLiteral("/bin/sh"),
         {QStringLiteral("-c"), QStringLiteral("/bin/sh -c \"$0\" & wait $!"), commandLine});
 #endif
+}
+
+void DesktopPlatform::settleEndedCommands() {
+    for (const QPointer<QProcess> &process : std::as_const(m_commands)) {
+        // A look without waiting: an ended command's outcome is told from in here.
+        if (process && process->state() != QProcess::NotRunning) {
+            process->waitForFinished(0);
+        }
+    }
 }
 
 void DesktopPlatform::openWithDesktop(const QString &path, QObject *context,

@@ -7,7 +7,11 @@
 #include "platform/SleepInhibitor.h"
 #endif
 
+#include <QPointer>
+#include <QProcess>
+
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -27,6 +31,7 @@ public:
     void pause(int milliseconds) override;
     void runCommand(const QString &commandLine, QObject *context,
                     std::function<void(const CommandOutcome &)> ended) override;
+    void settleEndedCommands() override;
     void openWithDesktop(const QString &path, QObject *context,
                          std::function<void(bool opened)> whenKnown) override;
     bool showNotification(const QString &summary, const QString &body,
@@ -40,6 +45,8 @@ public:
 
 private:
     QWidget *m_messageBoxParent = nullptr;
+    // The commands started; each goes with its context object.
+    std::vector<QPointer<QProcess>> m_commands;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

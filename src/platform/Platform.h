@@ -42,6 +42,9 @@ public:
     // program ends goes on running.
     virtual void runCommand(const QString &commandLine, QObject *context,
                             std::function<void(const CommandOutcome &)> ended) = 0;
+    // Tells, at once, how each command ended that has ended unnoticed: what runs until the
+    // program closes must not be taken for running on when it ended the same moment.
+    virtual void settleEndedCommands() = 0;
     // Opens a document or folder with the desktop's default application, and tells whether
     // that worked once it is known; nothing is told once the context object has gone.
     virtual void openWithDesktop(const QString &path, QObject *context,

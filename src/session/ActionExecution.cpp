@@ -89,6 +89,7 @@ void Session::closingSteps(QPoint framePosition) {
         // The window is about to vanish; the export file written next keeps the news.
         m_record.appendLine(time, failure);
     }
+    m_platform.settleEndedCommands();
     for (const RunningCommand &running : m_runningCommands) {
         m_record.appendLine(time,
                             m_texts.message(Msg::CommandLeftRunning).arg(running.commandLine));

@@ -16,6 +16,12 @@
 
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <sys/wait.h>
+#endif
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
@@ -49,6 +55,29 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_savedPath;
 };
+
+// Waits until the process has ended, without taking its exit status from its parent.
+bool WaitUntilProcessEnds(qint64 processId) {
+#ifdef Q_OS_WIN
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, DWORD(processId));
+    const bool ended = process && WaitForSingleObject(process, 10000) == WAIT_OBJECT_0;
+    if (process) {
+        CloseHandle(process);
+    }
+    return ended;
+#else
+    siginfo_t info{};
+    for (;;) {
+        if (::waitid(P_PID, id_t(processId), &info, WEXITED | WNOWAIT) == 0) {
+            return true;
+        }
+        // Reaped by Qt's own watcher meanwhile: ended all the same.
+        if (errno != EINTR) {
+            return errno == ECHILD;
+        }
+    }
+#endif
+}
 
 } // namespace
 
@@ -162,6 +191,23 @@ void TestDesktopPlatform::commandOutlivesTheProgram() {
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(done), 10000);
     QCOMPARE(FolderEntries(temporary.path(), QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// Closing asks, without turning the event loop, for commands that have ended meanwhile.
+void TestDesktopPlatform::commandThatHasEndedIsToldWhenAsked() {
+    DesktopPlatform platform;
+    QObject program;
+    std::optional<CommandOutcome> outcome;
+    platform.runCommand(QStringLiteral("exit 3"), &program,
+                        [&outcome](const CommandOutcome &ended) { outcome = ended; });
+    auto *process = program.findChild<QProcess *>();
+    QVERIFY(process && process->waitForStarted(10000));
+    QVERIFY(WaitUntilProcessEnds(process->processId()));
+    QVERIFY(!outcome.has_value());
+
+    platform.settleEndedCommands();
+    QVERIFY(outcome.has_value());
+    QCOMPARE(outcome->exitCode, 3);
 }
 
 void TestDesktopPlatform::commandLineReachesTheShellAsItStands_data() {

@@ -9,6 +9,7 @@ private Q_SLOTS:
     void openerTellsWhetherTheDocumentOpened();
     void commandEndsWithItsStatusWhileTicksGoOn();
     void commandOutlivesTheProgram();
+    void commandThatHasEndedIsToldWhenAsked();
     void commandLineReachesTheShellAsItStands_data();
     void commandLineReachesTheShellAsItStands();
     void errorOutputKeepsTheStartOfItsFirstLine_data();

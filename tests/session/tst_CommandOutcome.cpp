@@ -55,6 +55,20 @@ void TestCommandOutcome::closingLeavesARunningCommandRunning() {
     QCOMPARE(harness.platform.runningCommands.size(), 1);
 }
 
+// The command ended as the program closed, before its end was seen: the record says how it
+// ended, not that it runs on.
+void TestCommandOutcome::closingTellsACommandThatHasJustEnded() {
+    SessionHarness harness;
+    harness.armInSeconds(1, QStringLiteral("Reboot"));
+    harness.runSeconds(1);
+    harness.platform.commandsEndedUnseen = true;
+    harness.session->closingSteps(QPoint());
+
+    const QString record = harness.session->record().text();
+    QVERIFY(record.contains(": The executed command ended with the exit status 0.\n"));
+    QVERIFY(!record.contains(u"runs on"_s));
+}
+
 // Two commands running at once: each outcome line says which command ended.
 void TestCommandOutcome::commandsBesideEachOtherAreNamed() {
     SessionHarness harness;

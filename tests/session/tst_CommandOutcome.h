@@ -8,5 +8,6 @@ private Q_SLOTS:
     void outcomeGoesIntoTheListAndTheRecord_data();
     void outcomeGoesIntoTheListAndTheRecord();
     void closingLeavesARunningCommandRunning();
+    void closingTellsACommandThatHasJustEnded();
     void commandsBesideEachOtherAreNamed();
 };

@@ -31,6 +31,7 @@ public:
     QList<int> pauses;
     QList<QString> commands;
     QList<std::function<void(const CommandOutcome &)>> runningCommands;
+    bool commandsEndedUnseen = false;
     QList<QString> openedPaths;
     QList<MessageBox> messageBoxes;
 
@@ -62,6 +63,12 @@ public:
         runningCommands.append(std::move(ended));
         if (whileCommandRuns) {
             whileCommandRuns(commandLine);
+        }
+    }
+    // Commands that have ended without the program's event loop having seen it yet.
+    void settleEndedCommands() override {
+        if (commandsEndedUnseen) {
+            endCommands();
         }
     }
     void endCommands(const CommandOutcome &outcome = {}) {
