@@ -9,6 +9,7 @@ Program::Program(Platform &platform, const QString &workingFolder)
     connect(&dialog, &CVantorelDlg::awayChanged, &tray, &TrayIcon::setWindowAway);
     connect(&tray, &TrayIcon::windowWanted, &dialog, &CVantorelDlg::comeToFront);
     connect(&tray, &TrayIcon::quitWanted, this, &Program::end);
+    connect(&session, &Session::windowWanted, &dialog, &CVantorelDlg::comeToFront);
 }
 
 bool Program::initialise() {

@@ -21,6 +21,10 @@ struct CountdownState {
     LocalTime armedEvent;
     // The warning before the action was given for this target.
     bool warned = false;
+    // The warning went out as a notification, which may still be on the screen.
+    bool warningNotified = false;
+    // The list has said once in this countdown that the computer may go to sleep.
+    bool keepAwakeFailureTold = false;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.

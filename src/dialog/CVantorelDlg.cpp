@@ -5,6 +5,7 @@
 #include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"
+#include "ui/WarningBar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -118,6 +119,9 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_infoList = static_cast<QListWidget *>(byId.at(1022));
     m_remainingTitle = static_cast<CColoredLabel *>(byId.at(1016));
     m_remainingValue = static_cast<CColoredLabel *>(byId.at(1018));
+    // The warning's answers lie over the information list while they are wanted.
+    m_warningBar = new WarningBar(m_session, m_buttons[0], this);
+    m_warningBar->setGeometry(m_infoList->geometry());
 }
 
 void CVantorelDlg::connectHandlers() {

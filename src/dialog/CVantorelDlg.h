@@ -21,6 +21,7 @@ class QPushButton;
 class QStyle;
 class QTimer;
 class QWindow;
+class WarningBar;
 
 // The program's one window: a view of the session. It owns every control, shows the
 // session's state on them and routes each user action, focus change and pointer move to the
@@ -106,4 +107,5 @@ private:
     QListWidget *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;
     CColoredLabel *m_remainingValue = nullptr;
+    WarningBar *m_warningBar = nullptr;
 };

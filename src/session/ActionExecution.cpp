@@ -94,6 +94,9 @@ void Session::closingSteps(QPoint framePosition) {
         m_record.appendLine(time,
                             m_texts.message(Msg::CommandLeftRunning).arg(running.commandLine));
     }
+    if (m_countdown.running) {
+        m_record.appendLine(time, armedText(Msg::NotRunAtClosing));
+    }
     if (!m_countdown.actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
     }

@@ -63,7 +63,10 @@ public:
     void showLoopTime();
 
     void validate();
+    // Reset: the fields back to the clock, and a running countdown stopped.
     void reset();
+    // The warning's Cancel and the tray's Stop: the countdown stops, the fields keep their time.
+    void cancel();
     // What the action box shows: an item chosen from the list, or text typed over it. Start
     // counts what it shows, not an item still selected behind typed text.
     void setActionText(const QString &text);
@@ -93,6 +96,16 @@ public:
     qint64 secondsLeft();
     // The armed event as "2024-03-05 15:30:00".
     QString armedEventText() const;
+    // A text naming the armed action (%1) and its event's date (%2) and time of day (%3), with
+    // any further values after them, all put in at once.
+    template <typename... More> QString armedText(Msg entry, const More &...more) const {
+        const QString event = armedEventText();
+        return m_texts.message(entry).arg(m_countdown.selectedActionName, event.section(u' ', 0, 0),
+                                          event.section(u' ', 1), more...);
+    }
+    // The warning the window shows with its Cancel and Postpone, while no notification does;
+    // empty when there is none.
+    const QString &windowWarning() const { return m_windowWarning; }
 
     // Adds one numbered line to the information list.
     void AddInfoLine(const QString &text);
@@ -126,6 +139,9 @@ Q_SIGNALS:
     // The warning could not be shown as a notification: the window, and the tray where there
     // is one, bring it instead.
     void warningWithoutNotification(const QString &summary, const QString &body);
+    void windowWarningChanged();
+    // The user clicked the warning's notification: the window is wanted.
+    void windowWanted();
 
 private:
     FileContext fileContext();
@@ -151,6 +167,12 @@ private:
     void arm(const std::optional<QString> &item);
     void aimAt(const MeasuredEvent &event);
     void warnIfDue();
+    // Shows the warning's notification with its buttons; false where there is none to show.
+    bool showWarningNotification(const QString &body);
+    void clearWindowWarning();
+    // Takes a warning given for the countdown out of sight.
+    void withdrawWarning();
+    void stopCountdown();
     void keepAwakeUntilTheAction();
     void endCountdownEffects();
     void runHideCountdownTick();
@@ -176,6 +198,7 @@ private:
     CountdownState m_countdown;
     QString m_valueTitle;
     QString m_valueText;
+    QString m_windowWarning;
     // The export files this run wrote, by the second they stand for.
     QHash<QString, QString> m_ownExports;
     static constexpr int MaxExportVariants = 100;

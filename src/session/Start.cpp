@@ -61,6 +61,7 @@ void Session::arm(const std::optional<QString> &item) {
     m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
     m_countdown.running = true;
     m_countdown.hideCountdown = HideCountdownStart;
+    m_countdown.keepAwakeFailureTold = false;
 
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
@@ -96,6 +97,11 @@ void Session::applyRequest(const StartRequest &request) {
         // A name the list lacks stands typed in the box, and Start takes it as no action.
         m_actionText = request.actionName;
         Q_EMIT actionTextChanged();
+        if (m_countdown.running && !request.start &&
+            request.actionName != m_countdown.selectedActionName) {
+            AddInfoLine(m_texts.message(Msg::ActionChangedWhileArmed)
+                            .arg(request.actionName, m_countdown.selectedActionName));
+        }
     }
     if (request.start) {
         start();

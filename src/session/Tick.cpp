@@ -30,7 +30,9 @@ void Session::tick() {
 }
 
 void Session::runHideCountdownTick() {
-    if (m_countdown.tickCounter % TicksPerSecond != 0 || m_countdown.hideCountdown <= 0) {
+    // A warning in the window holds the window in sight, and the countdown to hiding with it.
+    if (m_countdown.tickCounter % TicksPerSecond != 0 || m_countdown.hideCountdown <= 0 ||
+        !m_windowWarning.isEmpty()) {
         return;
     }
     --m_countdown.hideCountdown;

@@ -51,6 +51,10 @@ void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
     // The fields show the clock; what a rejected entry falls back to stays as it was.
     setFields(FieldTextsOf(m_platform.localTime()));
+    stopCountdown();
+}
+
+void Session::stopCountdown() {
     m_countdown.running = false;
     m_countdown.hideCountdown = 0;
     m_countdown.remainingSeconds = 0;

@@ -4,9 +4,13 @@
 #include "datetime/NumberText.h"
 #include "datetime/ZoneTime.h"
 
+#include <QtGlobal>
+
 namespace {
 const QString CancelKey = QStringLiteral("cancel");
 const QString PostponeKey = QStringLiteral("postpone");
+// A click on the notification itself.
+const QString DefaultKey = QStringLiteral("default");
 } // namespace
 
 QString Session::armedEventText() const {
@@ -17,8 +21,9 @@ void Session::aimAt(const MeasuredEvent &event) {
     m_countdown.eventSeconds = *event.eventSeconds;
     m_countdown.clockSeconds = event.clockSeconds;
     m_countdown.armedEvent = ReadFieldValues(m_fields);
-    // A new target gets its own warning.
+    // A new target gets its own warning; one given for the old target no longer holds.
     m_countdown.warned = false;
+    withdrawWarning();
 }
 
 qint64 Session::secondsLeft() {
@@ -37,25 +42,45 @@ void Session::warnIfDue() {
         return;
     }
     m_countdown.warned = true;
-    const QString body = m_texts.message(Msg::WarningBody)
-                             .arg(m_countdown.selectedActionName, armedEventText())
-                             .arg(left);
-    const QList<NotificationAction> buttons{{CancelKey, m_texts.message(Msg::CancelButton)},
-                                            {PostponeKey, m_texts.message(Msg::PostponeButton)}};
+    const QString body = armedText(Msg::WarningBody, m_texts.secondsCount(left));
     const QString summary = m_texts.message(Msg::WarningSummary);
-    if (!m_platform.showNotification(summary, body, buttons,
-                                     [this](const QString &key) { onWarningButton(key); })) {
-        AddInfoLine(body);
-        Q_EMIT warningWithoutNotification(summary, body);
+    if (showWarningNotification(body)) {
+        return;
     }
+    // Without notifications the window carries the warning and its answers, and stays in
+    // sight until one of them is given or the action runs.
+    AddInfoLine(body);
+    m_windowWarning = body;
+    Q_EMIT windowWarningChanged();
+    Q_EMIT warningWithoutNotification(summary, body);
+}
+
+bool Session::showWarningNotification(const QString &body) {
+    const QList<NotificationAction> buttons{{CancelKey, m_texts.message(Msg::CancelButton)},
+                                            {PostponeKey, m_texts.message(Msg::PostponeButton)},
+                                            {DefaultKey, m_texts.message(Msg::TrayShow)}};
+    m_countdown.warningNotified =
+        m_platform.showNotification(m_texts.message(Msg::WarningSummary), body, buttons,
+                                    [this](const QString &key) { onWarningButton(key); });
+    return m_countdown.warningNotified;
 }
 
 void Session::onWarningButton(const QString &key) {
     if (key == CancelKey) {
-        reset();
+        cancel();
     } else if (key == PostponeKey) {
         postpone();
+    } else if (key == DefaultKey) {
+        Q_EMIT windowWanted();
     }
+}
+
+void Session::cancel() {
+    if (!m_countdown.running) {
+        return;
+    }
+    stopCountdown();
+    AddInfoLine(m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
 }
 
 void Session::postpone() {
@@ -72,10 +97,14 @@ void Session::postpone() {
     m_countdown.armedEvent = later;
     m_countdown.warned = false;
     setFields(FieldTextsOf(later));
-    const QString line =
-        m_texts.message(Msg::Postponed).arg(m_countdown.selectedActionName, armedEventText());
+    const QString line = armedText(Msg::Postponed);
     AddInfoLine(line);
     m_record.appendLine(nowText(), line);
+    clearWindowWarning();
+    // A warning on the screen must not go on showing the old time.
+    if (m_countdown.warningNotified) {
+        showWarningNotification(line);
+    }
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
 }
@@ -84,16 +113,34 @@ void Session::keepAwakeUntilTheAction() {
     if (!m_settings.values.keepAwake) {
         return;
     }
-    const QString why =
-        m_texts.message(Msg::KeepAwakeReason).arg(m_countdown.selectedActionName, armedEventText());
-    if (QString failure; !m_platform.keepAwake(why, failure)) {
-        AddInfoLine(m_texts.message(Msg::KeepAwakeFailed).arg(failure));
+    if (QString failure; !m_platform.keepAwake(armedText(Msg::KeepAwakeReason), failure)) {
+        qWarning("Vantorel: the computer cannot be kept awake: %s", qUtf8Printable(failure));
+        // Told once per countdown: Postpone and Validate ask again, and would repeat it.
+        if (!m_countdown.keepAwakeFailureTold) {
+            m_countdown.keepAwakeFailureTold = true;
+            AddInfoLine(m_texts.message(Msg::KeepAwakeFailed));
+        }
     }
 }
 
-// The countdown ended, by its action, Reset or closing: the machine may sleep again, and a
-// warning still on the screen has nothing left to cancel or postpone.
+void Session::clearWindowWarning() {
+    if (!m_windowWarning.isEmpty()) {
+        m_windowWarning.clear();
+        Q_EMIT windowWarningChanged();
+    }
+}
+
+void Session::withdrawWarning() {
+    if (m_countdown.warningNotified) {
+        m_countdown.warningNotified = false;
+        m_platform.closeNotification();
+    }
+    clearWindowWarning();
+}
+
+// The countdown ended, by its action, Cancel, Reset or closing: the machine may sleep again,
+// and a warning still in sight has nothing left to cancel or postpone.
 void Session::endCountdownEffects() {
     m_platform.letSleep();
-    m_platform.closeNotification();
+    withdrawWarning();
 }

@@ -103,46 +103,60 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Achtung, bitte wählen sie eine der Shutdow Aktionen. "},
     {u" is not a shutdown action.", u" ist keine Shutdown Aktion."},
     {u"", u""},
-    {u"Error. The event time does not exist on that day: the clocks skip it when they change to "
-     u"daylight saving time. Please revise your input.",
-     u"Fehler. Die Ereigniszeit gibt es an diesem Tag nicht: die Uhren überspringen sie bei der "
-     u"Umstellung auf die Sommerzeit. Bitte überarbeiten Sie Ihre Eingabe."},
+    {u"Error. This time does not exist that day because the clocks go forward. Please revise "
+     u"your input.",
+     u"Fehler. Diese Uhrzeit gibt es an dem Tag nicht, weil die Uhr vorgestellt wird. Bitte "
+     u"überarbeiten Sie Ihre Eingabe."},
     {u"Attention, the following file could not be written: ",
      u"Achtung, die folgende Datei konnte nicht geschrieben werden: "},
     // %1 stands for the number of the line in the file.
-    {u"Error in the commands file detected. Line %1 holds a NUL character and was skipped.",
-     u"Fehler in der Befehle-Datei detektiert. Zeile %1 enthält ein NUL-Zeichen und wurde "
-     u"übersprungen."},
+    {u"Error in the commands file: line %1 contains a NUL character and was skipped.",
+     u"Fehler in der Befehle-Datei: Zeile %1 enthält ein NUL-Zeichen und wurde übersprungen."},
     // %1 stands for the folder, %2 for the error number with its explanation.
-    {u"Attention, the folder %1 cannot be created or written, so nothing can be saved in it. The "
-     u"error code was: %2",
+    {u"Attention, the folder %1 cannot be created or written to, so nothing can be saved in it. "
+     u"The error code was: %2",
      u"Achtung, der Ordner %1 kann nicht angelegt oder beschrieben werden, daher kann darin nichts "
      u"gespeichert werden. Der Fehlercode war: %2"},
     {u"The executed command ended with the exit status %1.",
-     u"Der ausgeführte Befehl endete mit dem Exit-Status %1."},
+     u"Der ausgeführte Befehl endete mit dem Rückgabewert %1."},
     {u"The executed command was ended by a signal.",
      u"Der ausgeführte Befehl wurde durch ein Signal beendet."},
     {u" Its first error line: %1", u" Seine erste Fehlerzeile: %1"},
-    {u"The executed command was still running and runs on without the Vantorel: %1",
-     u"Der ausgeführte Befehl lief noch und läuft ohne den Vantorel weiter: %1"},
-    {u"Vantorel: an action is about to run", u"Vantorel: gleich läuft eine Aktion"},
-    {u"%1 runs at %2, in %3 seconds.", u"%1 läuft um %2, in %3 Sekunden."},
+    {u"The executed command was still running when Vantorel closed, and keeps running: %1",
+     u"Der ausgeführte Befehl lief noch, als Vantorel beendet wurde, und läuft weiter: %1"},
+    {u"Vantorel: an action will run soon", u"Vantorel: Gleich wird eine Aktion ausgeführt"},
+    // %1 stands for the action, %2 for its date, %3 for its time of day, %4 for the time left.
+    {u"%1 will run in %4 (on %2 at %3).", u"%1 wird in %4 ausgeführt (am %2 um %3)."},
     {u"Cancel", u"Abbrechen"},
     {u"Postpone 10 minutes", u"10 Minuten verschieben"},
-    {u"Postponed by 10 minutes: %1 now runs at %2.",
-     u"Um 10 Minuten verschoben: %1 läuft jetzt um %2."},
-    {u"%1 runs at %2", u"%1 läuft um %2"},
-    {u"The machine cannot be kept awake until the action: %1",
-     u"Der Rechner kann nicht bis zur Aktion wach gehalten werden: %1"},
-    {u"Show Vantorel", u"Vantorel zeigen"},
+    {u"Postponed by 10 minutes: %1 will now run on %2 at %3.",
+     u"Um 10 Minuten verschoben: %1 wird jetzt am %2 um %3 ausgeführt."},
+    {u"%1 will run on %2 at %3", u"%1 wird am %2 um %3 ausgeführt"},
+    {u"Attention, Vantorel cannot keep the computer awake: it may go to sleep before the action "
+     u"runs.",
+     u"Achtung, Vantorel kann den Computer nicht wach halten: Er kann vor der Aktion in den "
+     u"Ruhezustand gehen."},
+    {u"Show Vantorel", u"Vantorel anzeigen"},
     {u"Stop countdown", u"Countdown stoppen"},
     {u"Quit", u"Beenden"},
-    {u"%1 at %2, %3 left", u"%1 um %2, noch %3"},
-    {u"Vantorel: no action armed", u"Vantorel: keine Aktion gestartet"},
+    // %1 stands for the action, %2 for its date, %3 for its time of day, %4 for the time left.
+    {u"%1 on %2 at %3, %4 left", u"%1 am %2 um %3, noch %4"},
+    {u"Vantorel: no action scheduled", u"Vantorel: keine Aktion geplant"},
     {u"Attention, the commands-file could not be read. It stays as it is, and only the "
      u"built-in action Shutdown can be chosen. The error code was: ",
      u"Achtung, die Befehle-Datei konnte nicht gelesen werden. Sie bleibt, wie sie ist, und nur "
      u"die eingebaute Aktion Shutdown steht zur Wahl. Der Fehlercode war: "},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {u"%1, due on %2 at %3, did not run: Vantorel was closed before.",
+     u"%1, fällig am %2 um %3, wurde nicht ausgeführt: Vantorel wurde vorher beendet."},
+    // %1 stands for the action now in the box, %2 for the action of the running countdown.
+    {u"A later start selected %1. The countdown for %2 goes on unchanged; press Start to run %1 "
+     u"instead.",
+     u"Ein weiterer Start hat %1 gewählt. Der Countdown für %2 läuft unverändert weiter; drücken "
+     u"Sie Start, um stattdessen %1 auszuführen."},
+    {u"1 second", u"1 Sekunde"},
+    // %1 stands for a count of seconds other than 1.
+    {u"%1 seconds", u"%1 Sekunden"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{
@@ -269,6 +283,10 @@ QString TextTables::labelCaption(int index) const {
 
 QString TextTables::toolTip(int index) const {
     return ElementAt(m_toolTips, index);
+}
+
+QString TextTables::secondsCount(qint64 count) const {
+    return count == 1 ? message(Msg::OneSecond) : message(Msg::SecondsCount).arg(count);
 }
 
 QString TextTables::message(Msg entry, Language language) {

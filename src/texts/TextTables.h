@@ -69,21 +69,25 @@ enum class Msg {
     CommandErrorLine = 54,   // holds %1 for the first line of the error output
     CommandLeftRunning = 55, // holds %1 for the command line
     WarningSummary = 56,
-    WarningBody = 57, // holds %1 for the action, %2 for its time, %3 for the seconds left
+    WarningBody = 57, // holds %1 for the action, %2 and %3 for its date and time, %4 for the wait
     CancelButton = 58,
     PostponeButton = 59,
-    Postponed = 60,       // holds %1 for the action and %2 for its new time
-    KeepAwakeReason = 61, // holds %1 for the action and %2 for its time
-    KeepAwakeFailed = 62, // holds %1 for the reason
+    Postponed = 60,       // holds %1 for the action, %2 and %3 for its new date and time
+    KeepAwakeReason = 61, // holds %1 for the action, %2 and %3 for its date and time
+    KeepAwakeFailed = 62,
     TrayShow = 63,
     TrayStop = 64,
     TrayQuit = 65,
-    TrayArmed = 66, // holds %1 for the action, %2 for its time and %3 for the time left
+    TrayArmed = 66, // holds %1 for the action, %2 and %3 for its date and time, %4 for the wait
     TrayIdle = 67,
     CommandsNotRead = 68,
+    NotRunAtClosing = 69,         // holds %1 for the action, %2 and %3 for its date and time
+    ActionChangedWhileArmed = 70, // holds %1 for the new action and %2 for the running one
+    OneSecond = 71,
+    SecondsCount = 72, // holds %1 for the count
 };
 
-inline constexpr int MessageCount = 69;
+inline constexpr int MessageCount = 73;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
@@ -99,6 +103,8 @@ public:
     QString buttonCaption(int index) const;
     QString labelCaption(int index) const;
     QString toolTip(int index) const;
+    // "1 second", "45 seconds" in the current language.
+    QString secondsCount(qint64 count) const;
 
     // Fixed rows, for the texts that name both languages at once.
     static QString message(Msg entry, Language language);

@@ -8,4 +8,6 @@ target_sources(vantorel_gui PRIVATE
     ui/Looks.h
     ui/Looks.cpp
     ui/TrayIcon.h
-    ui/TrayIcon.cpp)
+    ui/TrayIcon.cpp
+    ui/WarningBar.h
+    ui/WarningBar.cpp)

@@ -21,7 +21,7 @@ TrayIcon::TrayIcon(Session &session, QObject *parent)
       m_icon(new QSystemTrayIcon(QApplication::windowIcon(), this)),
       m_menu(std::make_unique<QMenu>()) {
     m_show = m_menu->addAction(QString(), this, &TrayIcon::windowWanted);
-    m_stop = m_menu->addAction(QString(), &m_session, &Session::reset);
+    m_stop = m_menu->addAction(QString(), &m_session, &Session::cancel);
     m_postpone = m_menu->addAction(QString(), &m_session, &Session::postpone);
     m_quit = m_menu->addAction(QString(), this, &TrayIcon::quitWanted);
     m_icon->setContextMenu(m_menu.get());
@@ -68,9 +68,7 @@ void TrayIcon::renewTexts() {
     const TextTables &texts = m_session.texts();
     const CountdownState &countdown = m_session.countdown();
     m_icon->setToolTip(countdown.running
-                           ? texts.message(Msg::TrayArmed)
-                                 .arg(countdown.selectedActionName, m_session.armedEventText(),
-                                      Duration(m_session.secondsLeft()))
+                           ? m_session.armedText(Msg::TrayArmed, Duration(m_session.secondsLeft()))
                            : texts.message(Msg::TrayIdle));
     m_stop->setEnabled(countdown.running);
     m_postpone->setEnabled(countdown.running);

@@ -155,8 +155,8 @@ void TestArmedCountdown::acrossAChangeOfTheClocks() {
 
     if (seconds == 0) {
         QCOMPARE(harness.lastInfoText(),
-                 "Error. The event time does not exist on that day: the clocks skip it when they "
-                 "change to daylight saving time. Please revise your input.");
+                 "Error. This time does not exist that day because the clocks go forward. Please "
+                 "revise your input.");
         QVERIFY(!harness.session->countdown().running);
         return;
     }

@@ -61,6 +61,26 @@ void TestExecutedActions::startResetAndCloseAreRecorded() {
              "2024-03-05_14.06.00: Manual termination of the Vantorel application.\n");
 }
 
+// Closing ends the countdown unrun: the record says which action did not run.
+void TestExecutedActions::closingWhileArmedRecordsTheActionAsNotRun() {
+    DialogHarness harness;
+    harness.platform.now = {2024, 3, 5, 14, 0, 0};
+    harness.start();
+    SetFields(harness, {"2024", "03", "05", "15", "30", "00"});
+    SelectAction(harness, "Reboot");
+    Click(harness, "startButton");
+    harness.platform.now = {2024, 3, 5, 14, 6, 0};
+    harness.dialog->close();
+
+    QCOMPARE(ExportFiles(harness).value("2024-03-05_14.06.00 ExecutedActions.txt"),
+             "2024-03-05_14.00.00: Start of the Vantorel application.\n"
+             "2024-03-05_14.00.00: Selected Action: Reboot\n"
+             "2024-03-05_14.00.00: User Input Action Time: 2024-03-05 15:30:00 \n"
+             "2024-03-05_14.06.00: Reboot, due on 2024-03-05 at 15:30:00, did not run: Vantorel "
+             "was closed before.\n"
+             "2024-03-05_14.06.00: Manual termination of the Vantorel application.\n");
+}
+
 void TestExecutedActions::actionRunsAfterItsRecordIsWritten() {
     DialogHarness harness;
     harness.platform.now = {2024, 3, 5, 15, 29, 59};

@@ -7,6 +7,7 @@ class TestExecutedActions : public QObject {
 private Q_SLOTS:
     void closingWithoutStartWritesThreeLines();
     void startResetAndCloseAreRecorded();
+    void closingWhileArmedRecordsTheActionAsNotRun();
     void actionRunsAfterItsRecordIsWritten();
     void unwritableExportKeepsTheRecordForTheNextFile();
     void actionMissingFromTheListRunsNothing();

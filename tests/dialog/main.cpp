@@ -8,8 +8,10 @@
 #include "tst_Tray.h"
 #include "tst_Window.h"
 #include "tst_WindowPlace.h"
+#include "tst_WindowWarning.h"
 
 #include <QApplication>
 
 VANTOREL_TEST_MAIN(QApplication, StartUpTest, StartUpFilesTest, WindowTest, InfoListTest,
-                   LanguageTest, WindowPlaceTest, LooksTest, TrayTest, RequestsTest)
+                   LanguageTest, WindowPlaceTest, LooksTest, TrayTest, RequestsTest,
+                   WindowWarningTest)

@@ -64,3 +64,36 @@ void RequestsTest::requestIsDoneAsByHand() {
     }
     QCOMPARE(harness.lastInfoText(), lastLine);
 }
+
+void RequestsTest::actionOfARequestWhileArmedIsTold_data() {
+    QTest::addColumn<StartRequest>("request");
+    QTest::addColumn<QString>("armed");
+    QTest::addColumn<QString>("lastLine");
+
+    QTest::newRow("--action Hibernate: the box changes, the countdown not")
+        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false} << "Reboot"
+        << "A later start selected Hibernate. The countdown for Reboot goes on unchanged; press "
+           "Start to run Hibernate instead.";
+    QTest::newRow("--action Reboot: the box shows what runs")
+        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Reboot"), false} << "Reboot"
+        << "Selected user action: Reboot in 3600 seconds = 60.00 minutes = 1.00 hours";
+    QTest::newRow("--action Hibernate --start: armed anew")
+        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), true}
+        << "Hibernate"
+        << "Selected user action: Hibernate in 3600 seconds = 60.00 minutes = 1.00 hours";
+}
+
+void RequestsTest::actionOfARequestWhileArmedIsTold() {
+    QFETCH(StartRequest, request);
+    QFETCH(QString, armed);
+    QFETCH(QString, lastLine);
+
+    DialogHarness harness;
+    harness.start();
+    harness.session->applyRequest(StartRequest{std::nullopt, 3600, QStringLiteral("Reboot"), true});
+    harness.session->applyRequest(request);
+
+    QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), request.actionName);
+    QCOMPARE(harness.session->countdown().selectedActionName, armed);
+    QCOMPARE(harness.lastInfoText(), lastLine);
+}

@@ -7,4 +7,6 @@ class RequestsTest : public QObject {
 private Q_SLOTS:
     void requestIsDoneAsByHand_data();
     void requestIsDoneAsByHand();
+    void actionOfARequestWhileArmedIsTold_data();
+    void actionOfARequestWhileArmedIsTold();
 };

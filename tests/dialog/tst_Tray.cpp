@@ -26,13 +26,13 @@ void TrayTest::shownWhileArmedOrAway() {
     harness.start();
     TrayIcon &tray = harness.tray();
     QVERIFY(!tray.wanted());
-    QCOMPARE(tray.toolTip(), "Vantorel: no action armed");
+    QCOMPARE(tray.toolTip(), "Vantorel: no action scheduled");
 
     ArmInSeconds(harness, 3661);
     QVERIFY(tray.wanted());
-    QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:01:01 left");
+    QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 01:01:01 left");
     harness.runSeconds(5);
-    QCOMPARE(tray.toolTip(), "Shutdown at 2023-09-27 10:11:04, 01:00:56 left");
+    QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 01:00:56 left");
 
     Click(harness, "resetButton");
     QVERIFY(!tray.wanted());
@@ -68,12 +68,15 @@ void TrayTest::menuShowsStopsPostponesAndQuits() {
 
     MenuItem(harness, 2)->trigger();
     QVERIFY(harness.session->record().text().endsWith(
-        ": Postponed by 10 minutes: Shutdown now runs at 2023-09-27 09:30:03.\n"));
+        ": Postponed by 10 minutes: Shutdown will now run on 2023-09-27 at 09:30:03.\n"));
     QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "09", "30", "03"}));
 
+    // Stop ends the countdown and keeps the time entered.
     MenuItem(harness, 1)->trigger();
     QVERIFY(!harness.session->countdown().running);
     QVERIFY(harness.session->record().text().endsWith(": Shutdown was stopped.\n"));
+    QCOMPARE(harness.lastInfoText(), "Shutdown was stopped.");
+    QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "09", "30", "03"}));
     QVERIFY(!MenuItem(harness, 1)->isEnabled());
     QVERIFY(!MenuItem(harness, 2)->isEnabled());
 
@@ -86,9 +89,9 @@ void TrayTest::speaksTheLanguage() {
     DialogHarness harness;
     harness.start();
     Click(harness, "languageButton");
-    QCOMPARE(MenuItem(harness, 0)->text(), "Vantorel zeigen");
+    QCOMPARE(MenuItem(harness, 0)->text(), "Vantorel anzeigen");
     QCOMPARE(MenuItem(harness, 1)->text(), "Countdown stoppen");
     QCOMPARE(MenuItem(harness, 2)->text(), "10 Minuten verschieben");
     QCOMPARE(MenuItem(harness, 3)->text(), "Beenden");
-    QCOMPARE(harness.tray().toolTip(), "Vantorel: keine Aktion gestartet");
+    QCOMPARE(harness.tray().toolTip(), "Vantorel: keine Aktion geplant");
 }

@@ -50,7 +50,7 @@ void TestCommandOutcome::closingLeavesARunningCommandRunning() {
     harness.session->closingSteps(QPoint());
 
     QVERIFY(harness.session->record().text().contains(
-        ": The executed command was still running and runs on without the Vantorel: " +
+        ": The executed command was still running when Vantorel closed, and keeps running: " +
         RebootCommandLine + u'\n'));
     QCOMPARE(harness.platform.runningCommands.size(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "support/SessionHarness.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 void TestKeepAwake::heldWhileArmedAndLetGoOnEveryPath_data() {
@@ -19,7 +20,7 @@ void TestKeepAwake::heldWhileArmedAndLetGoOnEveryPath() {
     harness.armInSeconds(90, QStringLiteral("Hibernate"));
     QVERIFY(harness.platform.keptAwake);
     QCOMPARE(harness.platform.keepAwakeReasons,
-             QStringList{"Hibernate runs at 2023-09-27 09:11:33"});
+             QStringList{"Hibernate will run on 2023-09-27 at 09:11:33"});
     harness.runSeconds(30);
     QVERIFY(harness.platform.keptAwake);
 
@@ -42,13 +43,43 @@ void TestKeepAwake::switchedOffInTheSettings() {
     QVERIFY(harness.platform.keepAwakeReasons.isEmpty());
 }
 
+void TestKeepAwake::refusalIsALineNotABox_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("English") << false
+                             << "Attention, Vantorel cannot keep the computer awake: it may go to "
+                                "sleep before the action runs.";
+    QTest::newRow("German") << true
+                            << "Achtung, Vantorel kann den Computer nicht wach halten: Er kann vor "
+                               "der Aktion in den Ruhezustand gehen.";
+}
+
+// The user reads what the refusal means, in the window's language, once per countdown; the
+// technical reason is for the error output.
 void TestKeepAwake::refusalIsALineNotABox() {
+    QFETCH(bool, german);
+    QFETCH(QString, line);
+
     SessionHarness harness;
+    if (german) {
+        harness.session->toggleLanguage();
+    }
     harness.platform.sleepRefusal =
         QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown: no logind");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no logind"));
     harness.armInSeconds(90);
     QVERIFY(harness.session->countdown().running);
-    QCOMPARE(harness.lastInfoLine(), "The machine cannot be kept awake until the action: "
-                                     "org.freedesktop.DBus.Error.ServiceUnknown: no logind");
+    QCOMPARE(harness.lastInfoLine(), line);
     QVERIFY(harness.platform.messageBoxes.isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no logind"));
+    harness.session->postpone();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no logind"));
+    harness.session->validate();
+    QCOMPARE(harness.infoLines.count(line), 1);
+
+    // A new countdown tells it again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no logind"));
+    harness.armInSeconds(90);
+    QCOMPARE(harness.infoLines.count(line), 2);
 }

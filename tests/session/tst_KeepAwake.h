@@ -8,5 +8,6 @@ private Q_SLOTS:
     void heldWhileArmedAndLetGoOnEveryPath_data();
     void heldWhileArmedAndLetGoOnEveryPath();
     void switchedOffInTheSettings();
+    void refusalIsALineNotABox_data();
     void refusalIsALineNotABox();
 };

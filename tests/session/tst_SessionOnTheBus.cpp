@@ -60,7 +60,7 @@ void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep(
     session.initialise();
     session.tickTimer()->stop();
     ArmAt(session, platform.fake.after(61), QStringLiteral("Reboot"));
-    QTRY_COMPARE(LockReasons(), QStringList{"Reboot runs at 2023-09-27 09:11:04"});
+    QTRY_COMPARE(LockReasons(), QStringList{"Reboot will run on 2023-09-27 at 09:11:04"});
 
     for (int tick = 0; tick < 4; ++tick) {
         session.tick();
@@ -74,7 +74,8 @@ void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep(
     QTRY_COMPARE(notifications.callsOf(QStringLiteral("Notify")).size(), 1);
     const QVariantList notify = notifications.callsOf(QStringLiteral("Notify")).first();
     QCOMPARE(notify.value(5).toStringList(),
-             (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes"}));
+             (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes", "default",
+                          "Show Vantorel"}));
 
     QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                                      {1u, QStringLiteral("cancel")}));

@@ -31,12 +31,15 @@ void TestWarning::comesOnceAtItsSecond() {
     }
     QCOMPARE(harness.platform.notifications.size(), 1);
     const FakePlatform::Notification &warning = harness.platform.notifications.first();
-    QCOMPARE(warning.summary, "Vantorel: an action is about to run");
-    QCOMPARE(warning.body,
-             QStringLiteral("Reboot runs at 2023-09-27 09:12:03, in %1 seconds.").arg(warningTime));
-    QCOMPARE(warning.actions.size(), 2);
+    QCOMPARE(warning.summary, "Vantorel: an action will run soon");
+    QCOMPARE(warning.body, QStringLiteral("Reboot will run in %1 seconds (on 2023-09-27 at "
+                                          "09:12:03).")
+                               .arg(warningTime));
+    QCOMPARE(warning.actions.size(), 3);
     QCOMPARE(warning.actions[0].label, "Cancel");
     QCOMPARE(warning.actions[1].label, "Postpone 10 minutes");
+    // A click on the notification itself.
+    QCOMPARE(warning.actions[2].key, "default");
     harness.runSeconds(warningTime - 1);
     QCOMPARE(harness.platform.notifications.size(), 1);
     QVERIFY(harness.platform.commands.isEmpty());
@@ -54,7 +57,8 @@ void TestWarning::clockJumpPastItsSecondStillWarns() {
     harness.platform.advanceClock(3589);
     harness.runSeconds(1);
     QCOMPARE(harness.platform.notifications.size(), 1);
-    QVERIFY(harness.platform.notifications.first().body.endsWith(", in 9 seconds."));
+    QVERIFY(harness.platform.notifications.first().body.startsWith("Shutdown will run in 9 "
+                                                                   "seconds ("));
 
     // Past the event itself: no warning is due any more, the action runs.
     SessionHarness late;
@@ -65,31 +69,112 @@ void TestWarning::clockJumpPastItsSecondStillWarns() {
     QCOMPARE(late.platform.commands.size(), 1);
 }
 
-void TestWarning::withoutNotificationsTheWindowComesBack() {
+void TestWarning::secondsLeftReadRight_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("secondsLeft");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("one second") << false << 1
+                                << "Shutdown will run in 1 second (on 2023-09-27 at 10:10:04).";
+    QTest::newRow("two seconds") << false << 2
+                                 << "Shutdown will run in 2 seconds (on 2023-09-27 at 10:10:04).";
+    QTest::newRow("eine Sekunde")
+        << true << 1 << "Shutdown wird in 1 Sekunde ausgeführt (am 2023-09-27 um 10:10:04).";
+    QTest::newRow("zwei Sekunden")
+        << true << 2 << "Shutdown wird in 2 Sekunden ausgeführt (am 2023-09-27 um 10:10:04).";
+}
+
+// The clock jumps to just before the event, so the warning comes with little time left.
+void TestWarning::secondsLeftReadRight() {
+    QFETCH(bool, german);
+    QFETCH(int, secondsLeft);
+    QFETCH(QString, body);
+
+    SessionHarness harness;
+    if (german) {
+        harness.session->toggleLanguage();
+    }
+    harness.armInSeconds(3601);
+    harness.runSeconds(1);
+    harness.platform.advanceClock(3600 - secondsLeft - 1);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.notifications.size(), 1);
+    QCOMPARE(harness.platform.notifications.first().body, body);
+}
+
+// Without notifications the window carries the warning: it stays in sight with Cancel and
+// Postpone until one is pressed, and only then does the countdown to hiding go on.
+void TestWarning::withoutNotificationsTheWindowHoldsTheWarning() {
     SessionHarness harness;
     harness.platform.notificationsAvailable = false;
     QSignalSpy comeBack(harness.session.get(), &Session::warningWithoutNotification);
+    QSignalSpy away(harness.session.get(), &Session::windowAwayRequested);
     harness.armInSeconds(61);
     harness.runSeconds(1);
     QCOMPARE(comeBack.size(), 1);
-    QCOMPARE(harness.lastInfoLine(), "Shutdown runs at 2023-09-27 09:11:04, in 60 seconds.");
+    const QString warning = "Shutdown will run in 60 seconds (on 2023-09-27 at 09:11:04).";
+    QCOMPARE(harness.lastInfoLine(), warning);
+    QCOMPARE(harness.session->windowWarning(), warning);
+
     harness.runSeconds(30);
     QCOMPARE(comeBack.size(), 1);
+    QCOMPARE(away.size(), 0);
+    QCOMPARE(harness.session->windowWarning(), warning);
+
+    harness.session->postpone();
+    QCOMPARE(harness.session->windowWarning(), QString());
+    harness.runSeconds(11);
+    QCOMPARE(away.size(), 1);
 }
 
-void TestWarning::cancelStopsLikeReset() {
+void TestWarning::cancelStopsAndKeepsTheFields_data() {
+    QTest::addColumn<bool>("fromTheNotification");
+    QTest::newRow("the notification's Cancel") << true;
+    QTest::newRow("the tray's Stop, the window's Cancel") << false;
+}
+
+void TestWarning::cancelStopsAndKeepsTheFields() {
+    QFETCH(bool, fromTheNotification);
+
     SessionHarness harness;
     harness.armInSeconds(61);
     harness.runSeconds(1);
     QVERIFY(harness.platform.keptAwake);
-    harness.platform.pressNotificationButton(QStringLiteral("cancel"));
+    const QStringList fields = harness.fields();
+    if (fromTheNotification) {
+        harness.platform.pressNotificationButton(QStringLiteral("cancel"));
+    } else {
+        harness.session->cancel();
+    }
 
     QVERIFY(!harness.session->countdown().running);
-    QCOMPARE(harness.lastInfoLine(), "The 'Reset' button was pressed.");
+    QCOMPARE(harness.session->valueText(), "00000");
+    QCOMPARE(harness.fields(), fields);
+    QCOMPARE(harness.lastInfoLine(), "Shutdown was stopped.");
+    QVERIFY(!harness.infoLines.contains("The 'Reset' button was pressed."));
     QVERIFY(harness.session->record().text().endsWith(": Shutdown was stopped.\n"));
     QVERIFY(!harness.platform.keptAwake);
+    QVERIFY(!harness.platform.notificationOnScreen);
     harness.runSeconds(120);
     QVERIFY(harness.platform.commands.isEmpty());
+}
+
+void TestWarning::clickOnTheNotificationShowsTheWindow() {
+    SessionHarness harness;
+    QSignalSpy windowWanted(harness.session.get(), &Session::windowWanted);
+    harness.armInSeconds(61);
+    harness.runSeconds(1);
+    harness.platform.pressNotificationButton(QStringLiteral("default"));
+    QCOMPARE(windowWanted.size(), 1);
+    QVERIFY(harness.session->countdown().running);
+}
+
+// Postpone from the tray, with no warning given yet, shows no notification.
+void TestWarning::postponeBeforeTheWarningShowsNothing() {
+    SessionHarness harness;
+    harness.armInSeconds(3600);
+    harness.session->postpone();
+    QVERIFY(harness.platform.notifications.isEmpty());
 }
 
 void TestWarning::postponeMovesTheEventTenMinutesOn() {
@@ -99,17 +184,22 @@ void TestWarning::postponeMovesTheEventTenMinutesOn() {
     harness.platform.pressNotificationButton(QStringLiteral("postpone"));
 
     QCOMPARE(harness.fields(), (QStringList{"2023", "09", "27", "09", "21", "04"}));
-    const QString line = QStringLiteral("Postponed by 10 minutes: Reboot now runs at "
-                                        "2023-09-27 09:21:04.");
+    const QString line = QStringLiteral("Postponed by 10 minutes: Reboot will now run on "
+                                        "2023-09-27 at 09:21:04.");
     QCOMPARE(harness.lastInfoLine(), line);
     QVERIFY(harness.session->record().text().endsWith(line + u'\n'));
-    QCOMPARE(harness.platform.keepAwakeReasons.last(), "Reboot runs at 2023-09-27 09:21:04");
+    QCOMPARE(harness.platform.keepAwakeReasons.last(), "Reboot will run on 2023-09-27 at 09:21:04");
+    // The notification on the screen shows the new time, and still offers its answers.
+    QCOMPARE(harness.platform.notifications.size(), 2);
+    QVERIFY(harness.platform.notificationOnScreen);
+    QCOMPARE(harness.platform.notifications.last().body, line);
+    QCOMPARE(harness.platform.notifications.last().actions.size(), 3);
 
     // The new time gets its own warning, a minute before.
     harness.runSeconds(599);
-    QCOMPARE(harness.platform.notifications.size(), 1);
-    harness.runSeconds(1);
     QCOMPARE(harness.platform.notifications.size(), 2);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.notifications.size(), 3);
     harness.runSeconds(59);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);

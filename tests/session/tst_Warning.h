@@ -8,7 +8,12 @@ private Q_SLOTS:
     void comesOnceAtItsSecond_data();
     void comesOnceAtItsSecond();
     void clockJumpPastItsSecondStillWarns();
-    void withoutNotificationsTheWindowComesBack();
-    void cancelStopsLikeReset();
+    void secondsLeftReadRight_data();
+    void secondsLeftReadRight();
+    void withoutNotificationsTheWindowHoldsTheWarning();
+    void cancelStopsAndKeepsTheFields_data();
+    void cancelStopsAndKeepsTheFields();
+    void clickOnTheNotificationShowsTheWindow();
+    void postponeBeforeTheWarningShowsNothing();
     void postponeMovesTheEventTenMinutesOn();
 };

@@ -154,13 +154,12 @@ void TestTextTables::fixedRowsHoldTheTexts_data() {
             u"Attention, the following file could not be written: "_s,
             u"Achtung, die folgende Datei konnte nicht geschrieben werden: "_s);
     message("50 line number placeholder", Msg::NulInCommandLine,
-            u"Error in the commands file detected. Line %1 holds a NUL character and was "
-            u"skipped."_s,
-            u"Fehler in der Befehle-Datei detektiert. Zeile %1 enthält ein NUL-Zeichen und wurde "
+            u"Error in the commands file: line %1 contains a NUL character and was skipped."_s,
+            u"Fehler in der Befehle-Datei: Zeile %1 enthält ein NUL-Zeichen und wurde "
             u"übersprungen."_s);
     message("51 folder and error placeholders", Msg::FolderUnusable,
-            u"Attention, the folder %1 cannot be created or written, so nothing can be saved in "
-            u"it. The error code was: %2"_s,
+            u"Attention, the folder %1 cannot be created or written to, so nothing can be saved "
+            u"in it. The error code was: %2"_s,
             u"Achtung, der Ordner %1 kann nicht angelegt oder beschrieben werden, daher kann "
             u"darin nichts gespeichert werden. Der Fehlercode war: %2"_s);
 

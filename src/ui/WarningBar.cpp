@@ -1,0 +1,57 @@
+#include "ui/WarningBar.h"
+
+#include "session/Session.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WarningBar::WarningBar(Session &session, QWidget *focusAfterAnswer, QWidget *parent)
+    : QFrame(parent), m_session(session), m_focusAfterAnswer(focusAfterAnswer),
+      m_text(new QLabel(this)), m_cancel(new QPushButton(this)), m_postpone(new QPushButton(this)) {
+    setObjectName(QStringLiteral("warningBar"));
+    setFrameShape(QFrame::Box);
+    // It lies over the information list: nothing of the list may show through.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+    m_text->setForegroundRole(QPalette::ToolTipText);
+    m_text->setWordWrap(true);
+    m_text->setTextFormat(Qt::PlainText);
+    m_cancel->setObjectName(QStringLiteral("warningCancelButton"));
+    m_postpone->setObjectName(QStringLiteral("warningPostponeButton"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_postpone);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addLayout(buttons);
+
+    connect(m_cancel, &QPushButton::clicked, &m_session, &Session::cancel);
+    connect(m_postpone, &QPushButton::clicked, &m_session, &Session::postpone);
+    connect(&m_session, &Session::windowWarningChanged, this, &WarningBar::follow);
+    connect(&m_session, &Session::languageChanged, this, &WarningBar::retranslate);
+    retranslate();
+    follow();
+}
+
+void WarningBar::follow() {
+    const QString &warning = m_session.windowWarning();
+    m_text->setText(warning);
+    if (warning.isEmpty() && isAncestorOf(QApplication::focusWidget())) {
+        m_focusAfterAnswer->setFocus();
+    }
+    setVisible(!warning.isEmpty());
+    if (isVisible()) {
+        raise();
+    }
+}
+
+void WarningBar::retranslate() {
+    const TextTables &texts = m_session.texts();
+    m_cancel->setText(texts.message(Msg::CancelButton));
+    m_postpone->setText(texts.message(Msg::PostponeButton));
+}
