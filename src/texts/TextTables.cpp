@@ -134,7 +134,7 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"%1 will run on %2 at %3", u"%1 wird am %2 um %3 ausgeführt"},
     {u"Attention, Vantorel cannot keep the computer awake: it may go to sleep before the action "
      u"runs.",
-     u"Achtung, Vantorel kann den Computer nicht wach halten: Er kann vor der Aktion in den "
+     u"Achtung, Vantorel kann den Rechner nicht wach halten: Er kann vor der Aktion in den "
      u"Ruhezustand gehen."},
     {u"Show Vantorel", u"Vantorel anzeigen"},
     {u"Stop countdown", u"Countdown stoppen"},

@@ -50,7 +50,7 @@ void TestKeepAwake::refusalIsALineNotABox_data() {
                              << "Attention, Vantorel cannot keep the computer awake: it may go to "
                                 "sleep before the action runs.";
     QTest::newRow("German") << true
-                            << "Achtung, Vantorel kann den Computer nicht wach halten: Er kann vor "
+                            << "Achtung, Vantorel kann den Rechner nicht wach halten: Er kann vor "
                                "der Aktion in den Ruhezustand gehen.";
 }
 
