@@ -33,6 +33,12 @@ qint64 Session::secondsLeft() {
 // Checked every second: a clock that jumps past the warning's moment still warns while time
 // is left, and the action never waits for the warning.
 void Session::warnIfDue() {
+    // The window's warning stays in sight for long: its time left follows the clock.
+    if (!m_windowWarning.isEmpty()) {
+        m_windowWarning = armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()));
+        Q_EMIT windowWarningChanged();
+        return;
+    }
     const int warningTime = m_settings.values.warningTime;
     if (m_countdown.warned || warningTime <= 0) {
         return;

@@ -51,6 +51,8 @@ void WindowWarningTest::windowOffersTheAnswersWithoutNotifications() {
     harness.runSeconds(20);
     QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     QVERIFY(bar->isVisible());
+    QCOMPARE(bar->findChild<QLabel *>()->text(),
+             "Shutdown will run in 40 seconds (on 2023-09-27 at 09:11:04).");
 
     const QByteArray buttonName = button.toLatin1();
     Click(harness, buttonName.constData());

@@ -119,7 +119,10 @@ void TestWarning::withoutNotificationsTheWindowHoldsTheWarning() {
     harness.runSeconds(30);
     QCOMPARE(comeBack.size(), 1);
     QCOMPARE(away.size(), 0);
-    QCOMPARE(harness.session->windowWarning(), warning);
+    QCOMPARE(harness.session->windowWarning(),
+             "Shutdown will run in 30 seconds (on 2023-09-27 at 09:11:04).");
+    // Neither the warning nor the countdown to hiding has added a line meanwhile.
+    QCOMPARE(harness.lastInfoLine(), warning);
 
     harness.session->postpone();
     QCOMPARE(harness.session->windowWarning(), QString());
