@@ -53,7 +53,7 @@ void TestSessionOnTheBus::initTestCase() {
     qputenv("DBUS_SYSTEM_BUS_ADDRESS", SystemBus().address().toUtf8());
 }
 
-void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep() {
+void TestSessionOnTheBus::warningsPostponeRenewsAndCancelLetsTheMachineSleep() {
     QTemporaryDir folder;
     BusPlatform platform;
     Session session(platform, folder.path());
@@ -76,6 +76,15 @@ void TestSessionOnTheBus::warningsCancelStopsTheCountdownAndLetsTheMachineSleep(
     QCOMPARE(notify.value(5).toStringList(),
              (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes", "default",
                           "Show Vantorel"}));
+
+    // Postpone renews the notification in place with the new time.
+    QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                                     {1u, QStringLiteral("postpone")}));
+    QTRY_COMPARE(notifications.callsOf(QStringLiteral("Notify")).size(), 2);
+    const QVariantList renewed = notifications.callsOf(QStringLiteral("Notify")).last();
+    QCOMPARE(renewed.value(1).toUInt(), 1u);
+    QCOMPARE(renewed.value(4).toString(),
+             "Postponed by 10 minutes: Reboot will now run on 2023-09-27 at 09:21:04.");
 
     QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                                      {1u, QStringLiteral("cancel")}));

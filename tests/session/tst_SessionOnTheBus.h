@@ -6,7 +6,7 @@ class TestSessionOnTheBus : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void warningsCancelStopsTheCountdownAndLetsTheMachineSleep();
+    void warningsPostponeRenewsAndCancelLetsTheMachineSleep();
 
 private:
     bool m_busesStarted = false;
