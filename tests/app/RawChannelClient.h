@@ -26,7 +26,8 @@ public:
         // The first program offers the next instance of its pipe once its event loop has seen
         // the last one taken, so a busy pipe is tried again while the loop turns.
         const std::wstring name = address.toStdWString();
-        QTest::qWaitFor(
+        // connected() tells how it went.
+        [[maybe_unused]] const bool settled = QTest::qWaitFor(
             [this, &name] {
                 m_pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                      OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
