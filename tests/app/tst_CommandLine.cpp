@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <tuple>
+
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(CommandLineOptions)
@@ -53,9 +55,12 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         << QStringList{u"--at=2015-01-01 00:00:00"_s} << WithEventTime({2015, 1, 1, 0, 0, 0});
     QTest::newRow("--at at the highest values")
         << QStringList{u"--at=3000-12-31 23:59:59"_s} << WithEventTime({3000, 12, 31, 23, 59, 59});
-    // The fields take day 31 in every month; the calendar runs it on into the next one.
-    QTest::newRow("--at on day 31 of February")
-        << QStringList{u"--at=2025-02-31 12:00:00"_s} << WithEventTime({2025, 2, 31, 12, 0, 0});
+    QTest::newRow("--at on 29 February of a leap year")
+        << QStringList{u"--at=2028-02-29 10:00:00"_s} << WithEventTime({2028, 2, 29, 10, 0, 0});
+    QTest::newRow("--at on 29 February of a fourth century")
+        << QStringList{u"--at=2400-02-29 10:00:00"_s} << WithEventTime({2400, 2, 29, 10, 0, 0});
+    QTest::newRow("--at on 30 April")
+        << QStringList{u"--at=2027-04-30 10:00:00"_s} << WithEventTime({2027, 4, 30, 10, 0, 0});
 
     QTest::newRow("--in minutes") << QStringList{u"--in"_s, u"45m"_s} << WithDelay(45 * 60);
     QTest::newRow("--in hours and minutes") << QStringList{u"--in=1h30m"_s} << WithDelay(5400);
@@ -145,6 +150,20 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
           u"2025-03-05 24:00:00"_s, u"2025-03-05 22:60:00"_s, u"2025-03-05 22:30:60"_s,
           u"２０２５-03-05 22:30:00"_s}) {
         QTest::addRow("--at %s", qPrintable(at)) << QStringList{u"--at"_s, at} << atForm.arg(at);
+    }
+
+    // Unlike the fields, which run such a day on into the next month.
+    const QString noDay = u"--at: %1 is not a day: %2 has %3 days."_s;
+    for (const auto &[at, month, days] : {std::tuple{u"2027-02-29"_s, u"February 2027"_s, 28},
+                                          {u"2027-02-30"_s, u"February 2027"_s, 28},
+                                          {u"2028-02-30"_s, u"February 2028"_s, 29},
+                                          {u"2100-02-29"_s, u"February 2100"_s, 28},
+                                          {u"2027-04-31"_s, u"April 2027"_s, 30},
+                                          {u"2027-06-31"_s, u"June 2027"_s, 30},
+                                          {u"2027-09-31"_s, u"September 2027"_s, 30},
+                                          {u"2027-11-31"_s, u"November 2027"_s, 30}}) {
+        QTest::addRow("--at %s", qPrintable(at))
+            << QStringList{u"--at"_s, at + u" 10:00:00"_s} << noDay.arg(at, month).arg(days);
     }
 
     const QString inForm = u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \"%1\"."_s;
