@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "app/RuntimeFolder.h"
+#include "app/WorkingFolder.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -32,17 +32,10 @@ namespace {
 // The folder the options choose becomes the current directory, so that the commands run there
 // as if the program had been started in it. A folder that is missing is created.
 std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
-    QString folder;
-    switch (options.folderChoice) {
-    case FolderChoice::CurrentDirectory:
+    if (options.folderChoice == FolderChoice::CurrentDirectory) {
         return QDir::currentPath();
-    case FolderChoice::Given:
-        folder = options.folder;
-        break;
-    case FolderChoice::UserData:
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        break;
     }
+    const QString folder = ChosenFolder(options);
     if (folder.isEmpty() || !QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
         qCritical().noquote() << QStringLiteral("vantorel: the working folder \"%1\" cannot be "
                                                 "created or entered.")

@@ -2,7 +2,9 @@ target_sources(vantorel_core PRIVATE
     app/CommandLine.h
     app/CommandLine.cpp
     app/LaterStartRequest.h
-    app/LaterStartRequest.cpp)
+    app/LaterStartRequest.cpp
+    app/WorkingFolder.h
+    app/WorkingFolder.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/Program.h

@@ -95,7 +95,9 @@ void TestStartOptions::worksInTheUserDataFolder_data() {
     QTest::addColumn<QString>("folder");
 
     QTest::newRow("by default") << QString() << u".local/share/vantorel"_s;
-    QTest::newRow("XDG_DATA_HOME") << u"data"_s << u"data/vantorel"_s;
+    QTest::newRow("XDG_DATA_HOME") << u"$HOME/data"_s << u"data/vantorel"_s;
+    // The XDG rules ignore a relative path; it would lead wherever the start happens.
+    QTest::newRow("a relative XDG_DATA_HOME") << u"data"_s << u".local/share/vantorel"_s;
 }
 
 void TestStartOptions::worksInTheUserDataFolder() {
@@ -107,7 +109,8 @@ void TestStartOptions::worksInTheUserDataFolder() {
     run.environment.insert(u"HOME"_s, home.path());
     run.environment.remove(u"XDG_DATA_HOME"_s);
     if (!dataHome.isEmpty()) {
-        run.environment.insert(u"XDG_DATA_HOME"_s, home.filePath(dataHome));
+        run.environment.insert(u"XDG_DATA_HOME"_s,
+                               QString(dataHome).replace(u"$HOME"_s, home.path()));
     }
     const QString userFolder = home.filePath(folder);
     ProgramRun::WriteHarmlessCommands(userFolder);
