@@ -1,5 +1,6 @@
 #include "app/CVantorelApp.h"
 
+#include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #ifndef Q_OS_WIN
@@ -53,6 +54,15 @@ bool StandardErrorIsATerminal() {
 #endif
 }
 
+// Why this start ends without its window, on the standard error, and in a message box when
+// started from a menu, where nobody reads the standard error.
+void TellWhyTheStartEnds(const QString &why) {
+    qCritical().noquote() << QStringLiteral("vantorel: ") + why;
+    if (!StandardErrorIsATerminal() && QGuiApplication::platformName() != u"offscreen") {
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), why);
+    }
+}
+
 // Small pictures are cheap to read at every start; the desktop has the large ones. Naming
 // their format spares the search through every image plugin for one that knows them.
 QIcon WindowIcon() {
@@ -83,6 +93,13 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
 #endif
+    // An action the folder lacks is refused before anything is created there or handed over,
+    // as a bad option is.
+    const QString refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
+    if (!refusal.isEmpty()) {
+        TellWhyTheStartEnds(refusal);
+        return 2;
+    }
     // The working folder is read once: later changes of the current directory don't matter.
     const std::optional<QString> workingFolder = EnterWorkingFolder(options);
     if (!workingFolder) {
@@ -94,14 +111,9 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         if (instance.handToFirst(arguments().mid(1))) {
             return 0;
         }
-        const QString why =
+        TellWhyTheStartEnds(
             QStringLiteral("The Vantorel that runs in this folder did not answer in time; this "
-                           "start's options were not taken.");
-        qCritical().noquote() << QStringLiteral("vantorel: ") + why;
-        // Started from a menu, nobody reads the standard error.
-        if (!StandardErrorIsATerminal() && platformName() != u"offscreen") {
-            QMessageBox::warning(nullptr, applicationDisplayName(), why);
-        }
+                           "start's options were not taken."));
         return 1;
     }
     DesktopPlatform platform;

@@ -1,4 +1,6 @@
 target_sources(vantorel_core PRIVATE
+    app/ActionCheck.h
+    app/ActionCheck.cpp
     app/CommandLine.h
     app/CommandLine.cpp
     app/LaterStartRequest.h

@@ -1,7 +1,12 @@
 #include "tst_CommandLine.h"
 
+#include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "support/TestFiles.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <tuple>
@@ -15,6 +20,20 @@ namespace {
 
 QStringList Arguments(const QStringList &options) {
     return QStringList{u"vantorel"_s} + options;
+}
+
+// Every file and folder below the folder, with the bytes of each file.
+QStringList FolderContent(const QString &folder) {
+    QStringList content;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
+    }
+    content.sort();
+    return content;
 }
 
 CommandLineOptions WithEventTime(const LocalTime &time) {
@@ -206,4 +225,65 @@ void TestCommandLine::refusesBadOptionsAndValues() {
 
     QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Refuse);
     QCOMPARE(parsed.error, error);
+}
+
+void TestCommandLine::refusesAnActionTheFolderLacks_data() {
+    QTest::addColumn<QString>("commandsFile"); // "missing", "folder", "dangling link" or its text
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("refusal"); // empty when the action is taken
+
+    const QString own = u"./backup.sh # Back up my files\nwall water # Water the plants\n"_s;
+    const QString refused = u"--action: there is no action \"%1\" in %2. Its actions are:\n"
+                            u"  Shutdown\n  Back up my files\n  Water the plants"_s;
+    QTest::newRow("an action of the file") << own << u"Water the plants"_s << QString();
+    QTest::newRow("the built-in action") << own << u"Shutdown"_s << QString();
+    QTest::newRow("an unknown action") << own << u"NoSuchAction"_s << refused;
+    QTest::newRow("a name in other letter case") << own << u"back up my files"_s << refused;
+    QTest::newRow("a name with a blank before it") << own << u" Water the plants"_s << refused;
+    QTest::newRow("a part of a name") << own << u"Back up"_s << refused;
+    QTest::newRow("a name of the default file only") << own << u"Reboot"_s << refused;
+    QTest::newRow("a line that gives Shutdown another command")
+        << u"echo off # Shutdown\necho on # Wake"_s << u"Sleep"_s
+        << u"--action: there is no action \"%1\" in %2. Its actions are:\n  Shutdown\n  Wake"_s;
+    QTest::newRow("a file with bad lines only")
+        << u"no separator\n# no command\n"_s << u"Hibernate"_s
+        << u"--action: there is no action \"%1\" in %2. Its actions are:\n  Shutdown"_s;
+
+    const QString fresh = u"--action: there is no action \"%1\" in %2. It has no commands file "
+                          u"yet; the actions of a new one are:\n  Shutdown\n  Hibernate\n"
+                          u"  Logoff\n  Reboot"_s;
+    QTest::newRow("missing: a name of the default file")
+        << u"missing"_s << u"Reboot"_s << QString();
+    QTest::newRow("missing: an unknown action") << u"missing"_s << u"Backup"_s << fresh;
+    // The program tells what is wrong with the file once it runs.
+    QTest::newRow("unreadable: a folder in its place")
+        << u"folder"_s << u"NoSuchAction"_s << QString();
+    QTest::newRow("unreadable: a link that leads nowhere")
+        << u"dangling link"_s << u"NoSuchAction"_s << QString();
+}
+
+// The actions of the folder the start would use, read without making or changing anything.
+void TestCommandLine::refusesAnActionTheFolderLacks() {
+    QFETCH(QString, commandsFile);
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"_Commands/Commands.txt"_s);
+    if (commandsFile != u"missing") {
+        QVERIFY(QDir(folder.path()).mkdir(u"_Commands"_s));
+    }
+    if (commandsFile == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (commandsFile == u"dangling link") {
+        QVERIFY(QFile::link(folder.filePath(u"nowhere"_s), path));
+    } else if (commandsFile != u"missing") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(commandsFile.toUtf8());
+    }
+    const QStringList before = FolderContent(folder.path());
+
+    QCOMPARE(UnknownActionRefusal(action, folder.path()),
+             refusal.isEmpty() ? refusal : refusal.arg(action, folder.path()));
+    QCOMPARE(FolderContent(folder.path()), before);
 }
