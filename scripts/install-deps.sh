@@ -9,7 +9,7 @@ packages=(
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
     python3 dbus-daemon python3-dbusmock
-    xdotool desktop-file-utils appstream groff-base
+    xdotool desktop-file-utils appstream groff-base mandoc
     clang libclang-rt-14-dev
 )
 if (($#)); then

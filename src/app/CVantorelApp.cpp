@@ -1,5 +1,6 @@
 #include "app/CVantorelApp.h"
 
+#include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "app/SingleInstance.h"
 #ifndef Q_OS_WIN
@@ -8,6 +9,7 @@
 
 #include "app/Program.h"
 #include "app/RuntimeFolder.h"
+#include "app/WorkingFolder.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDir>
@@ -15,7 +17,6 @@
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QStandardPaths>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -32,17 +33,10 @@ namespace {
 // The folder the options choose becomes the current directory, so that the commands run there
 // as if the program had been started in it. A folder that is missing is created.
 std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
-    QString folder;
-    switch (options.folderChoice) {
-    case FolderChoice::CurrentDirectory:
+    if (options.folderChoice == FolderChoice::CurrentDirectory) {
         return QDir::currentPath();
-    case FolderChoice::Given:
-        folder = options.folder;
-        break;
-    case FolderChoice::UserData:
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-        break;
     }
+    const QString folder = ChosenFolder(options);
     if (folder.isEmpty() || !QDir().mkpath(folder) || !QDir::setCurrent(folder)) {
         qCritical().noquote() << QStringLiteral("vantorel: the working folder \"%1\" cannot be "
                                                 "created or entered.")
@@ -58,6 +52,15 @@ bool StandardErrorIsATerminal() {
 #else
     return ::isatty(STDERR_FILENO) != 0;
 #endif
+}
+
+// Why this start ends without its window, on the standard error, and in a message box when
+// started from a menu, where nobody reads the standard error.
+void TellWhyTheStartEnds(const QString &why) {
+    qCritical().noquote() << QStringLiteral("vantorel: ") + why;
+    if (!StandardErrorIsATerminal() && QGuiApplication::platformName() != u"offscreen") {
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), why);
+    }
 }
 
 // Small pictures are cheap to read at every start; the desktop has the large ones. Naming
@@ -90,6 +93,13 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
 #endif
+    // An action the folder lacks is refused before anything is created there or handed over,
+    // as a bad option is.
+    const QString refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
+    if (!refusal.isEmpty()) {
+        TellWhyTheStartEnds(refusal);
+        return 2;
+    }
     // The working folder is read once: later changes of the current directory don't matter.
     const std::optional<QString> workingFolder = EnterWorkingFolder(options);
     if (!workingFolder) {
@@ -101,14 +111,9 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         if (instance.handToFirst(arguments().mid(1))) {
             return 0;
         }
-        const QString why =
+        TellWhyTheStartEnds(
             QStringLiteral("The Vantorel that runs in this folder did not answer in time; this "
-                           "start's options were not taken.");
-        qCritical().noquote() << QStringLiteral("vantorel: ") + why;
-        // Started from a menu, nobody reads the standard error.
-        if (!StandardErrorIsATerminal() && platformName() != u"offscreen") {
-            QMessageBox::warning(nullptr, applicationDisplayName(), why);
-        }
+                           "start's options were not taken."));
         return 1;
     }
     DesktopPlatform platform;

@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "datetime/Calendar.h"
 #include "datetime/FieldTexts.h"
+#include "datetime/NumberText.h"
 
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <array>
@@ -44,6 +47,20 @@ std::optional<LocalTime> EventTimeOf(const QString &text) {
         PartOf(time, field) = value;
     }
     return time;
+}
+
+// The fields take day 31 in every month and run it on into the next one; a date given here would
+// then arm for another day than the one it names.
+std::optional<Refusal> DayOutsideItsMonth(const LocalTime &time) {
+    const int days = DaysInMonth(time.year, time.month);
+    if (time.day <= days) {
+        return std::nullopt;
+    }
+    const QString date = u"%1-%2-%3"_s.arg(NumberText(time.year, 4), NumberText(time.month, 2),
+                                           NumberText(time.day, 2));
+    return Refusal{u"--at: %1 is not a day: %2 %3 has %4 days."_s.arg(
+        date, QLocale::c().monthName(time.month), QString::number(time.year),
+        QString::number(days))};
 }
 
 // "1h30m", "45m", "90s": hours, minutes and seconds in that order, each at most once.
@@ -104,6 +121,9 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
             return Refusal{u"--at takes a time as \"YYYY-MM-DD HH:MM:SS\" with the year 2015 to "
                            u"3000, not \""_s +
                            at + u"\"."_s};
+        }
+        if (std::optional<Refusal> refusal = DayOutsideItsMonth(*request.eventTime)) {
+            return refusal;
         }
     }
     if (parser.isSet(InOption)) {

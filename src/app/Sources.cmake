@@ -1,8 +1,12 @@
 target_sources(vantorel_core PRIVATE
+    app/ActionCheck.h
+    app/ActionCheck.cpp
     app/CommandLine.h
     app/CommandLine.cpp
     app/LaterStartRequest.h
-    app/LaterStartRequest.cpp)
+    app/LaterStartRequest.cpp
+    app/WorkingFolder.h
+    app/WorkingFolder.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/Program.h

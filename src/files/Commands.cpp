@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -171,6 +172,30 @@ std::optional<Msg> ReadActionLine(QStringView line, bool textHoldsNul,
     return std::nullopt;
 }
 
+// Enters the actions of the text's lines; each bad line goes to the report, with its number
+// counted from 1.
+void EnterActions(const QString &text, ActionList &actions,
+                  const std::function<void(Msg fault, qsizetype lineNumber)> &reportBadLine) {
+    // Each line is looked at where it lies in the text, and the list keeps the text itself.
+    const QList<QStringView> lines = SplitTextLines(text);
+    const bool textHoldsNul = text.contains(QChar(0));
+    QList<ActionEntry> entries;
+    entries.reserve(lines.size());
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        if (const std::optional<Msg> fault =
+                ReadActionLine(lines.at(index), textHoldsNul, entries)) {
+            reportBadLine(*fault, index + 1);
+        }
+    }
+    actions.enterAll(text, entries);
+}
+
+// Only a missing file is replaced by the default one: anything else at the place, a link that
+// leads nowhere included, stays as the user left it.
+bool IsReplacedWhenUnread(const QString &path, int readResult) {
+    return -readResult == ENOENT && !QFileInfo(path).isSymLink();
+}
+
 } // namespace
 
 void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context) {
@@ -178,9 +203,7 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
     QString text;
     const int result = ReadText(path, text);
     if (result < 0) {
-        // Only a missing file is replaced: anything else at the place, a link that leads
-        // nowhere included, stays as the user left it, and the box says which it is.
-        const bool replaced = -result == ENOENT && !QFileInfo(path).isSymLink();
+        const bool replaced = IsReplacedWhenUnread(path, result);
         if (!context.folderAlreadyReported) {
             context.platform.showMessageBox(
                 BilingualErrorText(replaced ? Msg::CommandsOpenFailed : Msg::CommandsNotRead,
@@ -191,20 +214,26 @@ void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &con
             return;
         }
     }
-    // Each line is looked at where it lies in the text, and the list keeps the text itself.
-    const QList<QStringView> lines = SplitTextLines(text);
-    const bool textHoldsNul = text.contains(QChar(0));
-    QList<ActionEntry> entries;
-    entries.reserve(lines.size());
-    for (qsizetype index = 0; index < lines.size(); ++index) {
-        if (const std::optional<Msg> fault =
-                ReadActionLine(lines.at(index), textHoldsNul, entries)) {
-            const QString message = context.texts.message(*fault);
-            context.addInfoLine(*fault == Msg::NulInCommandLine ? message.arg(index + 1) : message);
-        }
-    }
-    actions.enterAll(text, entries);
+    EnterActions(text, actions, [&context](Msg fault, qsizetype lineNumber) {
+        const QString message = context.texts.message(fault);
+        context.addInfoLine(fault == Msg::NulInCommandLine ? message.arg(lineNumber) : message);
+    });
     context.addInfoLine(context.texts.message(Msg::CommandsRead));
+}
+
+std::optional<ActionList> ActionsToBeRead(const QString &path) {
+    QString text;
+    const int result = ReadText(path, text);
+    if (result < 0) {
+        if (!IsReplacedWhenUnread(path, result)) {
+            return std::nullopt;
+        }
+        text = DefaultCommandsText();
+    }
+    ActionList actions;
+    actions.enter(BuiltInActionName.toString(), BuiltInActionCommand());
+    EnterActions(text, actions, [](Msg, qsizetype) {});
+    return actions;
 }
 
 QStringList ActionComboItems(const ActionList &actions, const TextTables &texts) {

@@ -71,6 +71,11 @@ void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFi
 // warning box instead; when it is missing, the default file is then written and read.
 void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context);
 
+// The actions that ReadCommandsFile would enter, found without writing, showing or reporting
+// anything: those of the default file when the file is missing, and nothing when it is there
+// but cannot be read.
+std::optional<ActionList> ActionsToBeRead(const QString &path);
+
 // The items of the action combo box: the action names, then the separator and the item
 // that opens the program's folder, in the current language.
 QStringList ActionComboItems(const ActionList &actions, const TextTables &texts);

@@ -67,10 +67,18 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
 } // namespace
 
 QString FirstStartLanguage(const QStringList &uiLanguages) {
-    const bool german =
-        !uiLanguages.isEmpty() && QLocale(uiLanguages.constFirst()).language() == QLocale::German;
-    // The texts the language button writes.
-    return german ? QStringLiteral("Deutsch") : QStringLiteral("English");
+    for (const QString &name : uiLanguages) {
+        // The texts the language button writes.
+        switch (QLocale(name).language()) {
+        case QLocale::German:
+            return QStringLiteral("Deutsch");
+        case QLocale::English:
+            return QStringLiteral("English");
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("English");
 }
 
 void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,

@@ -32,7 +32,8 @@ struct Settings {
     QString deferredMessage;
 };
 
-// The language of a new settings file: German when the desktop speaks German to the user first.
+// The language of a new settings file: the first of the desktop's languages, in the user's order,
+// that Vantorel has; English when it has none of them.
 QString FirstStartLanguage(const QStringList &uiLanguages);
 
 // Reads the settings file into the values. When it cannot be read, the failure is kept as

@@ -1,8 +1,15 @@
 #include "tst_CommandLine.h"
 
+#include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "support/TestFiles.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,6 +20,20 @@ namespace {
 
 QStringList Arguments(const QStringList &options) {
     return QStringList{u"vantorel"_s} + options;
+}
+
+// Every file and folder below the folder, with the bytes of each file.
+QStringList FolderContent(const QString &folder) {
+    QStringList content;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
+    }
+    content.sort();
+    return content;
 }
 
 CommandLineOptions WithEventTime(const LocalTime &time) {
@@ -53,9 +74,12 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         << QStringList{u"--at=2015-01-01 00:00:00"_s} << WithEventTime({2015, 1, 1, 0, 0, 0});
     QTest::newRow("--at at the highest values")
         << QStringList{u"--at=3000-12-31 23:59:59"_s} << WithEventTime({3000, 12, 31, 23, 59, 59});
-    // The fields take day 31 in every month; the calendar runs it on into the next one.
-    QTest::newRow("--at on day 31 of February")
-        << QStringList{u"--at=2025-02-31 12:00:00"_s} << WithEventTime({2025, 2, 31, 12, 0, 0});
+    QTest::newRow("--at on 29 February of a leap year")
+        << QStringList{u"--at=2028-02-29 10:00:00"_s} << WithEventTime({2028, 2, 29, 10, 0, 0});
+    QTest::newRow("--at on 29 February of a fourth century")
+        << QStringList{u"--at=2400-02-29 10:00:00"_s} << WithEventTime({2400, 2, 29, 10, 0, 0});
+    QTest::newRow("--at on 30 April")
+        << QStringList{u"--at=2027-04-30 10:00:00"_s} << WithEventTime({2027, 4, 30, 10, 0, 0});
 
     QTest::newRow("--in minutes") << QStringList{u"--in"_s, u"45m"_s} << WithDelay(45 * 60);
     QTest::newRow("--in hours and minutes") << QStringList{u"--in=1h30m"_s} << WithDelay(5400);
@@ -147,6 +171,20 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
         QTest::addRow("--at %s", qPrintable(at)) << QStringList{u"--at"_s, at} << atForm.arg(at);
     }
 
+    // Unlike the fields, which run such a day on into the next month.
+    const QString noDay = u"--at: %1 is not a day: %2 has %3 days."_s;
+    for (const auto &[at, month, days] : {std::tuple{u"2027-02-29"_s, u"February 2027"_s, 28},
+                                          {u"2027-02-30"_s, u"February 2027"_s, 28},
+                                          {u"2028-02-30"_s, u"February 2028"_s, 29},
+                                          {u"2100-02-29"_s, u"February 2100"_s, 28},
+                                          {u"2027-04-31"_s, u"April 2027"_s, 30},
+                                          {u"2027-06-31"_s, u"June 2027"_s, 30},
+                                          {u"2027-09-31"_s, u"September 2027"_s, 30},
+                                          {u"2027-11-31"_s, u"November 2027"_s, 30}}) {
+        QTest::addRow("--at %s", qPrintable(at))
+            << QStringList{u"--at"_s, at + u" 10:00:00"_s} << noDay.arg(at, month).arg(days);
+    }
+
     const QString inForm = u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \"%1\"."_s;
     for (const QString &in : {u"45"_s, u"m"_s, u"30m1h"_s, u"1h1h"_s, u"1.5h"_s, u"-5m"_s, u"5 m"_s,
                               u"5M"_s, u"1d"_s, u"+5m"_s}) {
@@ -187,4 +225,65 @@ void TestCommandLine::refusesBadOptionsAndValues() {
 
     QCOMPARE(parsed.outcome, ParsedCommandLine::Outcome::Refuse);
     QCOMPARE(parsed.error, error);
+}
+
+void TestCommandLine::refusesAnActionTheFolderLacks_data() {
+    QTest::addColumn<QString>("commandsFile"); // "missing", "folder", "dangling link" or its text
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("refusal"); // empty when the action is taken
+
+    const QString own = u"./backup.sh # Back up my files\nwall water # Water the plants\n"_s;
+    const QString refused = u"--action: there is no action \"%1\" in %2. Its actions are:\n"
+                            u"  Shutdown\n  Back up my files\n  Water the plants"_s;
+    QTest::newRow("an action of the file") << own << u"Water the plants"_s << QString();
+    QTest::newRow("the built-in action") << own << u"Shutdown"_s << QString();
+    QTest::newRow("an unknown action") << own << u"NoSuchAction"_s << refused;
+    QTest::newRow("a name in other letter case") << own << u"back up my files"_s << refused;
+    QTest::newRow("a name with a blank before it") << own << u" Water the plants"_s << refused;
+    QTest::newRow("a part of a name") << own << u"Back up"_s << refused;
+    QTest::newRow("a name of the default file only") << own << u"Reboot"_s << refused;
+    QTest::newRow("a line that gives Shutdown another command")
+        << u"echo off # Shutdown\necho on # Wake"_s << u"Sleep"_s
+        << u"--action: there is no action \"%1\" in %2. Its actions are:\n  Shutdown\n  Wake"_s;
+    QTest::newRow("a file with bad lines only")
+        << u"no separator\n# no command\n"_s << u"Hibernate"_s
+        << u"--action: there is no action \"%1\" in %2. Its actions are:\n  Shutdown"_s;
+
+    const QString fresh = u"--action: there is no action \"%1\" in %2. It has no commands file "
+                          u"yet; the actions of a new one are:\n  Shutdown\n  Hibernate\n"
+                          u"  Logoff\n  Reboot"_s;
+    QTest::newRow("missing: a name of the default file")
+        << u"missing"_s << u"Reboot"_s << QString();
+    QTest::newRow("missing: an unknown action") << u"missing"_s << u"Backup"_s << fresh;
+    // The program tells what is wrong with the file once it runs.
+    QTest::newRow("unreadable: a folder in its place")
+        << u"folder"_s << u"NoSuchAction"_s << QString();
+    QTest::newRow("unreadable: a link that leads nowhere")
+        << u"dangling link"_s << u"NoSuchAction"_s << QString();
+}
+
+// The actions of the folder the start would use, read without making or changing anything.
+void TestCommandLine::refusesAnActionTheFolderLacks() {
+    QFETCH(QString, commandsFile);
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(u"_Commands/Commands.txt"_s);
+    if (commandsFile != u"missing") {
+        QVERIFY(QDir(folder.path()).mkdir(u"_Commands"_s));
+    }
+    if (commandsFile == u"folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (commandsFile == u"dangling link") {
+        QVERIFY(QFile::link(folder.filePath(u"nowhere"_s), path));
+    } else if (commandsFile != u"missing") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(commandsFile.toUtf8());
+    }
+    const QStringList before = FolderContent(folder.path());
+
+    QCOMPARE(UnknownActionRefusal(action, folder.path()),
+             refusal.isEmpty() ? refusal : refusal.arg(action, folder.path()));
+    QCOMPARE(FolderContent(folder.path()), before);
 }

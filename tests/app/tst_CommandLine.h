@@ -11,4 +11,6 @@ private Q_SLOTS:
     void helpAndVersionWinOverTheRest();
     void refusesBadOptionsAndValues_data();
     void refusesBadOptionsAndValues();
+    void refusesAnActionTheFolderLacks_data();
+    void refusesAnActionTheFolderLacks();
 };

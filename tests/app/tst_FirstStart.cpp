@@ -1,5 +1,6 @@
 #include "tst_FirstStart.h"
 
+#include "ProgramRun.h"
 #include "support/DialogHarness.h"
 #include "support/TestFiles.h"
 
@@ -23,8 +24,14 @@ void TestFirstStart::newSettingsFileTakesTheDesktopsLanguage_data() {
     QTest::newRow("Swiss German, POSIX form") << QStringList{u"de_CH"_s} << u"Deutsch"_s;
     QTest::newRow("English") << QStringList{u"en-US"_s} << u"English"_s;
     QTest::newRow("English before German") << QStringList{u"en-GB"_s, u"de-DE"_s} << u"English"_s;
-    QTest::newRow("French") << QStringList{u"fr-FR"_s, u"de-DE"_s} << u"English"_s;
+    // A list as LANGUAGE=fr:de gives it: the first language Vantorel has decides.
+    QTest::newRow("French, then German")
+        << QStringList{u"fr"_s, u"fr-Latn-FR"_s, u"fr-FR"_s, u"de"_s, u"de-DE"_s} << u"Deutsch"_s;
+    QTest::newRow("French, then English, then German")
+        << QStringList{u"fr-FR"_s, u"en-GB"_s, u"de-DE"_s} << u"English"_s;
+    QTest::newRow("French only") << QStringList{u"fr-FR"_s, u"fr"_s} << u"English"_s;
     QTest::newRow("the C locale") << QStringList{u"C"_s} << u"English"_s;
+    QTest::newRow("the C locale, then German") << QStringList{u"C"_s, u"de"_s} << u"Deutsch"_s;
     QTest::newRow("nothing known") << QStringList() << u"English"_s;
 }
 
@@ -40,6 +47,46 @@ void TestFirstStart::newSettingsFileTakesTheDesktopsLanguage() {
     QCOMPARE(ReadWholeFile(harness.path(SettingsFile)),
              "Language = " + language.toUtf8() +
                  "\nStartPosition = 0,0\nHideWhenActive = false\nLoopTime = 1\n");
+}
+
+void TestFirstStart::desktopsLanguageListIsFollowed_data() {
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("LANGUAGE=fr:de")
+        << QStringList{u"LANGUAGE=fr:de"_s, u"LANG=fr_FR.UTF-8"_s} << u"Deutsch"_s;
+    QTest::newRow("LANGUAGE=fr:en_GB:de")
+        << QStringList{u"LANGUAGE=fr:en_GB:de"_s, u"LANG=de_DE.UTF-8"_s} << u"English"_s;
+    QTest::newRow("LANGUAGE=de_AT before LANG")
+        << QStringList{u"LANGUAGE=de_AT"_s, u"LANG=en_US.UTF-8"_s} << u"Deutsch"_s;
+    QTest::newRow("LC_ALL before LANG")
+        << QStringList{u"LC_ALL=de_DE.UTF-8"_s, u"LANG=en_US.UTF-8"_s} << u"Deutsch"_s;
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList{u"LC_MESSAGES=de_CH.UTF-8"_s, u"LANG=en_US.UTF-8"_s} << u"Deutsch"_s;
+    QTest::newRow("LANG") << QStringList{u"LANG=en_US.UTF-8"_s} << u"English"_s;
+}
+
+// The program as the desktop starts it, with its language variables: the list Qt makes of them
+// reaches the rule above whole. Qt reads them once per process, so they are set for a program
+// of its own.
+void TestFirstStart::desktopsLanguageListIsFollowed() {
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+    ProgramRun run;
+    for (const QString &name : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s, u"LANG"_s}) {
+        run.environment.remove(name);
+    }
+    for (const QString &variable : environment) {
+        run.environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
+
+    QProcess *program = run.start();
+    QVERIFY(run.waitUntilListening());
+    program->terminate();
+    QVERIFY(program->waitForFinished(20000));
+
+    QVERIFY(ReadWholeFile(run.workingFolder.filePath(SettingsFile))
+                .startsWith("Language = " + language.toUtf8() + '\n'));
 }
 
 void TestFirstStart::existingSettingsFileIsNeverChanged_data() {

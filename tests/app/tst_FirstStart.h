@@ -7,6 +7,8 @@ class TestFirstStart : public QObject {
 private Q_SLOTS:
     void newSettingsFileTakesTheDesktopsLanguage_data();
     void newSettingsFileTakesTheDesktopsLanguage();
+    void desktopsLanguageListIsFollowed_data();
+    void desktopsLanguageListIsFollowed();
     void existingSettingsFileIsNeverChanged_data();
     void existingSettingsFileIsNeverChanged();
 };

@@ -95,7 +95,9 @@ void TestStartOptions::worksInTheUserDataFolder_data() {
     QTest::addColumn<QString>("folder");
 
     QTest::newRow("by default") << QString() << u".local/share/vantorel"_s;
-    QTest::newRow("XDG_DATA_HOME") << u"data"_s << u"data/vantorel"_s;
+    QTest::newRow("XDG_DATA_HOME") << u"$HOME/data"_s << u"data/vantorel"_s;
+    // The XDG rules ignore a relative path; it would lead wherever the start happens.
+    QTest::newRow("a relative XDG_DATA_HOME") << u"data"_s << u".local/share/vantorel"_s;
 }
 
 void TestStartOptions::worksInTheUserDataFolder() {
@@ -107,7 +109,8 @@ void TestStartOptions::worksInTheUserDataFolder() {
     run.environment.insert(u"HOME"_s, home.path());
     run.environment.remove(u"XDG_DATA_HOME"_s);
     if (!dataHome.isEmpty()) {
-        run.environment.insert(u"XDG_DATA_HOME"_s, home.filePath(dataHome));
+        run.environment.insert(u"XDG_DATA_HOME"_s,
+                               QString(dataHome).replace(u"$HOME"_s, home.path()));
     }
     const QString userFolder = home.filePath(folder);
     ProgramRun::WriteHarmlessCommands(userFolder);
@@ -138,4 +141,56 @@ void TestStartOptions::laterStartFindsTheFolderByItsOption() {
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(QDir(elsewhere.path()).isEmpty());
     QVERIFY(EndsByItsClosingSteps(*first));
+}
+
+void TestStartOptions::refusesAnActionTheFolderLacks_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("laterStart");
+    QTest::addColumn<QString>("actions");
+
+    const QString harmless = u"Its actions are:\n  Shutdown\n  One\n  Touch\n"_s;
+    QTest::newRow("first start") << QStringList{u"--start"_s} << u"NoSuchAction"_s << false
+                                 << harmless;
+    QTest::newRow("first start, a name in other letter case")
+        << QStringList() << u"one"_s << false << harmless;
+    QTest::newRow("later start") << QStringList{u"--in=2m"_s, u"--start"_s} << u"NoSuchAction"_s
+                                 << true << harmless;
+    QTest::newRow("later start, a name of the default file only")
+        << QStringList() << u"Reboot"_s << true << harmless;
+    QTest::newRow("a folder still to be made")
+        << QStringList{u"--folder=new"_s} << u"NoSuchAction"_s << false
+        << u"It has no commands file yet; the actions of a new one are:\n  Shutdown\n  Hibernate\n"
+           u"  Logoff\n  Reboot\n"_s;
+}
+
+// Refused before anything is made in the folder or handed to the program that runs there.
+void TestStartOptions::refusesAnActionTheFolderLacks() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, action);
+    QFETCH(bool, laterStart);
+    QFETCH(QString, actions);
+
+    ProgramRun run;
+    QProcess *first = laterStart ? run.start() : nullptr;
+    QVERIFY(!first || run.waitUntilListening());
+    run.channels = QProcess::SeparateChannels;
+    QProcess *refused = run.start(options + QStringList{u"--action"_s, action});
+    QVERIFY(refused->waitForFinished(20000));
+
+    QCOMPARE(refused->exitCode(), 2);
+    const QString complaint = QString::fromLocal8Bit(refused->readAllStandardError());
+    QVERIFY2(complaint.contains(u"there is no action \"%1\""_s.arg(action)), qPrintable(complaint));
+    QVERIFY2(complaint.contains(actions), qPrintable(complaint));
+    if (!first) {
+        QCOMPARE(FolderEntries(run.workingFolder.path(), QDir::AllEntries),
+                 QStringList{u"_Commands"_s});
+        QCOMPARE(FolderEntries(run.workingFolder.filePath(u"_Commands"_s)),
+                 QStringList{u"Commands.txt"_s});
+        return;
+    }
+    QVERIFY(EndsByItsClosingSteps(*first));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(!run.exportText(exports.first()).contains(u"Selected Action"_s));
 }

@@ -11,4 +11,6 @@ private Q_SLOTS:
     void worksInTheUserDataFolder_data();
     void worksInTheUserDataFolder();
     void laterStartFindsTheFolderByItsOption();
+    void refusesAnActionTheFolderLacks_data();
+    void refusesAnActionTheFolderLacks();
 };
