@@ -5,6 +5,7 @@
 #include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
 #include "ui/GroupFrameStyle.h"
+#include "ui/InfoLineList.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -70,15 +70,9 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
             widget = combo;
             break;
         }
-        case ControlKind::ListBox: {
-            auto *list = new QListWidget(this);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            // Every line is one line of text: no line needs measuring on its own.
-            list->setUniformItemSizes(true);
-            widget = list;
+        case ControlKind::ListBox:
+            widget = new InfoLineList(this);
             break;
-        }
         case ControlKind::CheckBox: {
             auto *checkBox = new QCheckBox(text, this);
             // The caption stands left of the box.
@@ -115,7 +109,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     }
     m_invisibleCheckBox = static_cast<QCheckBox *>(byId.at(1025));
     m_actionCombo = static_cast<QComboBox *>(byId.at(1021));
-    m_infoList = static_cast<QListWidget *>(byId.at(1022));
+    m_infoList = static_cast<InfoLineList *>(byId.at(1022));
     m_remainingTitle = static_cast<CColoredLabel *>(byId.at(1016));
     m_remainingValue = static_cast<CColoredLabel *>(byId.at(1018));
 }

@@ -12,11 +12,11 @@
 
 class CColoredLabel;
 class DialogUnits;
+class InfoLineList;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStyle;
 class QTimer;
@@ -103,7 +103,7 @@ private:
     std::array<QGroupBox *, 5> m_groupBoxes{};
     QCheckBox *m_invisibleCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
-    QListWidget *m_infoList = nullptr;
+    InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;
     CColoredLabel *m_remainingValue = nullptr;
 };
