@@ -4,6 +4,7 @@
 #include "dialog/DialogTemplate.h"
 #include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
+#include "ui/ControlEdgeStyle.h"
 #include "ui/GroupFrameStyle.h"
 #include "ui/InfoLineList.h"
 
@@ -21,8 +22,10 @@
 #include <map>
 
 CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
-    : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle) {
+    : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle),
+      m_controlStyle(new ControlEdgeStyle) {
     m_groupFrameStyle->setParent(this);
+    m_controlStyle->setParent(this);
     setObjectName(QStringLiteral("vantorelDialog"));
     setWindowTitle(QStringLiteral("Vantorel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -82,6 +85,8 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
         }
         }
         widget->setObjectName(QString::fromLatin1(control.objectName));
+        widget->setStyle(control.kind == ControlKind::GroupBox ? m_groupFrameStyle
+                                                               : m_controlStyle);
         QRect geometry = units.toPixels(control.dialogUnits);
         if (control.kind == ControlKind::ComboBox) {
             // The template's height is that of the opened list; the closed box is one line.
@@ -93,7 +98,6 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
 
     for (std::size_t index = 0; index < m_groupBoxes.size(); ++index) {
         m_groupBoxes[index] = static_cast<QGroupBox *>(byId.at(GroupBoxIds[index]));
-        m_groupBoxes[index]->setStyle(m_groupFrameStyle);
         // Group boxes only frame their neighbours; they must never catch their clicks.
         m_groupBoxes[index]->lower();
     }

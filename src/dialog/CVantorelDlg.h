@@ -97,6 +97,7 @@ private:
     bool m_ownWindowHadFocus = false;
 
     QStyle *m_groupFrameStyle = nullptr;
+    QStyle *m_controlStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};

@@ -1,6 +1,10 @@
 target_sources(vantorel_gui PRIVATE
     ui/CColoredLabel.h
     ui/CColoredLabel.cpp
+    ui/Contrast.h
+    ui/Contrast.cpp
+    ui/ControlEdgeStyle.h
+    ui/ControlEdgeStyle.cpp
     ui/Fonts.h
     ui/Fonts.cpp
     ui/GroupFrameStyle.h
