@@ -3,7 +3,7 @@
 #
 #   scripts/screenshots.sh [PROGRAM]
 #
-# PROGRAM is the built vantorel (default: build/run/src/vantorel, else build/unity/src/vantorel).
+# PROGRAM is the built vantorel (default: the newest of build/{run,unity,release}/src/vantorel).
 # Each picture is a first start, as a new user meets the program, under a virtual X server with
 # a window manager, in a temporary working folder whose actions run only `true`, with HOME and
 # the XDG folders in that temporary folder too. The language comes from LANGUAGE, as at any
@@ -15,10 +15,10 @@ exec </dev/null
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 program=${1:-}
 if [[ -z $program ]]; then
-    for candidate in "$root/build/run/src/vantorel" "$root/build/unity/src/vantorel"; do
-        if [[ -x $candidate ]]; then
+    # The build made last, which is the one just changed.
+    for candidate in "$root"/build/{run,unity,release}/src/vantorel; do
+        if [[ -x $candidate && (-z $program || $candidate -nt $program) ]]; then
             program=$candidate
-            break
         fi
     done
 fi
@@ -51,7 +51,12 @@ for _ in $(seq 100); do
     [[ -s $scratch/display ]] && break
     sleep 0.1
 done
-export DISPLAY=:$(<"$scratch/display")
+display=$(<"$scratch/display")
+if [[ -z $display ]]; then
+    echo "screenshots.sh: the virtual X server did not start" >&2
+    exit 1
+fi
+export DISPLAY=:$display
 
 home=$scratch/home
 mkdir -p "$home/.config/qt6ct" "$home/.local/share" "$home/.cache" "$home/.local/state"
