@@ -1,12 +1,12 @@
 #include "dialog/CVantorelDlg.h"
 
 #include "ui/CColoredLabel.h"
+#include "ui/InfoLineList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 
 #include <map>

@@ -4,7 +4,9 @@
 #include "dialog/DialogTemplate.h"
 #include "dialog/DialogUnits.h"
 #include "ui/CColoredLabel.h"
+#include "ui/ControlEdgeStyle.h"
 #include "ui/GroupFrameStyle.h"
+#include "ui/InfoLineList.h"
 #include "ui/WarningBar.h"
 
 #include <QApplication>
@@ -13,7 +15,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -22,8 +23,10 @@
 #include <map>
 
 CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
-    : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle) {
+    : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle),
+      m_controlStyle(new ControlEdgeStyle) {
     m_groupFrameStyle->setParent(this);
+    m_controlStyle->setParent(this);
     setObjectName(QStringLiteral("vantorelDialog"));
     setWindowTitle(QStringLiteral("Vantorel"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -71,15 +74,9 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
             widget = combo;
             break;
         }
-        case ControlKind::ListBox: {
-            auto *list = new QListWidget(this);
-            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-            // Every line is one line of text: no line needs measuring on its own.
-            list->setUniformItemSizes(true);
-            widget = list;
+        case ControlKind::ListBox:
+            widget = new InfoLineList(this);
             break;
-        }
         case ControlKind::CheckBox: {
             auto *checkBox = new QCheckBox(text, this);
             // The caption stands left of the box.
@@ -89,6 +86,8 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
         }
         }
         widget->setObjectName(QString::fromLatin1(control.objectName));
+        widget->setStyle(control.kind == ControlKind::GroupBox ? m_groupFrameStyle
+                                                               : m_controlStyle);
         QRect geometry = units.toPixels(control.dialogUnits);
         if (control.kind == ControlKind::ComboBox) {
             // The template's height is that of the opened list; the closed box is one line.
@@ -100,7 +99,6 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
 
     for (std::size_t index = 0; index < m_groupBoxes.size(); ++index) {
         m_groupBoxes[index] = static_cast<QGroupBox *>(byId.at(GroupBoxIds[index]));
-        m_groupBoxes[index]->setStyle(m_groupFrameStyle);
         // Group boxes only frame their neighbours; they must never catch their clicks.
         m_groupBoxes[index]->lower();
     }
@@ -116,12 +114,15 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     }
     m_invisibleCheckBox = static_cast<QCheckBox *>(byId.at(1025));
     m_actionCombo = static_cast<QComboBox *>(byId.at(1021));
-    m_infoList = static_cast<QListWidget *>(byId.at(1022));
+    m_infoList = static_cast<InfoLineList *>(byId.at(1022));
     m_remainingTitle = static_cast<CColoredLabel *>(byId.at(1016));
     m_remainingValue = static_cast<CColoredLabel *>(byId.at(1018));
     // The warning's answers lie over the information list while they are wanted.
     m_warningBar = new WarningBar(m_session, m_buttons[0], this);
     m_warningBar->setGeometry(m_infoList->geometry());
+    for (QPushButton *button : m_warningBar->findChildren<QPushButton *>()) {
+        button->setStyle(m_controlStyle);
+    }
 }
 
 void CVantorelDlg::connectHandlers() {

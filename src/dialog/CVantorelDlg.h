@@ -12,11 +12,11 @@
 
 class CColoredLabel;
 class DialogUnits;
+class InfoLineList;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QStyle;
 class QTimer;
@@ -98,13 +98,14 @@ private:
     bool m_ownWindowHadFocus = false;
 
     QStyle *m_groupFrameStyle = nullptr;
+    QStyle *m_controlStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};
     std::array<QGroupBox *, 5> m_groupBoxes{};
     QCheckBox *m_invisibleCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
-    QListWidget *m_infoList = nullptr;
+    InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;
     CColoredLabel *m_remainingValue = nullptr;
     WarningBar *m_warningBar = nullptr;

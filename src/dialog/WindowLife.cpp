@@ -2,13 +2,13 @@
 
 #include "datetime/HeldStep.h"
 #include "dialog/Placement.h"
+#include "ui/InfoLineList.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>

@@ -1,12 +1,13 @@
 #include "ui/GroupFrameStyle.h"
 
+#include "ui/Contrast.h"
+
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 
 namespace {
 // Room left and right of the title, where the top line stops.
 constexpr int TitleGap = 2;
-constexpr int OutlineDarkness = 140;
 } // namespace
 
 GroupFrameStyle::GroupFrameStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
@@ -29,7 +30,7 @@ void GroupFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
         return;
     }
     // Fusion's own frame would add its margin below the title again, so the line is drawn here,
-    // in the shade Fusion gives its outlines.
+    // in the shade of the controls' edges.
     const QRect frame = subControlRect(CC_GroupBox, box, SC_GroupBoxFrame, widget);
     QRegion outsideTitle(box->rect);
     if (!box->text.isEmpty()) {
@@ -39,7 +40,7 @@ void GroupFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     painter->save();
     painter->setClipRegion(outsideTitle);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(box->palette.window().color().darker(OutlineDarkness));
+    painter->setPen(EdgeColor(box->palette));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
     painter->restore();

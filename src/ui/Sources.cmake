@@ -1,13 +1,21 @@
 target_sources(vantorel_gui PRIVATE
     ui/CColoredLabel.h
     ui/CColoredLabel.cpp
+    ui/Contrast.h
+    ui/Contrast.cpp
+    ui/ControlEdgeStyle.h
+    ui/ControlEdgeStyle.cpp
     ui/Fonts.h
     ui/Fonts.cpp
     ui/GroupFrameStyle.h
     ui/GroupFrameStyle.cpp
+    ui/InfoLineList.h
+    ui/InfoLineList.cpp
     ui/Looks.h
     ui/Looks.cpp
     ui/TrayIcon.h
     ui/TrayIcon.cpp
     ui/WarningBar.h
-    ui/WarningBar.cpp)
+    ui/WarningBar.cpp
+    ui/WholeLineDelegate.h
+    ui/WholeLineDelegate.cpp)

@@ -21,6 +21,10 @@ WarningBar::WarningBar(Session &session, QWidget *focusAfterAnswer, QWidget *par
     m_text->setTextFormat(Qt::PlainText);
     m_cancel->setObjectName(QStringLiteral("warningCancelButton"));
     m_postpone->setObjectName(QStringLiteral("warningPostponeButton"));
+    // In the window, Enter must never press a button: it would answer the warning unseen.
+    for (QPushButton *button : {m_cancel, m_postpone}) {
+        button->setAutoDefault(false);
+    }
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

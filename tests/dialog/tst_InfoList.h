@@ -8,4 +8,8 @@ private Q_SLOTS:
     void numbersLinesInTheOrderTheyWereAdded();
     void emptyTextGivesOnlyTheNumber();
     void newestLineIsScrolledIntoView();
+    void everyLineShowsWhole_data();
+    void everyLineShowsWhole();
+    void lineThatDoesNotFitShowsAsTooltip_data();
+    void lineThatDoesNotFitShowsAsTooltip();
 };

@@ -2,36 +2,27 @@
 
 #include "dialog/DialogTemplate.h"
 #include "support/DialogInput.h"
+#include "ui/Contrast.h"
 #include "ui/Looks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
+#include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include <map>
+#include <utility>
+#include <vector>
 
 Q_DECLARE_METATYPE(QPalette)
 
 using namespace DialogInput;
 
 namespace {
-
-double RelativeLuminance(const QColor &color) {
-    const auto channel = [](double value) {
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) +
-           0.0722 * channel(color.blueF());
-}
-
-double Contrast(const QColor &a, const QColor &b) {
-    const double la = RelativeLuminance(a);
-    const double lb = RelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The face is the colour most pixels inside the control's border have; the text is the pixel
 // that stands out most from it (the core of a glyph, not its anti-aliased edge).
@@ -50,7 +41,7 @@ double TextContrastOf(QWidget *widget) {
                       })->first);
     double best = 1.0;
     for (const auto &[pixel, count] : counts) {
-        best = std::max(best, Contrast(face, QColor(pixel)));
+        best = std::max(best, ContrastRatio(face, QColor(pixel)));
     }
     return best;
 }
@@ -75,6 +66,17 @@ QPalette HighContrastPalette() {
     palette.setColor(QPalette::Button, Qt::black);
     palette.setColor(QPalette::ButtonText, Qt::yellow);
     return palette;
+}
+
+// The pixel in the middle of the left side of a control's part, where its edge runs.
+QColor LeftEdgeOf(QWidget *widget, const QRect &part) {
+    return widget->grab().toImage().pixelColor(part.left(), part.center().y());
+}
+
+QRect CheckBoxIndicatorOf(QCheckBox *checkBox) {
+    QStyleOptionButton option;
+    option.initFrom(checkBox);
+    return checkBox->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, checkBox);
 }
 
 class PaletteScope {
@@ -119,6 +121,45 @@ void LooksTest::colouredControlsReadWellInEveryPalette() {
     harness.ticks(1);
     QCOMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
     QVERIFY(TextContrastOf(help) >= 4.5);
+}
+
+void LooksTest::controlEdgesStandOutInEveryPalette_data() {
+    colouredControlsReadWellInEveryPalette_data();
+}
+
+// Every control's edge stands out by at least 3:1 from the window around it and from the
+// fields' background, as a control's boundary must to be seen.
+void LooksTest::controlEdgesStandOutInEveryPalette() {
+    QFETCH(QPalette, palette);
+    const PaletteScope scope(palette);
+    DialogHarness harness;
+    harness.start();
+    std::vector<std::pair<QWidget *, QRect>> edges;
+    for (QWidget *control : harness.dialog->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(control) && control->parent() == harness.dialog) {
+            edges.emplace_back(control, control->rect());
+        }
+    }
+    for (const ButtonColor &record : ButtonColors()) {
+        auto *button = harness.child<QWidget>(DialogControl(record.id).objectName);
+        edges.emplace_back(button, button->rect());
+    }
+    for (const char *name : {"actionCombo", "infoList"}) {
+        auto *control = harness.child<QWidget>(name);
+        edges.emplace_back(control, control->rect());
+    }
+    auto *checkBox = harness.child<QCheckBox>("invisibleCheckBox");
+    edges.emplace_back(checkBox, CheckBoxIndicatorOf(checkBox));
+
+    QStringList faint;
+    for (const auto &[control, part] : edges) {
+        const QColor edge = LeftEdgeOf(control, part);
+        if (ContrastRatio(edge, palette.color(QPalette::Window)) < 3.0 ||
+            ContrastRatio(edge, palette.color(QPalette::Base)) < 3.0) {
+            faint.append(control->objectName() + QStringLiteral(" ") + edge.name());
+        }
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral(", "))));
 }
 
 // The controls placed just below a group's title lie inside its frame, below its top line.

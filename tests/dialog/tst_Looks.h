@@ -7,6 +7,8 @@ class LooksTest : public QObject {
 private Q_SLOTS:
     void colouredControlsReadWellInEveryPalette_data();
     void colouredControlsReadWellInEveryPalette();
+    void controlEdgesStandOutInEveryPalette_data();
+    void controlEdgesStandOutInEveryPalette();
     void groupFramesRunAboveTheirControls();
     void actionListOpensAsWideAsItsLongestName();
     void controlsHaveAccessibleNames_data();
