@@ -120,7 +120,7 @@ void Session::keepAwakeUntilTheAction() {
         return;
     }
     if (QString failure; !m_platform.keepAwake(armedText(Msg::KeepAwakeReason), failure)) {
-        qWarning("Vantorel: the computer cannot be kept awake: %s", qUtf8Printable(failure));
+        qWarning("vantorel: the computer cannot be kept awake: %s", qUtf8Printable(failure));
         // Told once per countdown: Postpone and Validate ask again, and would repeat it.
         if (!m_countdown.keepAwakeFailureTold) {
             m_countdown.keepAwakeFailureTold = true;

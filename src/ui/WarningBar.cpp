@@ -48,10 +48,11 @@ void WarningBar::follow() {
     if (warning.isEmpty() && isAncestorOf(QApplication::focusWidget())) {
         m_focusAfterAnswer->setFocus();
     }
-    setVisible(!warning.isEmpty());
-    if (isVisible()) {
+    // Above the list it covers, once as it comes; the clock renews its text every second.
+    if (!warning.isEmpty() && isHidden()) {
         raise();
     }
+    setVisible(!warning.isEmpty());
 }
 
 void WarningBar::retranslate() {
