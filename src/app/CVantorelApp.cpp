@@ -2,6 +2,7 @@
 
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "app/ExitStatus.h"
 #include "app/SingleInstance.h"
 #ifndef Q_OS_WIN
 #include "app/TerminationSignals.h"
@@ -12,6 +13,7 @@
 #include "app/WorkingFolder.h"
 #include "platform/DesktopPlatform.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QIcon>
 #include <QImageReader>
@@ -77,7 +79,8 @@ QIcon WindowIcon() {
 
 } // namespace
 
-CVantorelApp::CVantorelApp(int &argc, char **argv) : QApplication(argc, argv) {
+CVantorelApp::CVantorelApp(int &argc, char **argv)
+    : QApplication(argc, argv), m_startedAt(QDateTime::currentMSecsSinceEpoch()) {
     setApplicationName(QStringLiteral("vantorel"));
     setApplicationDisplayName(QStringLiteral("Vantorel"));
     setDesktopFileName(QStringLiteral(VANTOREL_APPLICATION_ID));
@@ -98,37 +101,39 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     const QString refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
     if (!refusal.isEmpty()) {
         TellWhyTheStartEnds(refusal);
-        return 2;
+        return ExitStatus::BadOption;
     }
     // The working folder is read once: later changes of the current directory don't matter.
     const std::optional<QString> workingFolder = EnterWorkingFolder(options);
     if (!workingFolder) {
-        return 1;
+        return ExitStatus::NoAnswer;
     }
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
-        if (instance.handToFirst(arguments().mid(1))) {
-            return 0;
+        const LaterStartRequest::Answer answer = instance.handToFirst(arguments().mid(1), m_startedAt);
+        if (answer.exitStatus == ExitStatus::NoAnswer) {
+            TellWhyTheStartEnds(
+                QStringLiteral("The Vantorel that runs in this folder did not answer in time; "
+                               "this start's options were not taken."));
+        } else if (answer.exitStatus != ExitStatus::Done) {
+            TellWhyTheStartEnds(answer.text);
         }
-        TellWhyTheStartEnds(
-            QStringLiteral("The Vantorel that runs in this folder did not answer in time; this "
-                           "start's options were not taken."));
-        return 1;
+        return answer.exitStatus;
     }
     DesktopPlatform platform;
     Program program(platform, *workingFolder);
     // Everything that can end the program or ask something of it is tied before start-up reads
     // its files: a message box there runs an event loop in which both may arrive.
     connect(&program.dialog, &QDialog::finished, this, &QCoreApplication::quit);
-    connect(&instance, &SingleInstance::requestReceived, &program, &Program::takeLaterStart);
+    connect(&instance, &SingleInstance::laterStartArrived, &program, &Program::takeLaterStart);
 #ifndef Q_OS_WIN
     connect(&terminationSignals, &TerminationSignals::received, &program, &Program::end);
 #elif QT_CONFIG(sessionmanager)
     // Windows ends its session by asking programs to save their data: the closing steps.
     connect(this, &QGuiApplication::commitDataRequest, &program, &Program::end);
 #endif
-    program.session.applyRequest(options.request);
+    program.takeOwnRequest(options.request, m_startedAt);
     if (!program.initialise()) {
         return 0;
     }

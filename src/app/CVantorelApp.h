@@ -12,4 +12,8 @@ public:
 
     // Runs the program in the folder the options choose; returns the program's exit code.
     int InitInstance(const CommandLineOptions &options);
+
+private:
+    // Where this start's --in counts from.
+    const qint64 m_startedAt;
 };

@@ -23,6 +23,9 @@ const QCommandLineOption AtOption(u"at"_s, QString(), u"TIME"_s);
 const QCommandLineOption InOption(u"in"_s, QString(), u"DURATION"_s);
 const QCommandLineOption ActionOption(u"action"_s, QString(), u"NAME"_s);
 const QCommandLineOption StartOption(u"start"_s);
+const QCommandLineOption StatusOption(u"status"_s);
+const QCommandLineOption CancelOption(u"cancel"_s);
+const QCommandLineOption PostponeOption(u"postpone"_s);
 
 struct Refusal {
     QString reason;
@@ -158,6 +161,30 @@ std::optional<Refusal> ReadFolder(const QCommandLineParser &parser, CommandLineO
     return std::nullopt;
 }
 
+// A control command asks the running program about its countdown; options that would set one
+// up belong to another start.
+std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLineOptions &options) {
+    QStringList given;
+    for (const auto &[option, command] : {std::pair{&StatusOption, ControlCommand::Status},
+                                          {&CancelOption, ControlCommand::Cancel},
+                                          {&PostponeOption, ControlCommand::Postpone}}) {
+        if (parser.isSet(*option)) {
+            given.append(u"--"_s + option->names().constFirst());
+            options.control = command;
+        }
+    }
+    if (given.size() > 1) {
+        return Refusal{given.join(u" and "_s) + u" cannot be given together."_s};
+    }
+    const StartRequest request = options.request;
+    if (options.control && request != StartRequest{}) {
+        return Refusal{given.constFirst() +
+                       u" takes no --at, --in, --action or --start: it only asks the running "
+                       u"Vantorel."_s};
+    }
+    return std::nullopt;
+}
+
 ParsedCommandLine Refused(const QString &reason) {
     return {.outcome = ParsedCommandLine::Outcome::Refuse, .options = {}, .error = reason};
 }
@@ -167,7 +194,8 @@ ParsedCommandLine Refused(const QString &reason) {
 ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
-                       InOption, ActionOption, StartOption});
+                       InOption, ActionOption, StartOption, StatusOption, CancelOption,
+                       PostponeOption});
     if (!parser.parse(arguments)) {
         return Refused(parser.errorText());
     }
@@ -186,6 +214,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         return Refused(refusal->reason);
     }
     if (std::optional<Refusal> refusal = ReadRequest(parser, parsed.options.request)) {
+        return Refused(refusal->reason);
+    }
+    if (std::optional<Refusal> refusal = ReadControl(parser, parsed.options)) {
         return Refused(refusal->reason);
     }
     return parsed;
@@ -207,10 +238,22 @@ per working folder; a later start there hands its options to the running one.
                       hours, minutes and seconds in that order: 45m, 1h30m, 90s, 2h
   --action NAME       select the action NAME in the action list
   --start             press Start once the window is up
+  --status            print the action that the Vantorel running in the folder has
+                      armed, its date and time and the time left, or that none is
+  --cancel            stop that Vantorel's countdown, as the warning's Cancel does
+  --postpone          move its armed action ten minutes on
   -h, --help          show this help and end
   -v, --version       show the version and end
 
-Exit status: 0 when Vantorel ended normally, 1 when it could not run, 2 for a bad option.
+--status, --cancel and --postpone start no Vantorel and create nothing.
+
+Exit status:
+  0  Vantorel ended normally, or the Vantorel running in the folder did what was asked
+  1  Vantorel could not run, no Vantorel runs in the folder (--status, --cancel,
+     --postpone), or the running one did not answer in time; it then never does it
+  2  an option was refused, before anything started
+  3  the running Vantorel refused what was asked; its reason goes to standard error
+  4  --status, --cancel or --postpone: no action is armed
 )"_s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
 
 #include <QString>
@@ -18,6 +19,8 @@ struct CommandLineOptions {
     FolderChoice folderChoice = FolderChoice::CurrentDirectory;
     QString folder; // the DIR of --folder, as given
     StartRequest request;
+    // --status, --cancel or --postpone: asks the program that runs in the folder, and starts none.
+    std::optional<ControlCommand> control;
 
     friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
 };

@@ -2,10 +2,12 @@
 
 #include <QString>
 
+#include <optional>
+
 // The lock of one working folder: a lock on a file that the system lets go of when the process
-// ends, however it ends. Nothing written in the file counts, so whatever a crash, another
-// program or a user leaves at its place (an empty file, other bytes, a link) never keeps a
-// later start out, and a link is never followed.
+// ends, however it ends. Whatever a crash, another program or a user leaves at its place (an
+// empty file, other bytes, a link) never keeps a later start out, and a link is never followed.
+// The holder notes in the file where later starts reach it.
 class FolderLock {
 public:
     enum class Outcome {
@@ -19,7 +21,20 @@ public:
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
+    // Also takes the place anew once the file held was removed or replaced: the lock held
+    // before is let go only once the new one is taken.
     Outcome tryLock();
+    bool isHeld() const;
+    // Whether the path still names the file whose lock is held: a user or a cleaner may have
+    // removed or replaced it, and a later start would then find no lock.
+    bool isInPlace() const;
+    // Notes which process holds the lock and where its channel listens.
+    void writeNote(const QString &channelAddress);
+    const QString &path() const { return m_path; }
+
+    // Where the program that holds the lock at the path listens, empty while it has not said
+    // yet; none when no program holds it. Takes and creates nothing.
+    static std::optional<QString> HolderChannel(const QString &path);
 
 private:
     const QString m_path;

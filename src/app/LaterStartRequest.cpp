@@ -1,5 +1,7 @@
 #include "app/LaterStartRequest.h"
 
+#include "app/ExitStatus.h"
+
 #include <QDataStream>
 #include <QtEndian>
 
@@ -11,19 +13,77 @@ namespace {
 
 constexpr qsizetype LengthBytes = 4;
 
-} // namespace
+QByteArray Framed(const QByteArray &body) {
+    QByteArray frame(LengthBytes, '\0');
+    qToBigEndian(quint32(body.size()), frame.data());
+    return frame + body;
+}
 
-QByteArray Encode(const QStringList &arguments, qint64 answerDeadline) {
+template <typename Write> QByteArray Written(const Write &write) {
     QByteArray body;
     QDataStream writer(&body, QIODevice::WriteOnly);
     writer.setVersion(QDataStream::Qt_6_0);
-    writer << answerDeadline << arguments;
-    QByteArray request(LengthBytes, '\0');
-    qToBigEndian(quint32(body.size()), request.data());
-    return request + body;
+    write(writer);
+    return Framed(body);
 }
 
-Reader::State Reader::take(QByteArrayView bytes) {
+// The message read by `read` when it takes the whole body and nothing else.
+template <typename Message, typename Read>
+std::optional<Message> ReadWhole(const QByteArray &body, const Read &read) {
+    QDataStream reader(body);
+    reader.setVersion(QDataStream::Qt_6_0);
+    Message message;
+    read(reader, message);
+    if (reader.status() != QDataStream::Ok || !reader.atEnd()) {
+        return std::nullopt;
+    }
+    return message;
+}
+
+} // namespace
+
+Answer Unreadable() {
+    return {ExitStatus::Refused, QStringLiteral("The running Vantorel could not read the request.")};
+}
+
+QByteArray Encode(const Request &request) {
+    return Written([&request](QDataStream &writer) {
+        writer << request.issuedAt << request.answerDeadline << request.arguments;
+    });
+}
+
+QByteArray Encode(const Answer &answer) {
+    return Written([&answer](QDataStream &writer) {
+        writer << qint32(answer.exitStatus) << answer.text;
+    });
+}
+
+std::optional<Request> DecodeRequest(const QByteArray &body) {
+    return ReadWhole<Request>(body, [&body](QDataStream &reader, Request &request) {
+        quint32 count = 0;
+        reader >> request.issuedAt >> request.answerDeadline >> count;
+        // Each argument takes four bytes at least; a larger count is no request of ours, and
+        // must not make room for billions of arguments either.
+        if (count > quint32(body.size() / 4)) {
+            reader.setStatus(QDataStream::ReadCorruptData);
+        }
+        for (quint32 index = 0; index < count && reader.status() == QDataStream::Ok; ++index) {
+            QString argument;
+            reader >> argument;
+            request.arguments.append(argument);
+        }
+    });
+}
+
+std::optional<Answer> DecodeAnswer(const QByteArray &body) {
+    return ReadWhole<Answer>(body, [](QDataStream &reader, Answer &answer) {
+        qint32 exitStatus = 0;
+        reader >> exitStatus >> answer.text;
+        answer.exitStatus = exitStatus;
+    });
+}
+
+FrameReader::State FrameReader::take(QByteArrayView bytes) {
     if (m_state != State::Incomplete) {
         return m_state;
     }
@@ -35,40 +95,20 @@ Reader::State Reader::take(QByteArrayView bytes) {
             return m_state;
         }
         const quint32 length = qFromBigEndian<quint32>(m_bytes.constData());
+        m_bytes.clear();
         if (length > quint32(MaxBytes)) {
-            m_state = State::Refused;
+            m_state = State::TooLong;
             return m_state;
         }
         m_length = qsizetype(length);
-        m_bytes.clear();
         m_bytes.reserve(m_length);
     }
-    // Whatever follows the request is no part of it.
+    // Whatever follows the frame is no part of it.
     m_bytes.append(bytes.first(std::min(m_length - m_bytes.size(), bytes.size())));
     if (m_bytes.size() == m_length) {
-        decode();
+        m_state = State::Complete;
     }
     return m_state;
-}
-
-void Reader::decode() {
-    QDataStream reader(m_bytes);
-    reader.setVersion(QDataStream::Qt_6_0);
-    quint32 count = 0;
-    reader >> m_answerDeadline >> count;
-    // Each argument takes four bytes at least; a larger count is no request of ours, and must
-    // not make room for billions of arguments either.
-    if (count > quint32(m_bytes.size() / 4)) {
-        reader.setStatus(QDataStream::ReadCorruptData);
-    }
-    for (quint32 index = 0; index < count && reader.status() == QDataStream::Ok; ++index) {
-        QString argument;
-        reader >> argument;
-        m_arguments.append(argument);
-    }
-    m_state =
-        reader.status() == QDataStream::Ok && reader.atEnd() ? State::Complete : State::Refused;
-    m_bytes.clear();
 }
 
 } // namespace LaterStartRequest

@@ -4,39 +4,60 @@
 #include <QByteArrayView>
 #include <QStringList>
 
-// What a later start hands the program that runs in its folder: its length first (four bytes,
-// most significant first), then the moment until which the later start waits for the answer
-// (milliseconds since the epoch), then its arguments. The program does a request only before
-// that moment, so a later start that gave up never sees it done afterwards.
+#include <optional>
+
+// What a later start hands the program that runs in its folder, and the answer it gets back.
+// Each goes as a frame: the length of its body first (four bytes, most significant first), then
+// the body. The program does a request only while its later start still waits for the answer,
+// so a later start that gave up never sees it done afterwards.
 namespace LaterStartRequest {
 
-// Arguments of a few tens of kilobytes are plenty; more is refused unread.
+// Arguments of a few tens of kilobytes are plenty; a longer frame is refused unread.
 inline constexpr qsizetype MaxBytes = 64 * 1024;
-// The running program's answers: done, or refused as too long or unreadable.
-inline constexpr char Done = '\n';
-inline constexpr char Refused = '!';
 
-QByteArray Encode(const QStringList &arguments, qint64 answerDeadline);
+struct Request {
+    QStringList arguments;
+    // When the later start began, in milliseconds since the epoch: --in counts from there, not
+    // from the moment the running program gets to it.
+    qint64 issuedAt = 0;
+    // Until when the later start waits for the answer, in milliseconds since the epoch.
+    qint64 answerDeadline = 0;
 
-// Takes a request as its bytes arrive, in pieces of any size, looking at each byte once.
-class Reader {
+    friend bool operator==(const Request &, const Request &) = default;
+};
+
+// What became of a request: the later start's exit status, and what the running program says
+// of it in its language (empty when there is nothing to say).
+struct Answer {
+    int exitStatus = 0;
+    QString text;
+
+    friend bool operator==(const Answer &, const Answer &) = default;
+};
+
+// The answer to bytes that are no request, or too many.
+Answer Unreadable();
+
+QByteArray Encode(const Request &request);
+QByteArray Encode(const Answer &answer);
+// Empty when the body holds no message of that kind, or more than it.
+std::optional<Request> DecodeRequest(const QByteArray &body);
+std::optional<Answer> DecodeAnswer(const QByteArray &body);
+
+// Takes one frame as its bytes arrive, in pieces of any size, looking at each byte once.
+class FrameReader {
 public:
-    enum class State { Incomplete, Complete, Refused };
+    enum class State { Incomplete, Complete, TooLong };
 
     State take(QByteArrayView bytes);
     State state() const { return m_state; }
-    // Valid once the request is complete.
-    const QStringList &arguments() const { return m_arguments; }
-    qint64 answerDeadline() const { return m_answerDeadline; }
+    // Valid once the frame is complete.
+    const QByteArray &body() const { return m_bytes; }
 
 private:
-    void decode();
-
     QByteArray m_bytes;
-    qsizetype m_length = -1; // of the part after the length, once its four bytes are in
+    qsizetype m_length = -1; // of the body, once the four bytes of its length are in
     State m_state = State::Incomplete;
-    QStringList m_arguments;
-    qint64 m_answerDeadline = 0;
 };
 
 } // namespace LaterStartRequest

@@ -1,8 +1,39 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/ExitStatus.h"
+#include "app/PendingLaterStart.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+
+#include <utility>
+
+namespace {
+
+// The request with its --in counted from the moment it was made rather than from now: a start-up
+// box or a busy program must not put the event later than asked.
+StartRequest CountedFrom(StartRequest request, qint64 issuedAt) {
+    if (request.delaySeconds) {
+        const qint64 passedMs = std::max<qint64>(0, QDateTime::currentMSecsSinceEpoch() - issuedAt);
+        request.delaySeconds = std::max<qint64>(0, *request.delaySeconds - (passedMs + 500) / 1000);
+    }
+    return request;
+}
+
+LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
+    switch (outcome.kind) {
+    case RequestOutcome::Kind::Done:
+        break;
+    case RequestOutcome::Kind::Refused:
+        return {ExitStatus::Refused, outcome.text};
+    case RequestOutcome::Kind::NothingArmed:
+        return {ExitStatus::NothingArmed, outcome.text};
+    }
+    return {ExitStatus::Done, outcome.text};
+}
+
+} // namespace
 
 Program::Program(Platform &platform, const QString &workingFolder)
     : session(platform, workingFolder), dialog(session), tray(session) {
@@ -26,7 +57,13 @@ bool Program::initialise() {
 
 void Program::show() {
     dialog.show();
-    session.startTakingRequests();
+    m_shown = true;
+    if (const std::optional<OwnRequest> own = std::exchange(m_ownRequest, std::nullopt)) {
+        session.applyRequest(CountedFrom(own->request, own->issuedAt));
+    }
+    for (const QPointer<PendingLaterStart> &laterStart : std::exchange(m_waitingLaterStarts, {})) {
+        serve(laterStart);
+    }
 }
 
 void Program::end() {
@@ -39,15 +76,36 @@ void Program::end() {
     QCoreApplication::exit(0);
 }
 
-void Program::takeLaterStart(const QStringList &arguments) {
-    // The later start has refused bad arguments itself; its folder is this one.
-    const ParsedCommandLine later =
-        ParseCommandLine(QStringList{QCoreApplication::applicationFilePath()} + arguments);
-    // During start-up the window is not ready to come; it shows when start-up is through.
-    if (!m_initialising) {
-        dialog.comeToFront();
+void Program::takeOwnRequest(const StartRequest &request, qint64 issuedAt) {
+    m_ownRequest = OwnRequest{request, issuedAt};
+}
+
+void Program::takeLaterStart(PendingLaterStart *laterStart) {
+    // During start-up the session cannot take requests and the window is not ready to come.
+    if (!m_shown) {
+        m_waitingLaterStarts.emplace_back(laterStart);
+        return;
     }
-    if (later.outcome == ParsedCommandLine::Outcome::Run) {
-        session.applyRequest(later.options.request);
+    serve(laterStart);
+}
+
+void Program::serve(PendingLaterStart *laterStart) {
+    // Gone with its connection, or too late to answer: its start has told the user it failed.
+    if (!laterStart || !laterStart->begin()) {
+        return;
     }
+    // Its folder is this one.
+    const ParsedCommandLine later = ParseCommandLine(QStringList{QCoreApplication::applicationFilePath()} +
+                                                     laterStart->request().arguments);
+    if (later.outcome != ParsedCommandLine::Outcome::Run) {
+        laterStart->answer({ExitStatus::BadOption, later.error});
+        return;
+    }
+    if (later.options.control) {
+        laterStart->answer(AnswerOf(session.control(*later.options.control)));
+        return;
+    }
+    dialog.comeToFront();
+    laterStart->answer(AnswerOf(
+        session.applyRequest(CountedFrom(later.options.request, laterStart->request().issuedAt))));
 }

@@ -9,6 +9,15 @@
 #include <unistd.h>
 #endif
 
+namespace {
+
+QString CachedRuntimeFolder() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/runtime");
+}
+
+} // namespace
+
 bool IsPrivateFolder(const QString &path) {
     if (path.isEmpty()) {
         return false;
@@ -23,17 +32,21 @@ bool IsPrivateFolder(const QString &path) {
 #endif
 }
 
-QString PrivateRuntimeFolder() {
+QString ExistingPrivateRuntimeFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (IsPrivateFolder(runtime)) {
         return runtime;
     }
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) {
-        return {};
+    const QString own = CachedRuntimeFolder();
+    return IsPrivateFolder(own) ? own : QString();
+}
+
+QString PrivateRuntimeFolder() {
+    if (const QString existing = ExistingPrivateRuntimeFolder(); !existing.isEmpty()) {
+        return existing;
     }
-    const QString own = cache + QStringLiteral("/runtime");
-    if (!QFileInfo::exists(own) && QDir().mkpath(own)) {
+    const QString own = CachedRuntimeFolder();
+    if (!own.isEmpty() && !QFileInfo::exists(own) && QDir().mkpath(own)) {
         QFile::setPermissions(own, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     return IsPrivateFolder(own) ? own : QString();

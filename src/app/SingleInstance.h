@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/FolderLock.h"
+#include "app/LaterStartRequest.h"
+#include "app/PendingLaterStart.h"
 
 #include <QObject>
 #include <QStringList>
 
+class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
 class PipeConnection;
@@ -14,15 +17,21 @@ class SocketConnection;
 #endif
 
 // One running program per working folder: two would overwrite each other's export files and
-// settings. The first start holds a lock file and listens on a channel (a local socket; a
-// named pipe on Windows), both named after the folder; a later start in the same folder hands
-// its request (its command-line arguments) to the first one and ends. A lock left behind by a
-// crash does not count.
+// settings, and each would run its own armed action. The first start holds a lock on a file
+// in the folder's _Settings, which every start in that folder sees whatever its environment,
+// and listens on a channel (a local socket in the user's runtime folder, whose path it notes in
+// the lock file; a named pipe on Windows, named after the folder). A later start in the same
+// folder hands its request (its command-line arguments) to the first one and waits for what
+// became of it. A lock left behind by a crash does not count.
+//
+// The channel is written on the system's sockets and pipes rather than on QLocalSocket: the
+// Windows Qt is built without its network module, and loading that module cost start-up time.
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    // The runtime folder holds the lock and the socket (on Windows it names the pipe); it must
-    // be private to the user. Without one the program runs unguarded.
+    // The runtime folder holds the socket (on Windows it names the pipe), and the lock when the
+    // working folder cannot take one; it must be private to the user. Without one, later starts
+    // find the lock but cannot reach the program.
     SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                    QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -30,38 +39,52 @@ public:
     // Becomes the folder's running program, or finds that one runs already. Where no lock can
     // be made at all, the program runs unguarded rather than not at all.
     bool claim();
+    // Whether a program runs in the folder; takes and creates nothing.
+    bool findsRunningProgram() const;
     // Hands the arguments to the program that runs already and waits until it has done what
-    // they ask; false when it does not answer.
-    bool handToFirst(const QStringList &arguments);
-    // Where later starts reach the first program: the socket file's path, or the pipe's name.
+    // they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives none
+    // in time; it then never does it.
+    LaterStartRequest::Answer handToFirst(const QStringList &arguments, qint64 issuedAt);
+    // Where later starts reach this program: the socket file's path, or the pipe's name.
     QString channelAddress() const;
 
+    // How long a later start waits for the answer. A start right after the first one may find
+    // the lock taken before the channel listens.
+    static constexpr int AnswerWaitMs = 8000;
+
 Q_SIGNALS:
-    // A later start in the same folder asked for something.
-    void requestReceived(const QStringList &arguments);
+    // A later start in the same folder asks for something; its answer goes back through it.
+    void laterStartArrived(PendingLaterStart *laterStart);
 
 private:
-    // A start right after the first one may find the lock taken before the channel listens.
-    static constexpr int AnswerWaitMs = 5000;
     static constexpr int RetryPauseMs = 50;
-    // A request is done only while its later start has this long left to take the answer.
-    static constexpr int AnswerMarginMs = 1000;
-
-    // Whether a request whose later start waits until the deadline may still be done.
-    static bool StillAwaited(qint64 answerDeadline);
+    // How soon a removed or replaced lock file or socket is made again.
+    static constexpr int PlaceCheckMs = 2000;
 
     // Opens the channel; the lock is held.
     void listen();
+    // Becomes the program of the lock, which it has taken: listens, notes where, and keeps both.
+    void holdPlace(FolderLock &lock);
+    // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.
+    void keepPlace();
+    void listenAgainIfGone();
+    // The lock that the folder's running program holds, and where it listens, if one runs.
+    std::optional<QString> runningProgramChannel() const;
 
     const QString m_runtimeFolder;
     const QString m_channelName;
-    FolderLock m_lock;
-    // The listening end of the channel: a child of this object that uses the constants and
-    // helpers above.
+    FolderLock m_folderLock;
+    // Where the lock lies when the working folder cannot take one (a read-only folder).
+    FolderLock m_runtimeLock;
+    FolderLock *m_heldLock = nullptr;
+    QTimer *m_placeCheck = nullptr;
+    // The listening end of the channel: a child of this object that uses the constants above.
 #ifdef Q_OS_WIN
+    PipeListener *m_listener = nullptr;
     friend class PipeListener;
     friend class PipeConnection;
 #else
+    SocketListener *m_listener = nullptr;
     friend class SocketListener;
     friend class SocketConnection;
 #endif

@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
-#include "app/LaterStartRequest.h"
+#include "app/ExitStatus.h"
+#include "app/PendingLaterStart.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -10,7 +11,6 @@
 #include <QWinEventNotifier>
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 #include <windows.h>
@@ -66,6 +66,23 @@ bool WriteAll(HANDLE pipe, QByteArray bytes, const QDeadlineTimer &deadline) {
     return true;
 }
 
+// The answer frame of the program at the other end, read until the deadline.
+std::optional<LaterStartRequest::Answer> ReadAnswer(HANDLE pipe, const QDeadlineTimer &deadline) {
+    LaterStartRequest::FrameReader reader;
+    char chunk[4096];
+    while (reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
+        const std::optional<DWORD> count = Transfer(pipe, false, chunk, DWORD(sizeof chunk), deadline);
+        if (!count || *count == 0) {
+            return std::nullopt;
+        }
+        reader.take(QByteArrayView(chunk, qsizetype(*count)));
+    }
+    if (reader.state() != LaterStartRequest::FrameReader::State::Complete) {
+        return std::nullopt;
+    }
+    return LaterStartRequest::DecodeAnswer(reader.body());
+}
+
 HANDLE NewPipeInstance(const std::wstring &name, bool first) {
     // Only the first program of the folder may own the name; remote clients are refused.
     return CreateNamedPipeW(
@@ -82,10 +99,9 @@ HANDLE NewPipeInstance(const std::wstring &name, bool first) {
 // other alone.
 class PipeConnection final : public QObject {
 public:
-    PipeConnection(HANDLE pipe, const std::function<void(const QStringList &)> &handleRequest,
-                   QObject *parent)
-        : QObject(parent), m_pipe(pipe), m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          m_handleRequest(handleRequest) {
+    PipeConnection(HANDLE pipe, SingleInstance &instance)
+        : QObject(&instance), m_pipe(pipe), m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          m_instance(instance) {
         m_notifier = new QWinEventNotifier(m_event, this);
         connect(m_notifier, &QWinEventNotifier::activated, this, &PipeConnection::readDone);
         // A start that has not said all in time, or not taken its answer, is let go.
@@ -138,27 +154,36 @@ private:
             return;
         }
         if (m_reader.take(QByteArrayView(m_chunk, qsizetype(count))) ==
-            LaterStartRequest::Reader::State::Incomplete) {
+            LaterStartRequest::FrameReader::State::Incomplete) {
             readNext();
             return;
         }
-        // Nothing can end this connection while the request is done: the request may ask in
-        // a message box, whose event loop serves other starts meanwhile.
         m_deadline->stop();
-        char answer = LaterStartRequest::Refused;
-        if (m_reader.state() == LaterStartRequest::Reader::State::Complete) {
-            if (!SingleInstance::StillAwaited(m_reader.answerDeadline())) {
-                finish();
-                return;
-            }
-            m_handleRequest(m_reader.arguments());
-            answer = LaterStartRequest::Done;
+        const std::optional<LaterStartRequest::Request> request =
+            m_reader.state() == LaterStartRequest::FrameReader::State::Complete
+                ? LaterStartRequest::DecodeRequest(m_reader.body())
+                : std::nullopt;
+        if (!request) {
+            answer(LaterStartRequest::Unreadable());
+            return;
         }
-        // The later start ends once the request is done, not merely delivered; its closing
-        // says it has read the answer, which disconnecting earlier would throw away.
+        auto *laterStart = new PendingLaterStart(*request, this);
+        connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
+        connect(laterStart, &PendingLaterStart::answered, this, &PipeConnection::answer);
+        // Once its start can no longer take an answer, the request goes with this connection.
+        m_deadline->start(int(std::clamp<qint64>(request->answerDeadline -
+                                                     PendingLaterStart::DoingMarginMs -
+                                                     QDateTime::currentMSecsSinceEpoch(),
+                                                 0, SingleInstance::AnswerWaitMs)));
+        Q_EMIT m_instance.laterStartArrived(laterStart);
+    }
+
+    // The later start ends once the request is done, not merely delivered; its closing says it
+    // has read the answer, which disconnecting earlier would throw away.
+    void answer(const LaterStartRequest::Answer &answer) {
         m_answered = true;
         m_deadline->start(SingleInstance::AnswerWaitMs);
-        if (!WriteAll(m_pipe, QByteArray(1, answer),
+        if (!WriteAll(m_pipe, LaterStartRequest::Encode(answer),
                       QDeadlineTimer(SingleInstance::AnswerWaitMs))) {
             finish();
             return;
@@ -174,13 +199,13 @@ private:
 
     const HANDLE m_pipe;
     const HANDLE m_event;
-    const std::function<void(const QStringList &)> m_handleRequest;
+    SingleInstance &m_instance;
     OVERLAPPED m_overlapped{};
     // A read is the system's until it completes, and m_overlapped with it.
     bool m_reading = false;
     bool m_answered = false;
     char m_chunk[4096];
-    LaterStartRequest::Reader m_reader;
+    LaterStartRequest::FrameReader m_reader;
     QWinEventNotifier *m_notifier = nullptr;
     QTimer *m_deadline = nullptr;
 };
@@ -190,22 +215,15 @@ private:
 class PipeListener final : public QObject {
 public:
     PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected,
-                 std::function<void(const QStringList &)> handleRequest, QObject *parent)
-        : QObject(parent), m_name(name), m_pipe(pipe), m_connected(connected),
-          m_handleRequest(std::move(handleRequest)) {
+                 SingleInstance &instance)
+        : QObject(&instance), m_name(name), m_pipe(pipe), m_connected(connected),
+          m_instance(instance) {
         m_notifier = new QWinEventNotifier(m_connected, this);
         connect(m_notifier, &QWinEventNotifier::activated, this, &PipeListener::laterStartCame);
         awaitLaterStart();
     }
 
     ~PipeListener() override {
-        // The connections go first: they may still be reading.
-        const QObjectList connections = children();
-        for (QObject *connection : connections) {
-            if (connection != m_notifier) {
-                delete connection;
-            }
-        }
         m_notifier->setEnabled(false);
         if (m_waiting) {
             CancelIo(m_pipe);
@@ -229,7 +247,7 @@ private:
             awaitLaterStart();
             return;
         }
-        new PipeConnection(m_pipe, m_handleRequest, this);
+        new PipeConnection(m_pipe, m_instance);
         m_pipe = NewPipeInstance(m_name, false);
         if (m_pipe != INVALID_HANDLE_VALUE) {
             awaitLaterStart();
@@ -263,7 +281,7 @@ private:
     // A connection is awaited, so m_connecting is the system's until it completes.
     bool m_waiting = false;
     QWinEventNotifier *m_notifier = nullptr;
-    std::function<void(const QStringList &)> m_handleRequest;
+    SingleInstance &m_instance;
 };
 
 QString SingleInstance::channelAddress() const {
@@ -281,18 +299,21 @@ void SingleInstance::listen() {
         CloseHandle(pipe);
         return;
     }
-    new PipeListener(
-        name, pipe, connected,
-        [this](const QStringList &arguments) { Q_EMIT requestReceived(arguments); }, this);
+    m_listener = new PipeListener(name, pipe, connected, *this);
 }
 
-bool SingleInstance::handToFirst(const QStringList &arguments) {
+// Nobody can remove a pipe from under its program.
+void SingleInstance::listenAgainIfGone() {}
+
+LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments,
+                                                      qint64 issuedAt) {
     // The user started this program, so it may hand the foreground on to the first one.
     AllowSetForegroundWindow(ASFW_ANY);
     const std::wstring name = PipeName(m_channelName);
     const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(
-        arguments, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime());
+    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
+        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime()});
+    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
     while (!deadline.hasExpired()) {
         const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                         OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
@@ -305,12 +326,10 @@ bool SingleInstance::handToFirst(const QStringList &arguments) {
             }
             continue;
         }
-        char answer = 0;
-        const bool done = WriteAll(pipe, request, deadline) &&
-                          Transfer(pipe, false, &answer, 1, deadline) == DWORD(1) &&
-                          answer == LaterStartRequest::Done;
+        const std::optional<LaterStartRequest::Answer> answer =
+            WriteAll(pipe, request, deadline) ? ReadAnswer(pipe, deadline) : std::nullopt;
         CloseHandle(pipe);
-        return done;
+        return answer.value_or(noAnswer);
     }
-    return false;
+    return noAnswer;
 }

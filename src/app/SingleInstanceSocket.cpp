@@ -1,6 +1,7 @@
 #include "app/SingleInstance.h"
 
-#include "app/LaterStartRequest.h"
+#include "app/ExitStatus.h"
+#include "app/PendingLaterStart.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -14,8 +15,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <functional>
 #include <optional>
+#include <utility>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -67,6 +68,24 @@ qsizetype Receive(int socket, char *data, std::size_t size, const QDeadlineTimer
     }
 }
 
+// Whether the program at the other end runs as this user: the channel's address comes from a
+// file in the working folder, which others may be able to write.
+bool PeerIsThisUser(int socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == ::getuid();
+}
+
+// The identity of the file at the path, a link not followed; none when nothing is there.
+std::optional<std::pair<dev_t, ino_t>> FileAt(const QByteArray &path) {
+    struct stat status {};
+    if (::lstat(path.constData(), &status) != 0) {
+        return std::nullopt;
+    }
+    return std::pair{status.st_dev, status.st_ino};
+}
+
 bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
     while (!bytes.isEmpty()) {
         const ssize_t count = ::send(socket, bytes.data(), std::size_t(bytes.size()), MSG_NOSIGNAL);
@@ -79,18 +98,34 @@ bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
     return true;
 }
 
+// The answer frame of the program at the other end, read until the deadline.
+std::optional<LaterStartRequest::Answer> ReceiveAnswer(int socket, const QDeadlineTimer &deadline) {
+    LaterStartRequest::FrameReader reader;
+    char chunk[4096];
+    while (reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
+        const qsizetype count = Receive(socket, chunk, sizeof chunk, deadline);
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        reader.take(QByteArrayView(chunk, count));
+    }
+    if (reader.state() != LaterStartRequest::FrameReader::State::Complete) {
+        return std::nullopt;
+    }
+    return LaterStartRequest::DecodeAnswer(reader.body());
+}
+
 } // namespace
 
 // One later start on the socket, read as its bytes arrive and never waited for: any number of
 // starts, silent or slow ones among them, leave the window and each other alone.
 class SocketConnection final : public QObject {
 public:
-    SocketConnection(int socket, const std::function<void(const QStringList &)> &handleRequest,
-                     QObject *parent)
-        : QObject(parent), m_socket(socket), m_handleRequest(handleRequest) {
+    SocketConnection(int socket, SingleInstance &instance, QObject *parent)
+        : QObject(parent), m_socket(socket), m_instance(instance) {
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SocketConnection::readSome);
-        // A start that has not said all in time is let go.
+        // A start that has not said all in time, or has stopped waiting, is let go.
         m_deadline = new QTimer(this);
         m_deadline->setSingleShot(true);
         connect(m_deadline, &QTimer::timeout, this, &SocketConnection::finish);
@@ -102,7 +137,7 @@ public:
 private:
     void readSome() {
         char chunk[4096];
-        while (m_reader.state() == LaterStartRequest::Reader::State::Incomplete) {
+        while (m_reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
             const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
             if (count > 0) {
                 m_reader.take(QByteArrayView(chunk, count));
@@ -116,22 +151,33 @@ private:
                 return;
             }
         }
-        // Nothing can end this connection while the request is done: the request may ask in
-        // a message box, whose event loop serves other starts meanwhile.
         m_notifier->setEnabled(false);
         m_deadline->stop();
-        if (m_reader.state() == LaterStartRequest::Reader::State::Refused) {
-            answer(LaterStartRequest::Refused);
-        } else if (SingleInstance::StillAwaited(m_reader.answerDeadline())) {
-            m_handleRequest(m_reader.arguments());
-            // The later start ends once the request is done, not merely delivered.
-            answer(LaterStartRequest::Done);
+        const std::optional<LaterStartRequest::Request> request =
+            m_reader.state() == LaterStartRequest::FrameReader::State::Complete
+                ? LaterStartRequest::DecodeRequest(m_reader.body())
+                : std::nullopt;
+        if (!request) {
+            answer(LaterStartRequest::Unreadable());
+            return;
         }
-        finish();
+        auto *laterStart = new PendingLaterStart(*request, this);
+        connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
+        connect(laterStart, &PendingLaterStart::answered, this, &SocketConnection::answer);
+        // Once its start can no longer take an answer, the request goes with this connection.
+        m_deadline->start(int(std::clamp<qint64>(request->answerDeadline -
+                                                     PendingLaterStart::DoingMarginMs -
+                                                     QDateTime::currentMSecsSinceEpoch(),
+                                                 0, SingleInstance::AnswerWaitMs)));
+        Q_EMIT m_instance.laterStartArrived(laterStart);
     }
 
-    // One byte into a buffer nobody has written to: it never waits.
-    void answer(char answer) const { ::send(m_socket, &answer, 1, MSG_NOSIGNAL); }
+    // A few bytes into a buffer nobody has written to: it never waits.
+    void answer(const LaterStartRequest::Answer &answer) {
+        const QByteArray frame = LaterStartRequest::Encode(answer);
+        ::send(m_socket, frame.constData(), std::size_t(frame.size()), MSG_NOSIGNAL);
+        finish();
+    }
 
     void finish() {
         m_notifier->setEnabled(false);
@@ -140,8 +186,8 @@ private:
     }
 
     const int m_socket;
-    const std::function<void(const QStringList &)> m_handleRequest;
-    LaterStartRequest::Reader m_reader;
+    SingleInstance &m_instance;
+    LaterStartRequest::FrameReader m_reader;
     QSocketNotifier *m_notifier = nullptr;
     QTimer *m_deadline = nullptr;
 };
@@ -150,10 +196,9 @@ private:
 // its own.
 class SocketListener final : public QObject {
 public:
-    SocketListener(int socket, const QString &path,
-                   std::function<void(const QStringList &)> handleRequest, QObject *parent)
-        : QObject(parent), m_socket(socket), m_path(QFile::encodeName(path)),
-          m_handleRequest(std::move(handleRequest)) {
+    SocketListener(int socket, const QString &path, SingleInstance &instance)
+        : QObject(&instance), m_socket(socket), m_path(QFile::encodeName(path)),
+          m_boundFile(FileAt(m_path)), m_instance(instance) {
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
     }
@@ -161,8 +206,13 @@ public:
     ~SocketListener() override {
         ::close(m_socket);
         // The folder's next first program finds no leftover.
-        ::unlink(m_path.constData());
+        if (isInPlace()) {
+            ::unlink(m_path.constData());
+        }
     }
+
+    // Whether later starts still find the socket at its path.
+    bool isInPlace() const { return m_boundFile && FileAt(m_path) == m_boundFile; }
 
 private:
     void serveLaterStarts() {
@@ -179,7 +229,8 @@ private:
                 }
                 return;
             }
-            new SocketConnection(connection, m_handleRequest, this);
+            // Connections outlive a listener that is replaced, until each is answered.
+            new SocketConnection(connection, m_instance, &m_instance);
         }
     }
 
@@ -194,12 +245,13 @@ private:
 
     const int m_socket;
     const QByteArray m_path;
+    const std::optional<std::pair<dev_t, ino_t>> m_boundFile;
     QSocketNotifier *m_notifier = nullptr;
-    const std::function<void(const QStringList &)> m_handleRequest;
+    SingleInstance &m_instance;
 };
 
 QString SingleInstance::channelAddress() const {
-    return m_channelName;
+    return m_listener ? m_channelName : QString();
 }
 
 void SingleInstance::listen() {
@@ -211,7 +263,8 @@ void SingleInstance::listen() {
     if (socket < 0) {
         return;
     }
-    // Holding the lock, any socket of that name is a leftover of a crash.
+    // Holding the lock, any socket of that name is a leftover of a crash, or what took the
+    // place of this program's own.
     ::unlink(address->sun_path);
     // Only the user may connect: Linux gives the socket file the mode its socket has at bind.
     ::fchmod(socket, S_IRUSR | S_IWUSR);
@@ -220,33 +273,52 @@ void SingleInstance::listen() {
         ::close(socket);
         return;
     }
-    new SocketListener(
-        socket, m_channelName,
-        [this](const QStringList &arguments) { Q_EMIT requestReceived(arguments); }, this);
+    m_listener = new SocketListener(socket, m_channelName, *this);
 }
 
-bool SingleInstance::handToFirst(const QStringList &arguments) {
-    const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
-    if (!address) {
-        return false;
+void SingleInstance::listenAgainIfGone() {
+    if (m_listener && m_listener->isInPlace()) {
+        return;
     }
+    if (m_listener) {
+        m_listener->setParent(nullptr);
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    if (!m_runtimeFolder.isEmpty()) {
+        listen();
+    }
+}
+
+LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments,
+                                                      qint64 issuedAt) {
     const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(
-        arguments, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime());
+    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
+        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime()});
+    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
     while (!deadline.hasExpired()) {
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-        if (socket < 0) {
-            return false;
-        }
-        const auto closing = qScopeGuard([socket] { ::close(socket); });
+        // Read anew each round: the first program notes its channel once it listens.
+        const std::optional<QString> channel = runningProgramChannel();
+        const std::optional<sockaddr_un> address =
+            channel ? SocketAddress(*channel) : std::nullopt;
+        const int socket =
+            address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+        const auto closing = qScopeGuard([socket] {
+            if (socket >= 0) {
+                ::close(socket);
+            }
+        });
         // Missing or refused until the first program listens.
-        if (::connect(socket, AsSocketAddress(*address), sizeof *address) != 0) {
+        if (socket < 0 || channel->isEmpty() ||
+            ::connect(socket, AsSocketAddress(*address), sizeof *address) != 0 ||
+            !PeerIsThisUser(socket)) {
             QThread::msleep(RetryPauseMs);
             continue;
         }
-        char answer = 0;
-        return SendAll(socket, request, deadline) && Receive(socket, &answer, 1, deadline) == 1 &&
-               answer == LaterStartRequest::Done;
+        if (!SendAll(socket, request, deadline)) {
+            return noAnswer;
+        }
+        return ReceiveAnswer(socket, deadline).value_or(noAnswer);
     }
-    return false;
+    return noAnswer;
 }

@@ -3,12 +3,17 @@ target_sources(vantorel_core PRIVATE
     app/ActionCheck.cpp
     app/CommandLine.h
     app/CommandLine.cpp
+    app/ExitStatus.h
     app/LaterStartRequest.h
     app/LaterStartRequest.cpp
+    app/PendingLaterStart.h
+    app/PendingLaterStart.cpp
     app/WorkingFolder.h
     app/WorkingFolder.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
+    app/ControlCommand.h
+    app/ControlCommand.cpp
     app/Program.h
     app/Program.cpp
     app/RuntimeFolder.h

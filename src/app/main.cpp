@@ -1,5 +1,9 @@
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
+#include "app/ControlCommand.h"
+#include "app/ExitStatus.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -32,9 +36,15 @@ int main(int argc, char **argv) {
     case ParsedCommandLine::Outcome::Refuse:
         Print(stderr, QStringLiteral("vantorel: ") + commandLine.error +
                           QStringLiteral("\nTry 'vantorel --help' for more information.\n"));
-        return 2;
+        return ExitStatus::BadOption;
     case ParsedCommandLine::Outcome::Run:
         break;
+    }
+    if (commandLine.options.control) {
+        // Asked from a terminal, a script or over ssh: no display, no window.
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("vantorel"));
+        return RunControlCommand(commandLine.options, QCoreApplication::arguments().mid(1));
     }
     CVantorelApp app(argc, argv);
     return app.InitInstance(commandLine.options);

@@ -126,7 +126,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
 }
 
 void CVantorelDlg::connectHandlers() {
-    const auto onClick = [this](int id, void (Session::*handler)()) {
+    const auto onClick = [this](int id, auto handler) {
         const auto found = std::find_if(ButtonColors().begin(), ButtonColors().end(),
                                         [id](const ButtonColor &color) { return color.id == id; });
         connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked,

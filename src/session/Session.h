@@ -12,6 +12,7 @@
 #include "files/Paths.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
+#include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
 #include "texts/TextTables.h"
 
@@ -66,22 +67,23 @@ public:
     // Reset: the fields back to the clock, and a running countdown stopped.
     void reset();
     // The warning's Cancel and the tray's Stop: the countdown stops, the fields keep their time.
-    void cancel();
+    // Returns the line that says so, empty when nothing was armed.
+    QString cancel();
     // What the action box shows: an item chosen from the list, or text typed over it. Start
     // counts what it shows, not an item still selected behind typed text.
     void setActionText(const QString &text);
     const QString &actionText() const { return m_actionText; }
-    // Arms the action the box shows; text of no item of its own arms nothing.
-    void start();
+    // Arms the action the box shows; text of no item of its own arms nothing. Returns what
+    // says why nothing was armed, empty when it was.
+    QString start();
     // An item was chosen from the action list; the directory item opens the working folder.
     void chooseAction(const QString &itemText);
 
     // What a start of the program asks: the event time into the fields as if typed, the action
-    // by its exact name, Start. Requests that come before the session takes them (while
-    // start-up still reads its files, or asks in a message box) wait, in their order.
-    void applyRequest(const StartRequest &request);
-    // From now on requests are done as they come; those that waited are done first.
-    void startTakingRequests();
+    // by its exact name, Start. An action this session lacks refuses the whole request.
+    RequestOutcome applyRequest(const StartRequest &request);
+    // What a command line asks of the countdown from outside the window.
+    RequestOutcome control(ControlCommand command);
     void setHideWhenActive(bool hide);
     void toggleLanguage();
     void openHelp();
@@ -90,8 +92,9 @@ public:
 
     // The buttons of the warning before the action.
     void onWarningButton(const QString &key);
-    // Moves the armed event ten minutes on.
-    void postpone();
+    // Moves the armed event ten minutes on. Returns the line that says so, empty when nothing
+    // was armed or the armed time no longer exists.
+    QString postpone();
     // Seconds from the clock now to the armed event, never below 0.
     qint64 secondsLeft();
     // The armed event as "2024-03-05 15:30:00".
@@ -161,10 +164,10 @@ private:
     void ShowRemainingValue();
     MeasuredEvent EventDistance();
     qint64 ClockSeconds();
-    // Adds the line that tells why the event cannot be aimed at, if it cannot.
-    bool refuseUnreachableEvent(const MeasuredEvent &event);
+    // Adds the line that tells why the event cannot be aimed at, if it cannot, and returns it.
+    QString refuseUnreachableEvent(const MeasuredEvent &event);
 
-    void arm(const std::optional<QString> &item);
+    QString arm(const std::optional<QString> &item);
     void aimAt(const MeasuredEvent &event);
     void warnIfDue();
     // Shows the warning's notification with its buttons; false where there is none to show.
@@ -188,8 +191,6 @@ private:
     ActionList m_actions;
     QStringList m_actionItems;
     QString m_actionText;
-    std::vector<StartRequest> m_waitingRequests;
-    bool m_takingRequests = false;
     ExecutedActionsRecord m_record;
     SecondsClock m_secondsClock;
     FieldTexts m_fields;

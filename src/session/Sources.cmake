@@ -3,6 +3,7 @@ target_sources(vantorel_core PRIVATE
     session/FieldInput.cpp
     session/Help.cpp
     session/Language.cpp
+    session/RequestOutcome.h
     session/Session.h
     session/Session.cpp
     session/Start.cpp

@@ -3,8 +3,6 @@
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 
-#include <utility>
-
 namespace {
 
 // The separator and the directory item keep the language the list was filled in.
@@ -19,31 +17,33 @@ void Session::setActionText(const QString &text) {
     m_actionText = text;
 }
 
-void Session::start() {
-    arm(m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText) : std::nullopt);
+QString Session::start() {
+    return arm(m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText)
+                                                    : std::nullopt);
 }
 
-void Session::arm(const std::optional<QString> &item) {
+QString Session::arm(const std::optional<QString> &item) {
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
     const MeasuredEvent event = EventDistance();
-    if (refuseUnreachableEvent(event)) {
-        return;
+    if (QString refusal = refuseUnreachableEvent(event); !refusal.isEmpty()) {
+        return refusal;
     }
     if (!item) {
-        AddInfoLine(m_texts.message(Msg::NotAnActionBefore).trimmed());
-        return;
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
+        AddInfoLine(refusal);
+        return refusal;
     }
     if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
         IsInLanguageRows(*item, Msg::DirectoryItem)) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
+                                m_texts.message(Msg::NotAnActionAfter);
         ++m_countdown.refusedStarts;
         if (m_countdown.refusedStarts <= RefusalsWithMessageBox) {
-            showMessageBox(m_texts.message(Msg::NotAnActionBefore) + *item +
-                               m_texts.message(Msg::NotAnActionAfter),
-                           Platform::BoxIcon::None);
+            showMessageBox(refusal, Platform::BoxIcon::None);
         }
-        return;
+        return refusal;
     }
 
     const qint64 distance = event.distance();
@@ -68,6 +68,7 @@ void Session::arm(const std::optional<QString> &item) {
     m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(m_fields));
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
+    return {};
 }
 
 void Session::setHideWhenActive(bool hide) {
@@ -83,10 +84,12 @@ void Session::chooseAction(const QString &itemText) {
     }
 }
 
-void Session::applyRequest(const StartRequest &request) {
-    if (!m_takingRequests) {
-        m_waitingRequests.push_back(request);
-        return;
+RequestOutcome Session::applyRequest(const StartRequest &request) {
+    // The later start read its own copy of the commands file, which may have changed since.
+    if (!request.actionName.isEmpty() && !m_actions.FindActionCommand(request.actionName)) {
+        const QString refusal = m_texts.message(Msg::NoSuchAction).arg(request.actionName);
+        AddInfoLine(refusal);
+        return {RequestOutcome::Kind::Refused, refusal};
     }
     if (request.eventTime) {
         typeEventTime(*request.eventTime);
@@ -94,7 +97,6 @@ void Session::applyRequest(const StartRequest &request) {
         typeEventTime(timeAfter(*request.delaySeconds));
     }
     if (!request.actionName.isEmpty()) {
-        // A name the list lacks stands typed in the box, and Start takes it as no action.
         m_actionText = request.actionName;
         Q_EMIT actionTextChanged();
         if (m_countdown.running && !request.start &&
@@ -104,13 +106,29 @@ void Session::applyRequest(const StartRequest &request) {
         }
     }
     if (request.start) {
-        start();
+        if (QString refusal = start(); !refusal.isEmpty()) {
+            return {RequestOutcome::Kind::Refused, refusal};
+        }
     }
+    return {};
 }
 
-void Session::startTakingRequests() {
-    m_takingRequests = true;
-    for (const StartRequest &request : std::exchange(m_waitingRequests, {})) {
-        applyRequest(request);
+RequestOutcome Session::control(ControlCommand command) {
+    if (!m_countdown.running) {
+        return {RequestOutcome::Kind::NothingArmed, m_texts.message(Msg::NothingArmed)};
     }
+    switch (command) {
+    case ControlCommand::Status:
+        return {RequestOutcome::Kind::Done,
+                armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()))};
+    case ControlCommand::Cancel:
+        return {RequestOutcome::Kind::Done, cancel()};
+    case ControlCommand::Postpone:
+        if (QString line = postpone(); !line.isEmpty()) {
+            return {RequestOutcome::Kind::Done, line};
+        }
+        break;
+    }
+    // The armed time fell into a gap of a clock change: there is no time ten minutes after it.
+    return {RequestOutcome::Kind::Refused, m_texts.message(Msg::EventTimeSkipped)};
 }

@@ -12,16 +12,16 @@ MeasuredEvent Session::EventDistance() {
     return {event, ClockSeconds()};
 }
 
-bool Session::refuseUnreachableEvent(const MeasuredEvent &event) {
-    if (!event.eventSeconds) {
-        AddInfoLine(m_texts.message(Msg::EventTimeSkipped));
-        return true;
+QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
+    const std::optional<Msg> reason = !event.eventSeconds      ? Msg::EventTimeSkipped
+                                      : event.distance() <= 0 ? std::optional(Msg::EventInPast)
+                                                              : std::nullopt;
+    if (!reason) {
+        return {};
     }
-    if (event.distance() <= 0) {
-        AddInfoLine(m_texts.message(Msg::EventInPast));
-        return true;
-    }
-    return false;
+    const QString line = m_texts.message(*reason);
+    AddInfoLine(line);
+    return line;
 }
 
 void Session::ShowRemainingValue() {
@@ -34,7 +34,7 @@ void Session::validate() {
     const MeasuredEvent event = EventDistance();
     // A running countdown only ever takes a target ahead: one now or past would run the
     // action at its next step.
-    if (refuseUnreachableEvent(event)) {
+    if (!refuseUnreachableEvent(event).isEmpty()) {
         return;
     }
     aimAt(event);

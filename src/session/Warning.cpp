@@ -81,22 +81,24 @@ void Session::onWarningButton(const QString &key) {
     }
 }
 
-void Session::cancel() {
+QString Session::cancel() {
     if (!m_countdown.running) {
-        return;
+        return {};
     }
     stopCountdown();
-    AddInfoLine(m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
+    const QString line = m_countdown.selectedActionName + m_texts.message(Msg::WasStopped);
+    AddInfoLine(line);
+    return line;
 }
 
-void Session::postpone() {
+QString Session::postpone() {
     if (!m_countdown.running) {
-        return;
+        return {};
     }
     const QTimeZone zone = m_platform.timeZone();
     const QList<qint64> moments = MomentsShowing(m_countdown.armedEvent, zone);
     if (moments.isEmpty()) {
-        return;
+        return {};
     }
     const LocalTime later = LocalTimeAt(moments.first() + PostponeSeconds, zone);
     m_countdown.eventSeconds += PostponeSeconds;
@@ -113,6 +115,7 @@ void Session::postpone() {
     }
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
+    return line;
 }
 
 void Session::keepAwakeUntilTheAction() {

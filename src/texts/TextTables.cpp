@@ -157,6 +157,10 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"1 second", u"1 Sekunde"},
     // %1 stands for a count of seconds other than 1.
     {u"%1 seconds", u"%1 Sekunden"},
+    {u"No action is scheduled.", u"Es ist keine Aktion geplant."},
+    // %1 stands for the action name that a later start asked for.
+    {u"There is no action %1 in this Vantorel's commands file.",
+     u"In der Befehle-Datei dieses Vantorel gibt es keine Aktion %1."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

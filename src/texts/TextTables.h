@@ -85,9 +85,11 @@ enum class Msg {
     ActionChangedWhileArmed = 70, // holds %1 for the new action and %2 for the running one
     OneSecond = 71,
     SecondsCount = 72, // holds %1 for the count
+    NothingArmed = 73,
+    NoSuchAction = 74, // holds %1 for the name asked for
 };
 
-inline constexpr int MessageCount = 73;
+inline constexpr int MessageCount = 75;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The built program, started as a user starts it in a working folder of its own, headless,
@@ -63,15 +64,32 @@ public:
             20000);
     }
 
+    QString lockFile() const {
+        return workingFolder.filePath(QStringLiteral("_Settings/.vantorel.lock"));
+    }
+
     // The process that holds the folder's lock, 0 for none.
-    qint64 lockHolder() const {
-        const QStringList locks =
-            QDir(runtimeFolder.path()).entryList({QStringLiteral("*.lock")}, QDir::Files);
-        return locks.isEmpty() ? 0
-                               : ReadWholeFile(runtimeFolder.filePath(locks.first()))
-                                     .split('\n')
-                                     .first()
-                                     .toLongLong();
+    qint64 lockHolder() const { return ReadWholeFile(lockFile()).split('\n').first().toLongLong(); }
+
+    // What a start that hands over, or asks, made of it.
+    struct Ending {
+        int exitCode = -1;
+        QString output;
+        QString errors;
+    };
+
+    // Starts the program with the arguments and waits until it ends.
+    Ending ask(const QStringList &arguments) {
+        const QProcess::ProcessChannelMode forwarded = std::exchange(channels, QProcess::SeparateChannels);
+        QProcess *process = start(arguments);
+        channels = forwarded;
+        Ending ending;
+        if (process->waitForFinished(30000) && process->exitStatus() == QProcess::NormalExit) {
+            ending.exitCode = process->exitCode();
+        }
+        ending.output = QString::fromLocal8Bit(process->readAllStandardOutput());
+        ending.errors = QString::fromLocal8Bit(process->readAllStandardError());
+        return ending;
     }
 
     QStringList exportFiles() const {

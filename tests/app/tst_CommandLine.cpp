@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <tuple>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,6 +106,17 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
     everything.request.delaySeconds = 120;
     everything.request.actionName = u"Reboot"_s;
     everything.request.start = true;
+    for (const auto &[option, command] : {std::pair{u"--status"_s, ControlCommand::Status},
+                                          {u"--cancel"_s, ControlCommand::Cancel},
+                                          {u"--postpone"_s, ControlCommand::Postpone}}) {
+        CommandLineOptions control;
+        control.control = command;
+        control.folderChoice = FolderChoice::Given;
+        control.folder = u"w"_s;
+        QTest::addRow("%s with its folder", qPrintable(option))
+            << QStringList{option, u"--folder=w"_s} << control;
+    }
+
     QTest::newRow("all at once, any order")
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
                        u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
@@ -190,6 +202,18 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
                               u"5M"_s, u"1d"_s, u"+5m"_s}) {
         QTest::addRow("--in %s", qPrintable(in)) << QStringList{u"--in"_s, in} << inForm.arg(in);
     }
+    QTest::newRow("two control commands")
+        << QStringList{u"--cancel"_s, u"--status"_s}
+        << u"--status and --cancel cannot be given together."_s;
+    const QString onlyAsks =
+        u" takes no --at, --in, --action or --start: it only asks the running Vantorel."_s;
+    QTest::newRow("--status with --start") << QStringList{u"--status"_s, u"--start"_s}
+                                           << u"--status"_s + onlyAsks;
+    QTest::newRow("--cancel with --action")
+        << QStringList{u"--action=One"_s, u"--cancel"_s} << u"--cancel"_s + onlyAsks;
+    QTest::newRow("--postpone with --in")
+        << QStringList{u"--postpone"_s, u"--in=5m"_s} << u"--postpone"_s + onlyAsks;
+
     QTest::newRow("--in zero") << QStringList{u"--in=0m"_s}
                                << u"--in needs a duration longer than zero."_s;
     QTest::newRow("--in zero in every unit")

@@ -2,7 +2,9 @@
 
 #include "ProgramRun.h"
 #include "RawChannelClient.h"
+#include "app/ExitStatus.h"
 #include "app/LaterStartRequest.h"
+#include "app/PendingLaterStart.h"
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
 #include "support/DialogHarness.h"
@@ -35,16 +37,37 @@
 namespace {
 
 // A later start of the program, in a thread of its own: it waits for the first one, which
-// answers on this thread's event loop.
-bool HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
-    std::future<bool> handed = std::async(std::launch::async, [&] {
+// answers on this thread's event loop. Its answer's exit status; -1 when it ran itself.
+int HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
+    std::future<int> handed = std::async(std::launch::async, [&] {
         SingleInstance later(folder, runtime);
-        return !later.claim() && later.handToFirst(arguments);
+        return later.claim() ? -1
+                             : later.handToFirst(arguments, QDateTime::currentMSecsSinceEpoch())
+                                   .exitStatus;
     });
-    const bool answered = QTest::qWaitFor(
+    const bool ended = QTest::qWaitFor(
         [&handed] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
         20000);
-    return answered && handed.get();
+    return ended ? handed.get() : -1;
+}
+
+// The first program's part, without a session: each later start that may still be done is
+// answered as done, and what it asked is kept.
+std::shared_ptr<QList<QStringList>> AnswerAsDone(SingleInstance &first) {
+    auto requests = std::make_shared<QList<QStringList>>();
+    QObject::connect(&first, &SingleInstance::laterStartArrived, &first,
+                     [requests](PendingLaterStart *laterStart) {
+                         if (laterStart->begin()) {
+                             requests->append(laterStart->request().arguments);
+                             laterStart->answer({ExitStatus::Done, QString()});
+                         }
+                     });
+    return requests;
+}
+
+QByteArray RequestFrame(const QStringList &arguments, qint64 answerDeadline) {
+    return LaterStartRequest::Encode(
+        LaterStartRequest::Request{arguments, QDateTime::currentMSecsSinceEpoch(), answerDeadline});
 }
 
 } // namespace
@@ -150,13 +173,11 @@ void TestSingleInstance::damagedLockNeverKeepsAStartOut() {
     QTemporaryDir runtime;
     QTemporaryDir folder;
     QTemporaryDir elsewhere;
-    QString lockPath;
+    const QString lockPath = folder.filePath(QStringLiteral("_Settings/.vantorel.lock"));
     {
         SingleInstance probe(folder.path(), runtime.path());
         QVERIFY(probe.claim());
-        const QStringList locks = QDir(runtime.path()).entryList({QStringLiteral("*.lock")});
-        QCOMPARE(locks.size(), 1);
-        lockPath = runtime.filePath(locks.first());
+        QVERIFY(QFileInfo::exists(lockPath));
     }
     QVERIFY(!QFileInfo::exists(lockPath));
     const QString target = elsewhere.filePath(QStringLiteral("target"));
@@ -189,41 +210,53 @@ void TestSingleInstance::requestIsReadInAnyPieces_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("pieceSize");
     QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("isRequest");
 
-    using State = LaterStartRequest::Reader::State;
+    using State = LaterStartRequest::FrameReader::State;
     const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m"),
                                 QStringLiteral("--action"), QStringLiteral("Löschen")};
-    const QByteArray request = LaterStartRequest::Encode(arguments, 1234567);
-    QTest::newRow("whole") << request << int(request.size()) << int(State::Complete);
-    QTest::newRow("byte by byte") << request << 1 << int(State::Complete);
-    QTest::newRow("with more behind it") << request + "more" << 3 << int(State::Complete);
-    QTest::newRow("cut short") << request.chopped(1) << 5 << int(State::Incomplete);
-    QTest::newRow("longer than allowed")
-        << QByteArray::fromHex("00010001") + QByteArray(100, 'x') << 4096 << int(State::Refused);
+    const QByteArray request =
+        LaterStartRequest::Encode(LaterStartRequest::Request{arguments, 1000, 1234567});
+    QTest::newRow("whole") << request << int(request.size()) << int(State::Complete) << true;
+    QTest::newRow("byte by byte") << request << 1 << int(State::Complete) << true;
+    QTest::newRow("with more behind it") << request + "more" << 3 << int(State::Complete) << true;
+    QTest::newRow("cut short") << request.chopped(1) << 5 << int(State::Incomplete) << false;
+    QTest::newRow("longer than allowed") << QByteArray::fromHex("00010001") + QByteArray(100, 'x')
+                                         << 4096 << int(State::TooLong) << false;
     QTest::newRow("not a request")
-        << QByteArray::fromHex("00000004ffffffff") << 4096 << int(State::Refused);
+        << QByteArray::fromHex("00000004ffffffff") << 4096 << int(State::Complete) << false;
+    QTest::newRow("an answer") << LaterStartRequest::Encode(LaterStartRequest::Answer{3, QStringLiteral("no")})
+                               << 4096 << int(State::Complete) << false;
     // A count of arguments far beyond what its bytes can hold makes no room for them.
-    QTest::newRow("a count of billions") << QByteArray::fromHex("0000000c"
+    QTest::newRow("a count of billions") << QByteArray::fromHex("00000014"
                                                                 "0000000000000001"
+                                                                "0000000000000002"
                                                                 "fffffff0")
-                                         << 4096 << int(State::Refused);
+                                         << 4096 << int(State::Complete) << false;
 }
 
 void TestSingleInstance::requestIsReadInAnyPieces() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, pieceSize);
     QFETCH(int, state);
-    LaterStartRequest::Reader reader;
+    QFETCH(bool, isRequest);
+    LaterStartRequest::FrameReader reader;
     for (qsizetype at = 0; at < bytes.size(); at += pieceSize) {
         reader.take(
             QByteArrayView(bytes).sliced(at, std::min<qsizetype>(pieceSize, bytes.size() - at)));
     }
     QCOMPARE(int(reader.state()), state);
-    if (reader.state() == LaterStartRequest::Reader::State::Complete) {
-        QCOMPARE(reader.arguments(),
+    const std::optional<LaterStartRequest::Request> request =
+        reader.state() == LaterStartRequest::FrameReader::State::Complete
+            ? LaterStartRequest::DecodeRequest(reader.body())
+            : std::nullopt;
+    QCOMPARE(request.has_value(), isRequest);
+    if (request) {
+        QCOMPARE(request->arguments,
                  (QStringList{QStringLiteral("--in"), QStringLiteral("2m"),
                               QStringLiteral("--action"), QStringLiteral("Löschen")}));
-        QCOMPARE(reader.answerDeadline(), 1234567);
+        QCOMPARE(request->issuedAt, 1000);
+        QCOMPARE(request->answerDeadline, 1234567);
     }
 }
 
@@ -234,15 +267,16 @@ void TestSingleInstance::silentStartsLeaveTheOthersServed() {
     QTemporaryDir folder;
     SingleInstance first(folder.path(), runtime.path());
     QVERIFY(first.claim());
-    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+    const auto requests = AnswerAsDone(first);
     std::vector<std::unique_ptr<RawChannelClient>> silent;
     for (int client = 0; client < 3; ++client) {
         silent.push_back(std::make_unique<RawChannelClient>(first.channelAddress()));
         QVERIFY(silent.back()->connected());
     }
 
-    QVERIFY(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--in=1h")}));
-    QCOMPARE(requests.size(), 1);
+    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--in=1h")}),
+             ExitStatus::Done);
+    QCOMPARE(requests->size(), 1);
     // The silent ones are let go at their deadline.
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
                                          [](const auto &client) { return client->closed(); }),
@@ -253,16 +287,19 @@ void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
 
+    const QByteArray refusal = LaterStartRequest::Encode(LaterStartRequest::Unreadable());
     QTest::newRow("longer than allowed: told so, cut off")
-        << QByteArray::fromHex("7fffffff") + QByteArray(4096, 'x')
-        << QByteArray(1, LaterStartRequest::Refused);
-    QTest::newRow("unreadable: told so")
-        << QByteArray::fromHex("00000004ffffffff") << QByteArray(1, LaterStartRequest::Refused);
+        << QByteArray::fromHex("7fffffff") + QByteArray(4096, 'x') << refusal;
+    QTest::newRow("unreadable: told so") << QByteArray::fromHex("00000004ffffffff") << refusal;
     // Its start has given up waiting and ended with a failure: doing it now would go behind the
     // user's back.
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QTest::newRow("no longer awaited: dropped")
-        << LaterStartRequest::Encode({QStringLiteral("--in=1h")},
-                                     QDateTime::currentMSecsSinceEpoch() - 1)
+        << RequestFrame({QStringLiteral("--in=1h")}, now - 1) << QByteArray();
+    // Arming, with the desktop's answers about notifications and keeping awake, may take longer
+    // than its start would wait: it would then be done after its start said it failed.
+    QTest::newRow("too late to be done in time: dropped")
+        << RequestFrame({QStringLiteral("--in=1h")}, now + PendingLaterStart::DoingMarginMs / 2)
         << QByteArray();
 }
 
@@ -273,7 +310,7 @@ void TestSingleInstance::requestIsRefusedOrDroppedUndone() {
     QTemporaryDir folder;
     SingleInstance first(folder.path(), runtime.path());
     QVERIFY(first.claim());
-    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+    const auto requests = AnswerAsDone(first);
     RawChannelClient client(first.channelAddress());
     QVERIFY(client.connected());
 
@@ -281,7 +318,7 @@ void TestSingleInstance::requestIsRefusedOrDroppedUndone() {
 
     QTRY_VERIFY_WITH_TIMEOUT(client.closed(), 20000);
     QCOMPARE(client.answer(), answer);
-    QCOMPARE(requests.size(), 0);
+    QCOMPARE(requests->size(), 0);
 }
 
 void TestSingleInstance::oneProgramPerFolder_data() {
@@ -318,13 +355,12 @@ void TestSingleInstance::laterStartHandsOverItsArguments() {
     QTemporaryDir folder;
     SingleInstance first(folder.path(), runtime.path());
     QVERIFY(first.claim());
-    QSignalSpy requests(&first, &SingleInstance::requestReceived);
+    const auto requests = AnswerAsDone(first);
 
     const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m")};
-    QVERIFY(HandToFirst(folder.path(), runtime.path(), arguments));
-    // The later start returned only once the request was taken.
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().first().toStringList(), arguments);
+    QCOMPARE(HandToFirst(folder.path(), runtime.path(), arguments), ExitStatus::Done);
+    // The later start returned only once the request was answered.
+    QCOMPARE(*requests, QList<QStringList>{arguments});
 }
 
 void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
@@ -333,12 +369,13 @@ void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {
     harness.start();
     SingleInstance first(harness.folder.path(), runtime.path());
     QVERIFY(first.claim());
-    QObject::connect(&first, &SingleInstance::requestReceived, harness.dialog,
+    QObject::connect(&first, &SingleInstance::laterStartArrived, harness.dialog,
                      &CVantorelDlg::comeToFront);
+    AnswerAsDone(first);
 
     for (const auto away : {&QWidget::hide, &QWidget::showMinimized}) {
         (harness.dialog->*away)();
-        QVERIFY(HandToFirst(harness.folder.path(), runtime.path(), {}));
+        QCOMPARE(HandToFirst(harness.folder.path(), runtime.path(), {}), ExitStatus::Done);
         QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     }
 }
@@ -360,6 +397,9 @@ void TestSingleInstance::socketIsTheUsersAloneWhileTheProgramRuns() {
     }
     // The lock and the socket go with the program.
     QCOMPARE(socketFiles().size(), 0);
+    QCOMPARE(FolderEntries(folder.filePath(QStringLiteral("_Settings")),
+                           QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList());
 }
 
 // A second start in the folder writes nothing and ends; the first runs on.

@@ -1,13 +1,16 @@
 #include "tst_StartUpBox.h"
 
+#include "app/PendingLaterStart.h"
 #include "app/Program.h"
 #include "support/DialogInput.h"
 #include "support/FakePlatform.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -80,30 +83,46 @@ void TestStartUpBox::endingRunsTheClosingStepsOnceTheFilesAreRead() {
                 .endsWith(TextTables::message(Msg::ManualTermination, Language::German) + u'\n'));
 }
 
+void TestStartUpBox::laterStartWaitsUntilTheWindowShows_data() {
+    QTest::addColumn<qint64>("waitLeftMs");
+    QTest::addColumn<bool>("done");
+
+    QTest::newRow("still awaited: done, --in counted from the later start") << qint64(8000) << true;
+    // Its start has told the user that it failed.
+    QTest::newRow("given up meanwhile: never done") << qint64(-1) << false;
+}
+
 // A later start while a box waits is done once start-up is through, after the program's own
-// request, and not overwritten by the fields' start-up values.
-void TestStartUpBox::laterStartIsDoneOnceTheWindowShows() {
+// request and not overwritten by the fields' start-up values; it is answered only then.
+void TestStartUpBox::laterStartWaitsUntilTheWindowShows() {
+    QFETCH(qint64, waitLeftMs);
+    QFETCH(bool, done);
     QTemporaryDir folder;
     QDir(folder.path()).mkpath(u"_Commands/Commands.txt"_s);
     FakePlatform platform;
     Program program(platform, folder.path());
-    program.session.applyRequest({LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false});
-    platform.duringMessageBox = [&program] {
-        program.takeLaterStart({u"--in"_s, u"2h"_s});
-    };
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    program.takeOwnRequest({LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false}, now);
+    // It began three seconds ago.
+    PendingLaterStart laterStart({{u"--in"_s, u"2h"_s}, now - 3000, now + waitLeftMs});
+    QSignalSpy answers(&laterStart, &PendingLaterStart::answered);
+    platform.duringMessageBox = [&program, &laterStart] { program.takeLaterStart(&laterStart); };
 
     QVERIFY(InitialiseInTheEventLoop(program));
     QCOMPARE(platform.messageBoxes.size(), 1);
     QVERIFY(!program.dialog.isVisible());
+    QCOMPARE(answers.size(), 0);
     program.show();
 
     // The fake clock reads 2023-09-27 09:10:03.
-    const FieldTexts expected = FieldTextsOf(LocalTime{2023, 9, 27, 11, 10, 3});
+    const FieldTexts expected = done ? FieldTextsOf(LocalTime{2023, 9, 27, 11, 10, 0})
+                                     : FieldTextsOf(LocalTime{2024, 1, 2, 3, 4, 5});
     QCOMPARE(program.session.fields(), expected);
     for (const Field field : AllFields) {
         const auto *edit = program.dialog.findChild<QLineEdit *>(
             QString::fromLatin1(DialogInput::FieldNames[std::size_t(field)]));
         QCOMPARE(edit->text(), expected[field]);
     }
+    QCOMPARE(answers.size(), done ? 1 : 0);
     program.dialog.close();
 }

@@ -8,5 +8,6 @@ class TestStartUpBox : public QObject {
 private Q_SLOTS:
     void endingRunsTheClosingStepsOnceTheFilesAreRead_data();
     void endingRunsTheClosingStepsOnceTheFilesAreRead();
-    void laterStartIsDoneOnceTheWindowShows();
+    void laterStartWaitsUntilTheWindowShows_data();
+    void laterStartWaitsUntilTheWindowShows();
 };

@@ -15,6 +15,7 @@ void RequestsTest::requestIsDoneAsByHand_data() {
     QTest::addColumn<QString>("shownAction");
     QTest::addColumn<QString>("armed"); // empty: nothing armed
     QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<bool>("refused"); // the last line then says why
 
     // The fake clock shows 2023-09-27 09:10:03.
     const QStringList now{"2023", "09", "27", "09", "10", "03"};
@@ -22,27 +23,27 @@ void RequestsTest::requestIsDoneAsByHand_data() {
         << StartRequest{std::nullopt, 120, QStringLiteral("Reboot"), true}
         << QStringList{"2023", "09", "27", "09", "12", "03"} << "Reboot"
         << "Reboot"
-        << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours";
+        << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours" << false;
     QTest::newRow("--at only fills the fields")
         << StartRequest{LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false}
         << QStringList{"2024", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
-        << "The commands-file was successfully opened and read.";
+        << "The commands-file was successfully opened and read." << false;
     QTest::newRow("--at in the past --start is refused")
         << StartRequest{LocalTime{2022, 1, 2, 3, 4, 5}, std::nullopt, QString(), true}
         << QStringList{"2022", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
-        << "Error. The event date lies in the past. Please revise your input.";
+        << "Error. The event date lies in the past. Please revise your input." << true;
     QTest::newRow("--action only selects it")
         << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false} << now
         << "Hibernate"
         << ""
-        << "The commands-file was successfully opened and read.";
-    QTest::newRow("an action the list lacks arms nothing")
-        << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true}
-        << QStringList{"2023", "09", "27", "09", "11", "03"} << "Frobnicate"
+        << "The commands-file was successfully opened and read." << false;
+    // Its start found the action in the commands file it read: the file changed since.
+    QTest::newRow("an action the list lacks refuses the whole request")
+        << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true} << now << "Shutdown"
         << ""
-        << "Attention, please select one of the shutdown actions.";
+        << "There is no action Frobnicate in this Vantorel's commands file." << true;
 }
 
 void RequestsTest::requestIsDoneAsByHand() {
@@ -51,10 +52,11 @@ void RequestsTest::requestIsDoneAsByHand() {
     QFETCH(QString, shownAction);
     QFETCH(QString, armed);
     QFETCH(QString, lastLine);
+    QFETCH(bool, refused);
 
     DialogHarness harness;
     harness.start();
-    harness.session->applyRequest(request);
+    const RequestOutcome outcome = harness.session->applyRequest(request);
 
     QCOMPARE(Fields(harness), fields);
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), shownAction);
@@ -63,6 +65,9 @@ void RequestsTest::requestIsDoneAsByHand() {
         QCOMPARE(harness.session->countdown().selectedActionName, armed);
     }
     QCOMPARE(harness.lastInfoText(), lastLine);
+    QCOMPARE(outcome.kind,
+             refused ? RequestOutcome::Kind::Refused : RequestOutcome::Kind::Done);
+    QCOMPARE(outcome.text, refused ? lastLine : QString());
 }
 
 void RequestsTest::actionOfARequestWhileArmedIsTold_data() {

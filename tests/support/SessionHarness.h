@@ -36,7 +36,6 @@ public:
         session->initialise();
         session->tickTimer()->stop();
         session->firstShown();
-        session->startTakingRequests();
     }
 
     // Arms the action for an event the given seconds after the fake clock.

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// What became of a request of a start of the program, and what the session says of it in its
+// language.
+struct RequestOutcome {
+    enum class Kind {
+        Done,
+        Refused,      // nothing armed: the text says why
+        NothingArmed, // a control command found no countdown to act on
+    };
+    Kind kind = Kind::Done;
+    QString text;
+};
+
+// What a command line asks of the running program's countdown, from outside the window.
+enum class ControlCommand { Status, Cancel, Postpone };
