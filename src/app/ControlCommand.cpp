@@ -44,8 +44,8 @@ int RunControlCommand(const CommandLineOptions &options, const QStringList &argu
         Say(stdout, answer.text);
         return answer.exitStatus;
     case ExitStatus::NoAnswer:
-        return NoAnswer(
-            QStringLiteral("the Vantorel that runs in %1 did not answer in time.").arg(shownFolder));
+        return NoAnswer(QStringLiteral("the Vantorel that runs in %1 did not answer in time.")
+                            .arg(shownFolder));
     default:
         Say(stderr, QStringLiteral("vantorel: ") + answer.text);
         return answer.exitStatus;

@@ -10,10 +10,14 @@
 
 namespace {
 
-// The same folder reached by another path (a link, a trailing slash) is the same folder.
+// The same folder reached by another path (a link, a trailing slash, other case on Windows) is
+// the same folder.
 QString FolderKey(const QString &workingFolder) {
     const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
-    const QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
+    QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
+#ifdef Q_OS_WIN
+    folder = folder.toLower();
+#endif
     return QString::fromLatin1(
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
@@ -22,14 +26,19 @@ QString FolderLockPath(const QString &workingFolder) {
     return BuildPaths(workingFolder).settingsFolder + QStringLiteral(".vantorel.lock");
 }
 
+QString RuntimeLockPath(const QString &workingFolder, const QString &runtimeFolder) {
+    return runtimeFolder.isEmpty() ? QString()
+                                   : runtimeFolder + QStringLiteral("/vantorel-") +
+                                         FolderKey(workingFolder) + QStringLiteral(".lock");
+}
+
 } // namespace
 
 SingleInstance::SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                                QObject *parent)
-    : QObject(parent), m_runtimeFolder(runtimeFolder),
-      m_channelName(runtimeFolder + QStringLiteral("/vantorel-") + FolderKey(workingFolder)),
+    : QObject(parent), m_channelName(ChannelName(FolderKey(workingFolder), runtimeFolder)),
       m_folderLock(FolderLockPath(workingFolder)),
-      m_runtimeLock(m_channelName + QStringLiteral(".lock")) {}
+      m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {}
 
 SingleInstance::~SingleInstance() {
     // The channel goes first: once the lock is let go, the next program's channel may take its
@@ -53,15 +62,12 @@ bool SingleInstance::claim() {
                                 "vantorel: %1 cannot be made, so a start of Vantorel in this "
                                 "folder from another session or terminal may not find this one.")
                                 .arg(QDir::toNativeSeparators(m_folderLock.path()));
-    // Without a private folder for them, no lock and no channel: the program runs unguarded.
-    if (m_runtimeFolder.isEmpty()) {
-        return true;
-    }
     switch (m_runtimeLock.tryLock()) {
     case FolderLock::Outcome::HeldElsewhere:
         return false;
     case FolderLock::Outcome::Unavailable:
-        // Where no lock can be made at all, the program runs unguarded rather than not at all.
+        // Where no lock can be made at all (not even a private runtime folder is there), the
+        // program runs unguarded rather than not at all.
         return true;
     case FolderLock::Outcome::Taken:
         break;
@@ -72,9 +78,7 @@ bool SingleInstance::claim() {
 
 void SingleInstance::holdPlace(FolderLock &lock) {
     m_heldLock = &lock;
-    if (!m_runtimeFolder.isEmpty()) {
-        listen();
-    }
+    listen();
     m_heldLock->writeNote(channelAddress());
     m_placeCheck = new QTimer(this);
     connect(m_placeCheck, &QTimer::timeout, this, &SingleInstance::keepPlace);

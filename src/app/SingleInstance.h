@@ -29,9 +29,9 @@ class SocketConnection;
 class SingleInstance final : public QObject {
     Q_OBJECT
 public:
-    // The runtime folder holds the socket (on Windows it names the pipe), and the lock when the
-    // working folder cannot take one; it must be private to the user. Without one, later starts
-    // find the lock but cannot reach the program.
+    // The runtime folder holds the socket, and the lock when the working folder cannot take
+    // one; it must be private to the user. Without one, later starts on Linux find the lock but
+    // cannot reach the program.
     SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                    QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -61,6 +61,9 @@ private:
     // How soon a removed or replaced lock file or socket is made again.
     static constexpr int PlaceCheckMs = 2000;
 
+    // Where this folder's program listens: a path in the runtime folder, none without one; on
+    // Windows a pipe named after the folder.
+    static QString ChannelName(const QString &folderKey, const QString &runtimeFolder);
     // Opens the channel; the lock is held.
     void listen();
     // Becomes the program of the lock, which it has taken: listens, notes where, and keeps both.
@@ -71,7 +74,6 @@ private:
     // The lock that the folder's running program holds, and where it listens, if one runs.
     std::optional<QString> runningProgramChannel() const;
 
-    const QString m_runtimeFolder;
     const QString m_channelName;
     FolderLock m_folderLock;
     // Where the lock lies when the working folder cannot take one (a read-only folder).

@@ -17,8 +17,8 @@
 
 namespace {
 
-// Pipe names are one namespace for the whole machine; the runtime folder in the hashed name
-// keeps each user's programs apart.
+// Pipe names are one namespace for the whole machine, and the folder's lock keeps it to one
+// program per folder whoever starts it: a name made of the folder alone is found by every start.
 std::wstring PipeName(const QString &channelName) {
     const QByteArray key =
         QCryptographicHash::hash(channelName.toUtf8(), QCryptographicHash::Sha256).toHex().left(32);
@@ -71,7 +71,8 @@ std::optional<LaterStartRequest::Answer> ReadAnswer(HANDLE pipe, const QDeadline
     LaterStartRequest::FrameReader reader;
     char chunk[4096];
     while (reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
-        const std::optional<DWORD> count = Transfer(pipe, false, chunk, DWORD(sizeof chunk), deadline);
+        const std::optional<DWORD> count =
+            Transfer(pipe, false, chunk, DWORD(sizeof chunk), deadline);
         if (!count || *count == 0) {
             return std::nullopt;
         }
@@ -171,10 +172,10 @@ private:
         connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
         connect(laterStart, &PendingLaterStart::answered, this, &PipeConnection::answer);
         // Once its start can no longer take an answer, the request goes with this connection.
-        m_deadline->start(int(std::clamp<qint64>(request->answerDeadline -
-                                                     PendingLaterStart::DoingMarginMs -
-                                                     QDateTime::currentMSecsSinceEpoch(),
-                                                 0, SingleInstance::AnswerWaitMs)));
+        m_deadline->start(
+            int(std::clamp<qint64>(request->answerDeadline - PendingLaterStart::DoingMarginMs -
+                                       QDateTime::currentMSecsSinceEpoch(),
+                                   0, SingleInstance::AnswerWaitMs)));
         Q_EMIT m_instance.laterStartArrived(laterStart);
     }
 
@@ -214,8 +215,7 @@ private:
 // it for a connection of its own while a new instance awaits the one after.
 class PipeListener final : public QObject {
 public:
-    PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected,
-                 SingleInstance &instance)
+    PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected, SingleInstance &instance)
         : QObject(&instance), m_name(name), m_pipe(pipe), m_connected(connected),
           m_instance(instance) {
         m_notifier = new QWinEventNotifier(m_connected, this);
@@ -283,6 +283,10 @@ private:
     QWinEventNotifier *m_notifier = nullptr;
     SingleInstance &m_instance;
 };
+
+QString SingleInstance::ChannelName(const QString &folderKey, const QString &) {
+    return QStringLiteral("vantorel-") + folderKey;
+}
 
 QString SingleInstance::channelAddress() const {
     return QString::fromStdWString(PipeName(m_channelName));

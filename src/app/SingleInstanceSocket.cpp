@@ -165,10 +165,10 @@ private:
         connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
         connect(laterStart, &PendingLaterStart::answered, this, &SocketConnection::answer);
         // Once its start can no longer take an answer, the request goes with this connection.
-        m_deadline->start(int(std::clamp<qint64>(request->answerDeadline -
-                                                     PendingLaterStart::DoingMarginMs -
-                                                     QDateTime::currentMSecsSinceEpoch(),
-                                                 0, SingleInstance::AnswerWaitMs)));
+        m_deadline->start(
+            int(std::clamp<qint64>(request->answerDeadline - PendingLaterStart::DoingMarginMs -
+                                       QDateTime::currentMSecsSinceEpoch(),
+                                   0, SingleInstance::AnswerWaitMs)));
         Q_EMIT m_instance.laterStartArrived(laterStart);
     }
 
@@ -250,12 +250,18 @@ private:
     SingleInstance &m_instance;
 };
 
+QString SingleInstance::ChannelName(const QString &folderKey, const QString &runtimeFolder) {
+    return runtimeFolder.isEmpty() ? QString()
+                                   : runtimeFolder + QStringLiteral("/vantorel-") + folderKey;
+}
+
 QString SingleInstance::channelAddress() const {
     return m_listener ? m_channelName : QString();
 }
 
 void SingleInstance::listen() {
-    const std::optional<sockaddr_un> address = SocketAddress(m_channelName);
+    const std::optional<sockaddr_un> address =
+        m_channelName.isEmpty() ? std::nullopt : SocketAddress(m_channelName);
     if (!address) {
         return;
     }
@@ -285,9 +291,7 @@ void SingleInstance::listenAgainIfGone() {
         m_listener->deleteLater();
         m_listener = nullptr;
     }
-    if (!m_runtimeFolder.isEmpty()) {
-        listen();
-    }
+    listen();
 }
 
 LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments,
@@ -299,8 +303,7 @@ LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &argumen
     while (!deadline.hasExpired()) {
         // Read anew each round: the first program notes its channel once it listens.
         const std::optional<QString> channel = runningProgramChannel();
-        const std::optional<sockaddr_un> address =
-            channel ? SocketAddress(*channel) : std::nullopt;
+        const std::optional<sockaddr_un> address = channel ? SocketAddress(*channel) : std::nullopt;
         const int socket =
             address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
         const auto closing = qScopeGuard([socket] {

@@ -52,16 +52,17 @@ public:
 
     // The first program of a folder listens, and takes signals, once its socket is there.
     bool waitUntilListening() const {
-        return QTest::qWaitFor(
-            [this] {
-                const QStringList names =
-                    QDir(runtimeFolder.path()).entryList(QDir::System | QDir::Files);
-                return std::any_of(names.begin(), names.end(), [](const QString &name) {
-                    return name.startsWith(QStringLiteral("vantorel-")) &&
-                           !name.endsWith(QStringLiteral(".lock"));
-                });
-            },
-            20000);
+        return QTest::qWaitFor([this] { return !socketFile().isEmpty(); }, 20000);
+    }
+
+    // The socket file in the runtime folder, empty while there is none.
+    QString socketFile() const {
+        const QStringList names = QDir(runtimeFolder.path()).entryList(QDir::System | QDir::Files);
+        const auto socket = std::find_if(names.begin(), names.end(), [](const QString &name) {
+            return name.startsWith(QStringLiteral("vantorel-")) &&
+                   !name.endsWith(QStringLiteral(".lock"));
+        });
+        return socket == names.end() ? QString() : runtimeFolder.filePath(*socket);
     }
 
     QString lockFile() const {
@@ -80,7 +81,8 @@ public:
 
     // Starts the program with the arguments and waits until it ends.
     Ending ask(const QStringList &arguments) {
-        const QProcess::ProcessChannelMode forwarded = std::exchange(channels, QProcess::SeparateChannels);
+        const QProcess::ProcessChannelMode forwarded =
+            std::exchange(channels, QProcess::SeparateChannels);
         QProcess *process = start(arguments);
         channels = forwarded;
         Ending ending;

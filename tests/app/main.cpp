@@ -10,9 +10,11 @@ VANTOREL_TEST_MAIN(QApplication, TestHelpDocument, TestSingleInstance, TestStart
 #else
 #include "tst_CommandLine.h"
 #include "tst_FirstStart.h"
+#include "tst_LaterStartAnswers.h"
 #include "tst_StartOptions.h"
 #include "tst_Termination.h"
 
 VANTOREL_TEST_MAIN(QApplication, TestCommandLine, TestHelpDocument, TestFirstStart,
-                   TestSingleInstance, TestStartOptions, TestStartUpBox, TestTermination)
+                   TestLaterStartAnswers, TestSingleInstance, TestStartOptions, TestStartUpBox,
+                   TestTermination)
 #endif

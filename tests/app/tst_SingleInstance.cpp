@@ -41,9 +41,9 @@ namespace {
 int HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
     std::future<int> handed = std::async(std::launch::async, [&] {
         SingleInstance later(folder, runtime);
-        return later.claim() ? -1
-                             : later.handToFirst(arguments, QDateTime::currentMSecsSinceEpoch())
-                                   .exitStatus;
+        return later.claim()
+                   ? -1
+                   : later.handToFirst(arguments, QDateTime::currentMSecsSinceEpoch()).exitStatus;
     });
     const bool ended = QTest::qWaitFor(
         [&handed] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
@@ -63,6 +63,16 @@ std::shared_ptr<QList<QStringList>> AnswerAsDone(SingleInstance &first) {
                          }
                      });
     return requests;
+}
+
+bool IsSocket(const QString &path) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(path);
+    return false;
+#else
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode);
+#endif
 }
 
 QByteArray RequestFrame(const QStringList &arguments, qint64 answerDeadline) {
@@ -225,7 +235,8 @@ void TestSingleInstance::requestIsReadInAnyPieces_data() {
                                          << 4096 << int(State::TooLong) << false;
     QTest::newRow("not a request")
         << QByteArray::fromHex("00000004ffffffff") << 4096 << int(State::Complete) << false;
-    QTest::newRow("an answer") << LaterStartRequest::Encode(LaterStartRequest::Answer{3, QStringLiteral("no")})
+    QTest::newRow("an answer") << LaterStartRequest::Encode(
+                                      LaterStartRequest::Answer{3, QStringLiteral("no")})
                                << 4096 << int(State::Complete) << false;
     // A count of arguments far beyond what its bytes can hold makes no room for them.
     QTest::newRow("a count of billions") << QByteArray::fromHex("00000014"
@@ -348,6 +359,89 @@ void TestSingleInstance::oneProgramPerFolder() {
     QVERIFY(first.claim());
     SingleInstance later(root.path() + u'/' + second, runtime.path());
     QCOMPARE(later.claim(), secondRuns);
+}
+
+void TestSingleInstance::laterStartsOfAnyEnvironmentReachTheFirst_data() {
+    QTest::addColumn<bool>("laterHasRuntimeFolder");
+
+    QTest::newRow("another runtime folder, as from ssh, su or cron") << true;
+    QTest::newRow("no runtime folder at all") << false;
+}
+
+// The lock lies in the folder: a start whose environment names another runtime folder, or none,
+// still finds the folder's program, and reaches it where that one listens.
+void TestSingleInstance::laterStartsOfAnyEnvironmentReachTheFirst() {
+    QFETCH(bool, laterHasRuntimeFolder);
+    QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
+    QTemporaryDir folder;
+    SingleInstance first(folder.path(), runtime.path());
+    QVERIFY(first.claim());
+    const auto requests = AnswerAsDone(first);
+
+    const QString laterRuntime = laterHasRuntimeFolder ? otherRuntime.path() : QString();
+    QCOMPARE(HandToFirst(folder.path(), laterRuntime, {QStringLiteral("--in=1h")}),
+             ExitStatus::Done);
+    QCOMPARE(requests->size(), 1);
+}
+
+// The same folder started once from the desktop and once from a terminal without the desktop's
+// runtime folder: one program, which takes the second start's request.
+void TestSingleInstance::oneProgramWhereverItIsStartedFrom() {
+    SKIP_WITHOUT_SOCKET_FILE();
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    const QTemporaryDir home;
+    run.environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    run.environment.insert(QStringLiteral("HOME"), home.path());
+    run.environment.insert(QStringLiteral("XDG_CACHE_HOME"),
+                           home.filePath(QStringLiteral("cache")));
+
+    const ProgramRun::Ending later =
+        run.ask({QStringLiteral("--in"), QStringLiteral("2m"), QStringLiteral("--action"),
+                 QStringLiteral("One"), QStringLiteral("--start")});
+
+    QCOMPARE(later.exitCode, ExitStatus::Done);
+    QCOMPARE(first->state(), QProcess::Running);
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(run.exportText(exports.first()).contains(QStringLiteral(": Selected Action: One\n")));
+}
+
+void TestSingleInstance::removedLockOrSocketIsMadeAgain_data() {
+    QTest::addColumn<QString>("damage");
+
+    QTest::newRow("lock file removed") << "remove lock";
+    QTest::newRow("lock file replaced by a new plain file") << "replace lock";
+    QTest::newRow("socket removed") << "remove socket";
+    QTest::newRow("socket replaced by a plain file") << "replace socket";
+}
+
+// A user or a cleaner takes away what later starts find the program by: within seconds the
+// program has made it again, so no second program starts and later starts reach this one.
+void TestSingleInstance::removedLockOrSocketIsMadeAgain() {
+    SKIP_WITHOUT_SOCKET_FILE();
+    QFETCH(QString, damage);
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    const QString lock = run.lockFile();
+    const QString socket = run.socketFile();
+    const QString damaged = damage.endsWith(u"lock") ? lock : socket;
+    QVERIFY(QFile::remove(damaged));
+    if (damage.startsWith(u"replace")) {
+        QFile replacement(damaged);
+        QVERIFY(replacement.open(QIODevice::WriteOnly));
+        replacement.write("stale\n");
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(run.lockHolder() == first->processId() && IsSocket(socket), 5000);
+    const ProgramRun::Ending later = run.ask({QStringLiteral("--status")});
+    QCOMPARE(later.exitCode, ExitStatus::NothingArmed);
+    QCOMPARE(first->state(), QProcess::Running);
 }
 
 void TestSingleInstance::laterStartHandsOverItsArguments() {

@@ -17,6 +17,11 @@ private Q_SLOTS:
     void requestIsRefusedOrDroppedUndone();
     void oneProgramPerFolder_data();
     void oneProgramPerFolder();
+    void laterStartsOfAnyEnvironmentReachTheFirst_data();
+    void laterStartsOfAnyEnvironmentReachTheFirst();
+    void oneProgramWhereverItIsStartedFrom();
+    void removedLockOrSocketIsMadeAgain_data();
+    void removedLockOrSocketIsMadeAgain();
     void laterStartHandsOverItsArguments();
     void laterStartBringsTheHiddenWindowBack();
     void socketIsTheUsersAloneWhileTheProgramRuns();

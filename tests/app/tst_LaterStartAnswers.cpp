@@ -1,0 +1,203 @@
+#include "tst_LaterStartAnswers.h"
+
+#include "ProgramRun.h"
+#include "app/ExitStatus.h"
+#include "texts/TextTables.h"
+
+#include <QDirIterator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QStringList ArmOneInTwoMinutes{u"--in"_s, u"2m"_s, u"--action"_s, u"One"_s, u"--start"_s};
+
+// Every file and folder below the folder, with the bytes of each file.
+QStringList FolderContent(const QString &folder) {
+    QStringList content;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
+    }
+    content.sort();
+    return content;
+}
+
+// What a user has over ssh or in a text console: no display to show a window on.
+void WithoutDisplay(ProgramRun &run) {
+    run.environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    run.environment.remove(u"DISPLAY"_s);
+    run.environment.remove(u"WAYLAND_DISPLAY"_s);
+}
+
+// Ends the first program by its closing steps and returns its one export's text.
+QString ExportAfterClosing(ProgramRun &run, QProcess &first) {
+    first.terminate();
+    if (!first.waitForFinished(20000)) {
+        return u"the program did not end"_s;
+    }
+    const QStringList exports = run.exportFiles();
+    return exports.size() == 1 ? run.exportText(exports.first()) : u"not one export"_s;
+}
+
+} // namespace
+
+void TestLaterStartAnswers::laterStartTellsWhatBecameOfIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("addedCommand"); // after the first program read its file
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<bool>("armed");
+
+    QTest::newRow("done") << ArmOneInTwoMinutes << QByteArray() << ExitStatus::Done << QString()
+                          << true;
+    QTest::newRow("a past event")
+        << QStringList{u"--at"_s, u"2020-01-01 00:00:00"_s, u"--action"_s, u"One"_s, u"--start"_s}
+        << QByteArray() << ExitStatus::Refused
+        << u"vantorel: Error. The event date lies in the past. Please revise your input.\n"_s
+        << false;
+    QTest::newRow("an action the running program does not have")
+        << QStringList{u"--in"_s, u"2m"_s, u"--action"_s, u"Two"_s, u"--start"_s}
+        << QByteArray("echo two # Two\n") << ExitStatus::Refused
+        << u"vantorel: There is no action Two in this Vantorel's commands file.\n"_s << false;
+}
+
+// The later start's exit status and error output say what the running program made of its
+// request: 0 only when it was done.
+void TestLaterStartAnswers::laterStartTellsWhatBecameOfIt() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, addedCommand);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errors);
+    QFETCH(bool, armed);
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    // Answered once start-up has read the files.
+    QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::NothingArmed);
+    if (!addedCommand.isEmpty()) {
+        QFile commands(run.workingFolder.filePath(u"_Commands/Commands.txt"_s));
+        QVERIFY(commands.open(QIODevice::Append));
+        commands.write(addedCommand);
+    }
+
+    const ProgramRun::Ending later = run.ask(arguments);
+
+    QCOMPARE(later.exitCode, exitCode);
+    QCOMPARE(later.errors, errors);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(ExportAfterClosing(run, *first).contains(u": Selected Action: "_s), armed);
+}
+
+// While a message box of its start-up waits, the running program does no request: the later
+// start waits for the answer, fails when none comes in time, and what it asked is not done
+// afterwards.
+void TestLaterStartAnswers::requestDuringAStartUpBoxIsNeverDoneAfterItsStartGaveUp() {
+    ProgramRun run;
+    // A commands file that is a folder cannot be read: start-up says so in a box.
+    QVERIFY(QFile::remove(run.workingFolder.filePath(u"_Commands/Commands.txt"_s)));
+    QVERIFY(QDir(run.workingFolder.path()).mkpath(u"_Commands/Commands.txt"_s));
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+
+    const ProgramRun::Ending later = run.ask({u"--at"_s, u"2099-01-01 00:00:00"_s, u"--start"_s});
+
+    QCOMPARE(later.exitCode, ExitStatus::NoAnswer);
+    QVERIFY2(later.errors.contains(u"did not answer in time"_s), qPrintable(later.errors));
+    QVERIFY(!ExportAfterClosing(run, *first).contains(u": Selected Action: "_s));
+}
+
+void TestLaterStartAnswers::controlCommandsActOnTheArmedAction_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("language");
+
+    QTest::newRow("English") << QByteArray("Language = English\n") << int(Language::English);
+    QTest::newRow("German") << QByteArray("Language = Deutsch\n") << int(Language::German);
+}
+
+// From a terminal without a display, in the running program's language: --status tells what is
+// armed, --postpone moves it on, --cancel stops it, and all three then find nothing armed.
+void TestLaterStartAnswers::controlCommandsActOnTheArmedAction() {
+    QFETCH(QByteArray, settings);
+    QFETCH(int, language);
+    const auto text = [language](Msg entry) {
+        return TextTables::message(entry, Language(language));
+    };
+    ProgramRun run;
+    QVERIFY(QDir(run.workingFolder.path()).mkpath(u"_Settings"_s));
+    QFile settingsFile(run.workingFolder.filePath(u"_Settings/Settings.txt"_s));
+    QVERIFY(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write(settings);
+    settingsFile.close();
+    QProcess *first = run.start({u"--in"_s, u"1h"_s, u"--action"_s, u"One"_s, u"--start"_s});
+    QVERIFY(run.waitUntilListening());
+    WithoutDisplay(run);
+
+    const ProgramRun::Ending status = run.ask({u"--status"_s});
+    QCOMPARE(status.exitCode, ExitStatus::Done);
+    const QString armedStart = text(Msg::WarningBody).section(u"%4"_s, 0, 0).arg(u"One"_s);
+    QVERIFY2(status.output.startsWith(armedStart) && status.output.count(u'\n') == 1,
+             qPrintable(status.output));
+
+    const ProgramRun::Ending postponed = run.ask({u"--postpone"_s});
+    QCOMPARE(postponed.exitCode, ExitStatus::Done);
+    const QString postponedStart = text(Msg::Postponed).section(u"%1"_s, 0, 0) + u"One"_s;
+    QVERIFY2(postponed.output.startsWith(postponedStart), qPrintable(postponed.output));
+
+    const ProgramRun::Ending cancelled = run.ask({u"--cancel"_s});
+    QCOMPARE(cancelled.exitCode, ExitStatus::Done);
+    QCOMPARE(cancelled.output, u"One"_s + text(Msg::WasStopped) + u'\n');
+
+    for (const QString &option : {u"--status"_s, u"--cancel"_s, u"--postpone"_s}) {
+        const ProgramRun::Ending nothing = run.ask({option});
+        QCOMPARE(nothing.exitCode, ExitStatus::NothingArmed);
+        QCOMPARE(nothing.output, text(Msg::NothingArmed) + u'\n');
+    }
+    QCOMPARE(first->state(), QProcess::Running);
+    const QString record = ExportAfterClosing(run, *first);
+    QVERIFY(record.contains(postponedStart));
+    QVERIFY(record.contains(u"One"_s + text(Msg::WasStopped)));
+}
+
+void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("place");
+
+    for (const QString &option : {u"--status"_s, u"--cancel"_s, u"--postpone"_s}) {
+        for (const QString &place :
+             {u"a missing folder"_s, u"a folder of files"_s, u"a folder whose program crashed"_s}) {
+            QTest::addRow("%s in %s", qPrintable(option), qPrintable(place)) << option << place;
+        }
+    }
+}
+
+void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing() {
+    QFETCH(QString, option);
+    QFETCH(QString, place);
+    ProgramRun run;
+    const QString folder = run.workingFolder.filePath(u"work"_s);
+    if (place != u"a missing folder") {
+        ProgramRun::WriteHarmlessCommands(folder);
+    }
+    if (place == u"a folder whose program crashed") {
+        QProcess *crashed = run.start({u"--folder"_s, folder});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + u"/_Settings/.vantorel.lock"_s), 20000);
+        QVERIFY(run.waitUntilListening());
+        crashed->kill();
+        QVERIFY(crashed->waitForFinished(20000));
+    }
+    const QStringList before = FolderContent(run.workingFolder.path());
+    const QStringList runtimeBefore = FolderContent(run.runtimeFolder.path());
+    WithoutDisplay(run);
+
+    const ProgramRun::Ending ending = run.ask({option, u"--folder"_s, folder});
+
+    QCOMPARE(ending.exitCode, ExitStatus::NoAnswer);
+    QCOMPARE(ending.errors, u"vantorel: no Vantorel runs in %1.\n"_s.arg(folder));
+    QCOMPARE(ending.output, QString());
+    QCOMPARE(FolderContent(run.workingFolder.path()), before);
+    QCOMPARE(FolderContent(run.runtimeFolder.path()), runtimeBefore);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// What a later start and a control command are told by the program that runs in their folder,
+// against the real program.
+class TestLaterStartAnswers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void laterStartTellsWhatBecameOfIt_data();
+    void laterStartTellsWhatBecameOfIt();
+    void requestDuringAStartUpBoxIsNeverDoneAfterItsStartGaveUp();
+    void controlCommandsActOnTheArmedAction_data();
+    void controlCommandsActOnTheArmedAction();
+    void controlCommandsWithoutAProgramCreateNothing_data();
+    void controlCommandsWithoutAProgramCreateNothing();
+};
