@@ -111,7 +111,8 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
-        const LaterStartRequest::Answer answer = instance.handToFirst(arguments().mid(1), m_startedAt);
+        const LaterStartRequest::Answer answer =
+            instance.handToFirst(arguments().mid(1), m_startedAt);
         if (answer.exitStatus == ExitStatus::NoAnswer) {
             TellWhyTheStartEnds(
                 QStringLiteral("The Vantorel that runs in this folder did not answer in time; "

@@ -157,8 +157,8 @@ void FolderLock::writeNote(const QString &channelAddress) {
         return;
     }
     // One write, so that a reader finds the whole note or none.
-    const QByteArray note = QByteArray::number(qint64(::getpid())) + '\n' +
-                            QFile::encodeName(channelAddress) + '\n';
+    const QByteArray note =
+        QByteArray::number(qint64(::getpid())) + '\n' + QFile::encodeName(channelAddress) + '\n';
     if (::ftruncate(m_descriptor, 0) == 0) {
         [[maybe_unused]] const ssize_t written =
             ::pwrite(m_descriptor, note.constData(), size_t(note.size()), 0);

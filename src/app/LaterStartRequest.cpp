@@ -43,7 +43,8 @@ std::optional<Message> ReadWhole(const QByteArray &body, const Read &read) {
 } // namespace
 
 Answer Unreadable() {
-    return {ExitStatus::Refused, QStringLiteral("The running Vantorel could not read the request.")};
+    return {ExitStatus::Refused,
+            QStringLiteral("The running Vantorel could not read the request.")};
 }
 
 QByteArray Encode(const Request &request) {
@@ -53,9 +54,8 @@ QByteArray Encode(const Request &request) {
 }
 
 QByteArray Encode(const Answer &answer) {
-    return Written([&answer](QDataStream &writer) {
-        writer << qint32(answer.exitStatus) << answer.text;
-    });
+    return Written(
+        [&answer](QDataStream &writer) { writer << qint32(answer.exitStatus) << answer.text; });
 }
 
 std::optional<Request> DecodeRequest(const QByteArray &body) {

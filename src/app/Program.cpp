@@ -95,8 +95,8 @@ void Program::serve(PendingLaterStart *laterStart) {
         return;
     }
     // Its folder is this one.
-    const ParsedCommandLine later = ParseCommandLine(QStringList{QCoreApplication::applicationFilePath()} +
-                                                     laterStart->request().arguments);
+    const ParsedCommandLine later = ParseCommandLine(
+        QStringList{QCoreApplication::applicationFilePath()} + laterStart->request().arguments);
     if (later.outcome != ParsedCommandLine::Outcome::Run) {
         laterStart->answer({ExitStatus::BadOption, later.error});
         return;

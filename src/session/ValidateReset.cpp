@@ -13,7 +13,7 @@ MeasuredEvent Session::EventDistance() {
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
-    const std::optional<Msg> reason = !event.eventSeconds      ? Msg::EventTimeSkipped
+    const std::optional<Msg> reason = !event.eventSeconds     ? Msg::EventTimeSkipped
                                       : event.distance() <= 0 ? std::optional(Msg::EventInPast)
                                                               : std::nullopt;
     if (!reason) {

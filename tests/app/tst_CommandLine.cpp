@@ -202,13 +202,12 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
                               u"5M"_s, u"1d"_s, u"+5m"_s}) {
         QTest::addRow("--in %s", qPrintable(in)) << QStringList{u"--in"_s, in} << inForm.arg(in);
     }
-    QTest::newRow("two control commands")
-        << QStringList{u"--cancel"_s, u"--status"_s}
-        << u"--status and --cancel cannot be given together."_s;
+    QTest::newRow("two control commands") << QStringList{u"--cancel"_s, u"--status"_s}
+                                          << u"--status and --cancel cannot be given together."_s;
     const QString onlyAsks =
         u" takes no --at, --in, --action or --start: it only asks the running Vantorel."_s;
-    QTest::newRow("--status with --start") << QStringList{u"--status"_s, u"--start"_s}
-                                           << u"--status"_s + onlyAsks;
+    QTest::newRow("--status with --start")
+        << QStringList{u"--status"_s, u"--start"_s} << u"--status"_s + onlyAsks;
     QTest::newRow("--cancel with --action")
         << QStringList{u"--action=One"_s, u"--cancel"_s} << u"--cancel"_s + onlyAsks;
     QTest::newRow("--postpone with --in")

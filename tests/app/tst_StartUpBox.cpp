@@ -106,7 +106,9 @@ void TestStartUpBox::laterStartWaitsUntilTheWindowShows() {
     // It began three seconds ago.
     PendingLaterStart laterStart({{u"--in"_s, u"2h"_s}, now - 3000, now + waitLeftMs});
     QSignalSpy answers(&laterStart, &PendingLaterStart::answered);
-    platform.duringMessageBox = [&program, &laterStart] { program.takeLaterStart(&laterStart); };
+    platform.duringMessageBox = [&program, &laterStart] {
+        program.takeLaterStart(&laterStart);
+    };
 
     QVERIFY(InitialiseInTheEventLoop(program));
     QCOMPARE(platform.messageBoxes.size(), 1);

@@ -65,8 +65,7 @@ void RequestsTest::requestIsDoneAsByHand() {
         QCOMPARE(harness.session->countdown().selectedActionName, armed);
     }
     QCOMPARE(harness.lastInfoText(), lastLine);
-    QCOMPARE(outcome.kind,
-             refused ? RequestOutcome::Kind::Refused : RequestOutcome::Kind::Done);
+    QCOMPARE(outcome.kind, refused ? RequestOutcome::Kind::Refused : RequestOutcome::Kind::Done);
     QCOMPARE(outcome.text, refused ? lastLine : QString());
 }
 
