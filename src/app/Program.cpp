@@ -39,7 +39,8 @@ Program::Program(Platform &platform, const QString &workingFolder)
     : session(platform, workingFolder), dialog(session), tray(session) {
     connect(&dialog, &CVantorelDlg::awayChanged, &tray, &TrayIcon::setWindowAway);
     connect(&tray, &TrayIcon::windowWanted, &dialog, &CVantorelDlg::comeToFront);
-    connect(&tray, &TrayIcon::quitWanted, this, &Program::end);
+    // Quit asks first while an action is armed, as the close box does.
+    connect(&tray, &TrayIcon::quitWanted, &dialog, &QWidget::close);
     connect(&session, &Session::windowWanted, &dialog, &CVantorelDlg::comeToFront);
 }
 
@@ -48,7 +49,7 @@ bool Program::initialise() {
     session.initialise();
     m_initialising = false;
     if (m_endWanted) {
-        dialog.close();
+        dialog.endWithoutAsking();
         return false;
     }
     dialog.OnInitDialog();
@@ -68,7 +69,7 @@ void Program::show() {
 
 void Program::end() {
     if (!m_initialising) {
-        dialog.close();
+        dialog.endWithoutAsking();
         return;
     }
     m_endWanted = true;

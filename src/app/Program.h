@@ -27,8 +27,9 @@ public:
     // The window shows, and the requests that waited are done: this start's own first, then
     // the later starts' in the order they came.
     void show();
-    // Ends the program by the close box's steps. During start-up the files are read first, so
-    // that closing writes what they hold; a message box still open closes at once.
+    // Ends the program by the close box's steps, without asking: for termination signals and
+    // the end of the desktop session. During start-up the files are read first, so that closing
+    // writes what they hold; a message box still open closes at once.
     void end();
     // What this start's own command line asks; --in counts from the moment given (milliseconds
     // since the epoch), whenever start-up is through.

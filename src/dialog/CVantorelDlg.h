@@ -40,6 +40,9 @@ public:
     void comeToFront();
     // The top-left corner of the window's frame, as the settings keep it.
     QPoint framePosition() const;
+    // Ends the program by the close box's steps without asking, as a termination signal or the
+    // end of the desktop session does.
+    void endWithoutAsking();
 
 Q_SIGNALS:
     // The window was hidden or minimized (away), or came back.
@@ -48,6 +51,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -95,6 +99,7 @@ private:
     bool m_showingSession = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
+    bool m_endingUnasked = false;
     bool m_ownWindowHadFocus = false;
 
     QStyle *m_groupFrameStyle = nullptr;

@@ -12,7 +12,27 @@ void CVantorelDlg::performStep(int record) {
 }
 
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
+    if (!m_endingUnasked && !m_session.mayEnd()) {
+        event->ignore();
+        return;
+    }
     m_session.closingSteps(framePosition());
     event->accept();
     done(QDialog::Accepted);
+}
+
+void CVantorelDlg::endWithoutAsking() {
+    m_endingUnasked = true;
+    close();
+}
+
+// Escape ends the program at once, without the closing steps. With an action armed it asks
+// first, as closing does: one key must not drop the action unseen, and an end the user
+// confirms takes the closing steps, so that the record says what did not run.
+void CVantorelDlg::reject() {
+    if (!m_session.countdown().running) {
+        QDialog::reject();
+    } else if (m_session.mayEnd()) {
+        endWithoutAsking();
+    }
 }

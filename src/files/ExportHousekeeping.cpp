@@ -3,6 +3,7 @@
 #include "datetime/NumberText.h"
 #include "files/ErrorTexts.h"
 #include "files/FileContext.h"
+#include "files/SaveLeftovers.h"
 #include "files/TextFile.h"
 #include "texts/TextTables.h"
 
@@ -51,6 +52,10 @@ std::optional<NameDate> DateAtStart(QStringView name) {
 } // namespace
 
 bool IsOutdatedExportName(const QString &name, const QDate &today) {
+    // A dated file of the user's own, a draft or an invoice, is never the program's to delete.
+    if (!IsExportFileName(name)) {
+        return false;
+    }
     const std::optional<NameDate> date = DateAtStart(name);
     if (!date) {
         return false;

@@ -10,9 +10,9 @@ struct FileContext;
 // Export files are kept for 56 days; older ones count as outdated.
 inline constexpr int ExportKeepDays = 56;
 
-// Whether the name starts with a date of digits (yyyy-mm-dd, then "_") more than ExportKeepDays
-// days before today. A day beyond the end of its month counts on into the next month. Names of any
-// other shape are never outdated.
+// Whether the name is an export file's whose date lies more than ExportKeepDays days before
+// today. A day beyond the end of its month counts on into the next month. Names of any other
+// shape, a user's dated files among them, are never outdated.
 bool IsOutdatedExportName(const QString &name, const QDate &today);
 
 // Removes a file; returns 0, or the error number of the failure.

@@ -42,11 +42,15 @@ QString InstalledHelpFolder(const QString &executableFolder) {
 #endif
 }
 
+QString InstalledHelpCopy(const QString &ownCopy, const QString &installedHelpFolder) {
+    return QDir(installedHelpFolder).filePath(QFileInfo(ownCopy).fileName());
+}
+
 QString ChooseHelpDocument(const QString &ownCopy, const QString &installedHelpFolder,
                            const std::function<bool(const QString &path)> &exists) {
     if (exists(ownCopy)) {
         return ownCopy;
     }
-    const QString installedCopy = QDir(installedHelpFolder).filePath(QFileInfo(ownCopy).fileName());
+    const QString installedCopy = InstalledHelpCopy(ownCopy, installedHelpFolder);
     return exists(installedCopy) ? installedCopy : ownCopy;
 }

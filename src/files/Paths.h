@@ -31,8 +31,10 @@ QList<FolderFailure> CreateMissingFolders(const Paths &paths);
 // share/vantorel/help, or on Windows its _Help.
 QString InstalledHelpFolder(const QString &executableFolder);
 
-// The manual to open: the working folder's own copy when it has one, else the copy of the same
-// name in the installed help folder. When neither exists, the own copy, so that the failure
-// names the place where a user can put it.
+// The copy of the manual of the same name in the installed help folder.
+QString InstalledHelpCopy(const QString &ownCopy, const QString &installedHelpFolder);
+
+// The manual to open: the working folder's own copy when it has one, else the installed copy.
+// When neither exists, the own copy.
 QString ChooseHelpDocument(const QString &ownCopy, const QString &installedHelpFolder,
                            const std::function<bool(const QString &path)> &exists);

@@ -224,6 +224,14 @@ void DesktopPlatform::showMessageBox(const QString &text, BoxIcon icon) {
     box.exec();
 }
 
+bool DesktopPlatform::askYesNo(const QString &text) {
+    QMessageBox box(QMessageBox::Question, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, m_messageBoxParent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 QStringList DesktopPlatform::uiLanguages() {
     return QLocale::system().uiLanguages();
 }

@@ -41,6 +41,7 @@ public:
     bool keepAwake(const QString &why, QString &failure) override;
     void letSleep() override;
     void showMessageBox(const QString &text, BoxIcon icon) override;
+    bool askYesNo(const QString &text) override;
     QStringList uiLanguages() override;
 
 private:

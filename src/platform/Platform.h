@@ -61,6 +61,8 @@ public:
     virtual void letSleep() = 0;
     // A modal message box with an OK button; returns when the user has closed it.
     virtual void showMessageBox(const QString &text, BoxIcon icon) = 0;
+    // A modal question with Yes and No, No the default; true for Yes.
+    virtual bool askYesNo(const QString &text) = 0;
     // The languages the desktop speaks to the user, the preferred one first ("de-DE", "en").
     virtual QStringList uiLanguages() = 0;
 };

@@ -78,6 +78,17 @@ void Session::writeExportFile() {
     }
 }
 
+bool Session::mayEnd() {
+    if (!m_countdown.running) {
+        return true;
+    }
+    // Timer ticks that arrive while the question waits are not counted.
+    ++m_blockingDepth;
+    const bool confirmed = m_platform.askYesNo(armedText(Msg::EndWhileArmed));
+    --m_blockingDepth;
+    return confirmed;
+}
+
 void Session::closingSteps(QPoint framePosition) {
     const QString time = nowText();
     if (const int error =

@@ -3,6 +3,7 @@
 #include "files/Paths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 void Session::openHelp() {
@@ -10,10 +11,20 @@ void Session::openHelp() {
     const QString ownCopy = LanguageOf(m_settings.values.language) == Language::English
                                 ? m_paths.englishHelp
                                 : m_paths.germanHelp;
-    const QString document =
-        ChooseHelpDocument(ownCopy, InstalledHelpFolder(QCoreApplication::applicationDirPath()),
-                           [](const QString &path) { return QFileInfo::exists(path); });
-    // A missing file, no application for PDF files and an opener that fails all say so.
+    const QString installedFolder = InstalledHelpFolder(QCoreApplication::applicationDirPath());
+    const auto exists = [](const QString &path) {
+        return QFileInfo::exists(path);
+    };
+    const QString document = ChooseHelpDocument(ownCopy, installedFolder, exists);
+    // Asking the desktop to open a missing file would only say that it failed.
+    if (!exists(document)) {
+        AddInfoLine(
+            m_texts.message(Msg::HelpMissing)
+                .arg(QDir::toNativeSeparators(ownCopy),
+                     QDir::toNativeSeparators(InstalledHelpCopy(ownCopy, installedFolder))));
+        return;
+    }
+    // No application for PDF files and an opener that fails both say so.
     m_platform.openWithDesktop(document, this, [this, document](bool opened) {
         if (!opened) {
             AddInfoLine(m_texts.message(Msg::HelpOpenFailed).arg(document));

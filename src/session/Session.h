@@ -87,6 +87,9 @@ public:
     void setHideWhenActive(bool hide);
     void toggleLanguage();
     void openHelp();
+    // Whether the user lets the program end now: ending drops an armed action, so the user
+    // is asked first while one is armed.
+    bool mayEnd();
     // The close box's steps: settings, closing lines, export file. The countdown ends unrun.
     void closingSteps(QPoint framePosition);
 

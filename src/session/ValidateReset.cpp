@@ -3,6 +3,8 @@
 #include "datetime/EventDistance.h"
 #include "datetime/NumberText.h"
 
+#include <QLocale>
+
 qint64 Session::ClockSeconds() {
     return m_secondsClock.secondsAt(m_platform.localTime());
 }
@@ -13,14 +15,25 @@ MeasuredEvent Session::EventDistance() {
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
-    const std::optional<Msg> reason = !event.eventSeconds     ? Msg::EventTimeSkipped
-                                      : event.distance() <= 0 ? std::optional(Msg::EventInPast)
-                                                              : std::nullopt;
-    if (!reason) {
-        return {};
+    QString line;
+    // The fields take day 31 in every month; such a day would arm for a day of the next month.
+    if (const LocalTime time = ReadFieldValues(m_fields);
+        time.day > DaysInMonth(time.year, time.month)) {
+        const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
+                                 ? QLocale::English
+                                 : QLocale::German);
+        line = m_texts.message(Msg::DayNotInMonth)
+                   .arg(EventTimeText(m_fields).section(u' ', 0, 0),
+                        locale.standaloneMonthName(time.month) + u' ' + QString::number(time.year),
+                        QString::number(DaysInMonth(time.year, time.month)));
+    } else if (!event.eventSeconds) {
+        line = m_texts.message(Msg::EventTimeSkipped);
+    } else if (event.distance() <= 0) {
+        line = m_texts.message(Msg::EventInPast);
     }
-    const QString line = m_texts.message(*reason);
-    AddInfoLine(line);
+    if (!line.isEmpty()) {
+        AddInfoLine(line);
+    }
     return line;
 }
 
@@ -37,11 +50,18 @@ void Session::validate() {
     if (!refuseUnreachableEvent(event).isEmpty()) {
         return;
     }
+    const qint64 target = m_countdown.eventSeconds;
     aimAt(event);
     AddInfoLine(m_texts.message(Msg::InputOk));
     AddInfoLine(DistanceLine(m_texts, SplitDistance(event.distance())));
     setValueText(NumberText(RoundedMinutes(event.distance()), 5));
     if (m_countdown.running) {
+        // The armed action now runs at another time: the list and the record say which.
+        if (m_countdown.eventSeconds != target) {
+            const QString line = armedText(Msg::Moved);
+            AddInfoLine(line);
+            m_record.appendLine(nowText(), line);
+        }
         keepAwakeUntilTheAction();
     }
     Q_EMIT countdownChanged();
@@ -51,16 +71,24 @@ void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
     // The fields show the clock; what a rejected entry falls back to stays as it was.
     setFields(FieldTextsOf(m_platform.localTime()));
-    stopCountdown();
+    // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.
+    if (m_countdown.running) {
+        cancel();
+    } else {
+        stopCountdown();
+    }
 }
 
 void Session::stopCountdown() {
+    const bool wasRunning = m_countdown.running;
     m_countdown.running = false;
     m_countdown.hideCountdown = 0;
     m_countdown.remainingSeconds = 0;
     endCountdownEffects();
     setValueText(QStringLiteral("00000"));
-    m_record.appendLine(nowText(),
-                        m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
+    if (wasRunning) {
+        m_record.appendLine(nowText(),
+                            m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
+    }
     Q_EMIT countdownChanged();
 }

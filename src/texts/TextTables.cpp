@@ -161,6 +161,18 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     // %1 stands for the action name that a later start asked for.
     {u"There is no action %1 in this Vantorel's commands file.",
      u"In der Befehle-Datei dieses Vantorel gibt es keine Aktion %1."},
+    // %1 stands for the date, %2 for its month and year, %3 for the month's number of days.
+    {u"Error. %1 is not a day: %2 has %3 days. Please revise your input.",
+     u"Fehler. %1 ist kein Tag: Der %2 hat %3 Tage. Bitte überarbeiten Sie Ihre Eingabe."},
+    // %1 stands for the action, %2 for its new date, %3 for its new time of day.
+    {u"Moved: %1 will now run on %2 at %3.", u"Verlegt: %1 wird jetzt am %2 um %3 ausgeführt."},
+    // %1 and %2 stand for the two places where the manual was looked for.
+    {u"The manual is missing: Vantorel looked for %1 and for %2.",
+     u"Das Handbuch fehlt: Vantorel hat nach %1 und nach %2 gesucht."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {u"%1 is to run on %2 at %3. If Vantorel ends now, it will not run. End Vantorel anyway?",
+     u"%1 soll am %2 um %3 ausgeführt werden. Wenn Vantorel jetzt endet, geschieht das nicht. "
+     u"Vantorel trotzdem beenden?"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

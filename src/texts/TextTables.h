@@ -86,10 +86,14 @@ enum class Msg {
     OneSecond = 71,
     SecondsCount = 72, // holds %1 for the count
     NothingArmed = 73,
-    NoSuchAction = 74, // holds %1 for the name asked for
+    NoSuchAction = 74,  // holds %1 for the name asked for
+    DayNotInMonth = 75, // holds %1 for the date, %2 for its month and year, %3 for their days
+    Moved = 76,         // holds %1 for the action, %2 and %3 for its new date and time
+    HelpMissing = 77,   // holds %1 and %2 for the places looked at
+    EndWhileArmed = 78, // holds %1 for the action, %2 and %3 for its date and time
 };
 
-inline constexpr int MessageCount = 75;
+inline constexpr int MessageCount = 79;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

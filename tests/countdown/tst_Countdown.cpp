@@ -170,7 +170,9 @@ void TestCountdown::closingWhileCountingRunsNoAction() {
     DialogHarness harness;
     StartWithEventAhead(harness, 1);
     Click(harness, "startButton");
+    harness.platform.answerYes = true;
     harness.dialog->close();
+    QCOMPARE(harness.platform.questions.size(), 1);
     QVERIFY(!harness.dialog->isVisible());
     QVERIFY(harness.platform.commands.isEmpty());
 }

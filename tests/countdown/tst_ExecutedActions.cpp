@@ -70,6 +70,7 @@ void TestExecutedActions::closingWhileArmedRecordsTheActionAsNotRun() {
     SelectAction(harness, "Reboot");
     Click(harness, "startButton");
     harness.platform.now = {2024, 3, 5, 14, 6, 0};
+    harness.platform.answerYes = true;
     harness.dialog->close();
 
     QCOMPARE(ExportFiles(harness).value("2024-03-05_14.06.00 ExecutedActions.txt"),

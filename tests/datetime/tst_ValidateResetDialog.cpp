@@ -73,20 +73,107 @@ void TestValidateResetDialog::validateRefusesAnEventThatIsNotAhead() {
     QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
 }
 
-void TestValidateResetDialog::resetShowsTheClockAndRecordsTheStop() {
+void TestValidateResetDialog::resetShowsTheClockAndStopsWhatRuns_data() {
+    QTest::addColumn<bool>("armed");
+
+    QTest::newRow("an armed countdown is stopped, and that is said") << true;
+    QTest::newRow("with nothing armed, nothing is said to be stopped") << false;
+}
+
+void TestValidateResetDialog::resetShowsTheClockAndStopsWhatRuns() {
+    QFETCH(bool, armed);
     DialogHarness harness;
     harness.start();
     SetFields(harness, {"2025", "01", "02", "03", "04", "05"});
+    if (armed) {
+        Click(harness, "startButton");
+    }
     harness.platform.now = {2023, 9, 27, 11, 0, 0};
     Click(harness, "resetButton");
 
-    QCOMPARE(harness.lastInfoText(), "The 'Reset' button was pressed.");
+    const QStringList expectedLines =
+        armed ? QStringList{"The 'Reset' button was pressed.", "Shutdown was stopped."}
+              : QStringList{"The 'Reset' button was pressed."};
+    QCOMPARE(harness.infoTexts().mid(harness.infoTexts().size() - expectedLines.size()),
+             expectedLines);
+    QVERIFY(!harness.session->countdown().running);
     QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "11", "00", "00"}));
     QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
-    QVERIFY(
-        harness.session->record().text().endsWith("2023-09-27_11.00.00: Shutdown was stopped.\n"));
+    QCOMPARE(
+        harness.session->record().text().endsWith("2023-09-27_11.00.00: Shutdown was stopped.\n"),
+        armed);
+    QCOMPARE(harness.session->record().text().contains("was stopped"), armed);
     // The fallback values stay those of the start.
     TypeInto(harness, "hourEdit", "99");
     ClickBackground(harness);
     QCOMPARE(harness.child<QLineEdit>("hourEdit")->text(), "09");
+}
+
+void TestValidateResetDialog::validateThatMovesTheArmedActionSaysSo_data() {
+    QTest::addColumn<QString>("hour");
+    QTest::addColumn<QString>("moved"); // empty: nothing moved
+
+    QTest::newRow("another hour") << "22"
+                                  << "Moved: Shutdown will now run on 2025-01-02 at 22:04:05.";
+    QTest::newRow("the same time") << "03"
+                                   << "";
+}
+
+// Validate aims an armed countdown at what the fields show: when that is another time, the list
+// and the record say so, and the record's lines agree with the tray and the warning.
+void TestValidateResetDialog::validateThatMovesTheArmedActionSaysSo() {
+    QFETCH(QString, hour);
+    QFETCH(QString, moved);
+    DialogHarness harness;
+    harness.start();
+    SetFields(harness, {"2025", "01", "02", "03", "04", "05"});
+    Click(harness, "startButton");
+    TypeInto(harness, "hourEdit", hour);
+    Click(harness, "validateButton");
+
+    QCOMPARE(harness.lastInfoText() == moved, !moved.isEmpty());
+    QCOMPARE(harness.session->record().text().contains(moved), true);
+    QCOMPARE(harness.session->record().text().contains("Moved:"), !moved.isEmpty());
+    QCOMPARE(harness.session->armedEventText(), "2025-01-02 " + hour + ":04:05");
+}
+
+void TestValidateResetDialog::startAndValidateRefuseADayItsMonthLacks_data() {
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("line");
+
+    const QStringList february29{"2027", "02", "29", "12", "00", "00"};
+    QTest::newRow("Start, 29 February of a common year")
+        << QByteArray("startButton") << february29 << false
+        << "Error. 2027-02-29 is not a day: February 2027 has 28 days. Please revise your input.";
+    QTest::newRow("Validate, 31 April")
+        << QByteArray("validateButton") << QStringList{"2027", "04", "31", "12", "00", "00"}
+        << false
+        << "Error. 2027-04-31 is not a day: April 2027 has 30 days. Please revise your input.";
+    QTest::newRow("Start in German")
+        << QByteArray("startButton") << february29 << true
+        << "Fehler. 2027-02-29 ist kein Tag: Der Februar 2027 hat 28 Tage. Bitte überarbeiten "
+           "Sie Ihre Eingabe.";
+}
+
+// The fields take day 31 in every month; Start and Validate refuse a day that does not exist,
+// as the command line does, instead of aiming at a day of the next month.
+void TestValidateResetDialog::startAndValidateRefuseADayItsMonthLacks() {
+    QFETCH(QByteArray, button);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, german);
+    QFETCH(QString, line);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        Click(harness, "languageButton");
+    }
+    SetFields(harness, fields);
+    Click(harness, button.constData());
+
+    QCOMPARE(harness.lastInfoText(), line);
+    QVERIFY(!harness.session->countdown().running);
+    QVERIFY(!harness.session->record().text().contains(": Selected Action: "));
+    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
 }

@@ -8,5 +8,10 @@ private Q_SLOTS:
     void validateReportsTheDistance_data();
     void validateReportsTheDistance();
     void validateRefusesAnEventThatIsNotAhead();
-    void resetShowsTheClockAndRecordsTheStop();
+    void resetShowsTheClockAndStopsWhatRuns_data();
+    void resetShowsTheClockAndStopsWhatRuns();
+    void validateThatMovesTheArmedActionSaysSo_data();
+    void validateThatMovesTheArmedActionSaysSo();
+    void startAndValidateRefuseADayItsMonthLacks_data();
+    void startAndValidateRefuseADayItsMonthLacks();
 };

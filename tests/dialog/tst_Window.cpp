@@ -2,14 +2,17 @@
 
 #include "dialog/DialogTemplate.h"
 #include "support/DialogHarness.h"
+#include "support/DialogInput.h"
 #include "ui/CColoredLabel.h"
 #include "ui/Looks.h"
+#include "ui/TrayIcon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -148,6 +151,69 @@ void WindowTest::escapeEndsWithoutClosingSteps() {
     QFile file(settingsFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("marker"));
+}
+
+void WindowTest::endingWhileArmedAsksFirst_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("confirmed");
+
+    for (const QString &way : {u"Escape"_qs, u"the close box"_qs, u"the tray's Quit"_qs}) {
+        QTest::addRow("%s, answered No", qPrintable(way)) << way << false;
+        QTest::addRow("%s, answered Yes", qPrintable(way)) << way << true;
+    }
+}
+
+// One key or click must not drop an armed action unseen: the program asks, naming the action
+// and its time. No keeps everything running; Yes ends by the closing steps, whose record says
+// which action did not run.
+void WindowTest::endingWhileArmedAsksFirst() {
+    QFETCH(QString, way);
+    QFETCH(bool, confirmed);
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFields(harness, {"2023", "09", "27", "10", "00", "00"});
+    DialogInput::Click(harness, "startButton");
+    harness.platform.answerYes = confirmed;
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
+
+    if (way == u"Escape") {
+        QTest::keyClick(harness.child<QPushButton>("startButton"), Qt::Key_Escape);
+    } else if (way == u"the close box") {
+        harness.dialog->close();
+    } else {
+        harness.tray().menu()->actions().constLast()->trigger();
+    }
+
+    QCOMPARE(harness.platform.questions,
+             QStringList{"Shutdown is to run on 2023-09-27 at 10:00:00. If Vantorel ends now, it "
+                         "will not run. End Vantorel anyway?"});
+    QCOMPARE(finished.count(), confirmed ? 1 : 0);
+    QCOMPARE(harness.session->countdown().running, !confirmed);
+    const QStringList exports =
+        QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files);
+    QCOMPARE(exports.size(), confirmed ? 1 : 0);
+    if (confirmed) {
+        QFile record(harness.path(QStringLiteral("_Exports/") + exports.first()));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.readAll().contains(
+            "Shutdown, due on 2023-09-27 at 10:00:00, did not run: Vantorel was closed before."));
+    }
+}
+
+// A termination signal or the end of the desktop session cannot wait for an answer: it ends by
+// the closing steps at once.
+void WindowTest::terminationWhileArmedEndsWithoutAsking() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFields(harness, {"2023", "09", "27", "10", "00", "00"});
+    DialogInput::Click(harness, "startButton");
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
+
+    harness.program->end();
+
+    QCOMPARE(harness.platform.questions, QStringList());
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size(), 1);
 }
 
 void WindowTest::enterPressesNothing() {

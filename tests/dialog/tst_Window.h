@@ -11,6 +11,9 @@ private Q_SLOTS:
     void resizingMovesNoControl();
     void windowCanBeMinimizedButNotMaximized();
     void escapeEndsWithoutClosingSteps();
+    void endingWhileArmedAsksFirst_data();
+    void endingWhileArmedAsksFirst();
+    void terminationWhileArmedEndsWithoutAsking();
     void enterPressesNothing();
     void fieldsAreNamedByTheirCaptions();
     void coloredLabelPaintsItsStoredTextNotItsWindowText();

@@ -23,33 +23,36 @@ void TestExportHousekeeping::judgesNamesByTheirDate_data() {
     QTest::addColumn<bool>("outdated");
 
     const QDate march1(2024, 3, 1);
-    QTest::newRow("56 days kept") << "2024-01-05_x.txt" << march1 << false;
-    QTest::newRow("57 days deleted") << "2024-01-04_x.txt" << march1 << true;
+    QTest::newRow("56 days kept") << "2024-01-05_12.00.00 ExecutedActions.txt" << march1 << false;
+    QTest::newRow("57 days deleted") << "2024-01-04_12.00.00 ExecutedActions.txt" << march1 << true;
     QTest::newRow("56 days before a leap day kept")
-        << "2024-01-03_x.txt" << QDate(2024, 2, 28) << false;
+        << "2024-01-03_12.00.00 ExecutedActions.txt" << QDate(2024, 2, 28) << false;
     QTest::newRow("57 days before a leap day deleted")
-        << "2024-01-02_x.txt" << QDate(2024, 2, 28) << true;
-    QTest::newRow("across the year deleted") << "2022-12-31_x.txt" << QDate(2023, 3, 5) << true;
-    QTest::newRow("across February kept") << "2023-01-08_x.txt" << QDate(2023, 3, 5) << false;
+        << "2024-01-02_12.00.00 ExecutedActions.txt" << QDate(2024, 2, 28) << true;
+    QTest::newRow("across the year deleted")
+        << "2022-12-31_12.00.00 ExecutedActions.txt" << QDate(2023, 3, 5) << true;
+    QTest::newRow("across February kept")
+        << "2023-01-08_12.00.00 ExecutedActions.txt" << QDate(2023, 3, 5) << false;
     QTest::newRow("export name") << "2024-01-04_15.30.01 ExecutedActions.txt" << march1 << true;
-    QTest::newRow("future date") << "2030-01-01_x.txt" << march1 << false;
-    QTest::newRow("today") << "2024-03-01_x.txt" << march1 << false;
+    QTest::newRow("future date") << "2030-01-01_12.00.00 ExecutedActions.txt" << march1 << false;
+    QTest::newRow("today") << "2024-03-01_12.00.00 ExecutedActions.txt" << march1 << false;
     // The 31st of February 2024 is the 2nd of March; 57 days later is the 28th of April.
     QTest::newRow("day carried into the next month, 57 days")
-        << "2024-02-31_x.txt" << QDate(2024, 4, 28) << true;
+        << "2024-02-31_12.00.00 ExecutedActions.txt" << QDate(2024, 4, 28) << true;
     QTest::newRow("day carried into the next month, 56 days")
-        << "2024-02-31_x.txt" << QDate(2024, 4, 27) << false;
-    QTest::newRow("month 13") << "2023-13-01_x.txt" << march1 << false;
-    QTest::newRow("month 0") << "2023-00-01_x.txt" << march1 << false;
-    QTest::newRow("day 0") << "2023-02-00_x.txt" << march1 << false;
-    QTest::newRow("day 32") << "2023-01-32_x.txt" << march1 << false;
+        << "2024-02-31_12.00.00 ExecutedActions.txt" << QDate(2024, 4, 27) << false;
+    QTest::newRow("month 13") << "2023-13-01_12.00.00 ExecutedActions.txt" << march1 << false;
+    QTest::newRow("month 0") << "2023-00-01_12.00.00 ExecutedActions.txt" << march1 << false;
+    QTest::newRow("day 0") << "2023-02-00_12.00.00 ExecutedActions.txt" << march1 << false;
+    QTest::newRow("day 32") << "2023-01-32_12.00.00 ExecutedActions.txt" << march1 << false;
     QTest::newRow("date part of 9 characters") << "2023-2-15_x.txt" << march1 << false;
     QTest::newRow("date part of 11 characters") << "2023-02-155_x.txt" << march1 << false;
     QTest::newRow("no underscore") << "2020-01-01 notes.txt" << march1 << false;
     QTest::newRow("first dash misplaced") << "20230-1-01_x.txt" << march1 << false;
     QTest::newRow("second dash misplaced") << "2023-011-1_x.txt" << march1 << false;
     QTest::newRow("no dash") << "2023/01/01_x.txt" << march1 << false;
-    QTest::newRow("year 0 lies before every date") << "0000-01-01_x.txt" << march1 << true;
+    QTest::newRow("year 0 lies before every date")
+        << "0000-01-01_12.00.00 ExecutedActions.txt" << march1 << true;
     // Only a date made of digits is judged; users' own files of a similar shape stay.
     QTest::newRow("year without digits") << "abcd-01-01_x.txt" << march1 << false;
     QTest::newRow("a user's list") << "todo-12-31_list.txt" << march1 << false;
@@ -59,6 +62,13 @@ void TestExportHousekeeping::judgesNamesByTheirDate_data() {
     QTest::newRow("digits of another script")
         << u"\u0662\u0660\u0662\u0660-01-01_x.txt"_s << march1 << false;
     QTest::newRow("date alone") << "2020-01-01" << march1 << false;
+    QTest::newRow("a numbered export")
+        << "2024-01-04_15.30.01 ExecutedActions (2).txt" << march1 << true;
+    // Dated files of the user's own, however old, are no exports.
+    QTest::newRow("a user's dated draft") << "2019-05-05_thesis-draft.txt" << march1 << false;
+    QTest::newRow("a user's dated invoice") << "2024-01-04_invoice.txt" << march1 << false;
+    QTest::newRow("an export's name with more behind it")
+        << "2024-01-04_15.30.01 ExecutedActions copy.txt" << march1 << false;
 }
 
 void TestExportHousekeeping::judgesNamesByTheirDate() {
@@ -76,8 +86,10 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
 #else
     const QString upperCaseName = u"2020-01-01_notes.TXT"_s;
 #endif
-    for (const QString &name : {u"2020-01-01_notes.txt"_s, upperCaseName, u"2024-02-20_x.txt"_s,
-                                u"notes.txt"_s, u"todo-12-31_list.txt"_s, u"abcd-01-01_x.txt"_s}) {
+    const QString outdated = u"2020-01-01_12.00.00 ExecutedActions.txt"_s;
+    for (const QString &name : {outdated, u"2020-01-01_notes.txt"_s, upperCaseName,
+                                u"2024-02-20_12.00.00 ExecutedActions.txt"_s, u"notes.txt"_s,
+                                u"todo-12-31_list.txt"_s, u"abcd-01-01_x.txt"_s}) {
         QVERIFY(WriteBytes(m_exportFolder + name, "x"));
     }
     QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
@@ -85,14 +97,19 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
 
     QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
 
-    QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs),
-             (QStringList{upperCaseName, "2020-01-02_folder.txt", "2024-02-20_x.txt",
-                          "abcd-01-01_x.txt", "notes.txt", "todo-12-31_list.txt"}));
+    QStringList kept{upperCaseName,           "2020-01-01_notes.txt",
+                     "2020-01-02_folder.txt", "2024-02-20_12.00.00 ExecutedActions.txt",
+                     "abcd-01-01_x.txt",      "notes.txt",
+                     "todo-12-31_list.txt"};
+    kept.sort();
+    QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs), kept);
     QVERIFY(files.infoLines.isEmpty());
 }
 
 void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
-    const QStringList outdated{"2020-01-01_a.txt", "2020-01-02_b.txt", "2020-01-03_c.txt"};
+    const QStringList outdated{"2020-01-01_12.00.00 ExecutedActions.txt",
+                               "2020-01-02_12.00.00 ExecutedActions.txt",
+                               "2020-01-03_12.00.00 ExecutedActions.txt"};
     for (const QString &name : outdated) {
         QVERIFY(WriteBytes(m_exportFolder + name, "x"));
     }

@@ -34,6 +34,9 @@ public:
     bool commandsEndedUnseen = false;
     QList<QString> openedPaths;
     QList<MessageBox> messageBoxes;
+    // The questions asked, and the answer to each.
+    QList<QString> questions;
+    bool answerYes = false;
 
     LocalTime localTime() override { return LocalTimeAt(Moment(now, zone), zone); }
     QTimeZone timeZone() override { return zone; }
@@ -128,5 +131,9 @@ public:
         if (duringMessageBox) {
             duringMessageBox();
         }
+    }
+    bool askYesNo(const QString &text) override {
+        questions.append(text);
+        return answerYes;
     }
 };

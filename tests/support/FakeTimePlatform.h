@@ -16,4 +16,5 @@ public:
     void showMessageBox(const QString &text, BoxIcon icon) override {
         fake.showMessageBox(text, icon);
     }
+    bool askYesNo(const QString &text) override { return fake.askYesNo(text); }
 };

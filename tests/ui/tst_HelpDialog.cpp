@@ -1,6 +1,10 @@
 #include "tst_HelpDialog.h"
 
+#include "files/Paths.h"
 #include "support/DialogInput.h"
+
+#include <QCoreApplication>
+#include <QDir>
 
 using namespace DialogInput;
 
@@ -17,6 +21,16 @@ void TestHelpDialog::opensTheManualOfTheLanguage_data() {
         << QByteArray("Language = English\n") << 1 << "_Help/Hilfe.pdf";
 }
 
+namespace {
+
+void WriteManuals(const DialogHarness &harness) {
+    QDir(harness.folder.path()).mkdir(QStringLiteral("_Help"));
+    harness.writeFile(QStringLiteral("_Help/Help.pdf"), "%PDF-1.4\n");
+    harness.writeFile(QStringLiteral("_Help/Hilfe.pdf"), "%PDF-1.4\n");
+}
+
+} // namespace
+
 void TestHelpDialog::opensTheManualOfTheLanguage() {
     QFETCH(QByteArray, settings);
     QFETCH(int, languagePresses);
@@ -25,6 +39,7 @@ void TestHelpDialog::opensTheManualOfTheLanguage() {
     DialogHarness harness;
     QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
     harness.writeFile(QStringLiteral("_Settings/Settings.txt"), settings);
+    WriteManuals(harness);
     harness.start();
     for (int press = 0; press < languagePresses; ++press) {
         Click(harness, "languageButton");
@@ -38,6 +53,7 @@ void TestHelpDialog::opensTheManualOfTheLanguage() {
 void TestHelpDialog::failureNamesThePathTried() {
     DialogHarness harness;
     harness.platform.openSucceeds = false;
+    WriteManuals(harness);
     harness.start();
     Click(harness, "helpButton");
     const QStringList texts = harness.infoTexts();
@@ -46,4 +62,20 @@ void TestHelpDialog::failureNamesThePathTried() {
                            "navigate with your file browser to the " +
                                harness.path(QStringLiteral("_Help/Help.pdf")) +
                                " file and open it with your default PDF application.");
+}
+
+// No manual in the working folder nor where the program is installed: the line says so and
+// names both places, and no opener is started for a file that is not there.
+void TestHelpDialog::missingManualSaysWhereItLooked() {
+    DialogHarness harness;
+    harness.start();
+    Click(harness, "helpButton");
+
+    QCOMPARE(harness.platform.openedPaths, QStringList());
+    const QString ownCopy =
+        QDir::toNativeSeparators(harness.path(QStringLiteral("_Help/Help.pdf")));
+    const QString installedCopy = QDir::toNativeSeparators(
+        InstalledHelpCopy(ownCopy, InstalledHelpFolder(QCoreApplication::applicationDirPath())));
+    QCOMPARE(harness.lastInfoText(), "The manual is missing: Vantorel looked for " + ownCopy +
+                                         " and for " + installedCopy + ".");
 }

@@ -8,4 +8,5 @@ private Q_SLOTS:
     void opensTheManualOfTheLanguage_data();
     void opensTheManualOfTheLanguage();
     void failureNamesThePathTried();
+    void missingManualSaysWhereItLooked();
 };
