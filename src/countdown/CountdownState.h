@@ -25,6 +25,10 @@ struct CountdownState {
     bool warningNotified = false;
     // The list has said once in this countdown that the computer may go to sleep.
     bool keepAwakeFailureTold = false;
+    // How long the computer had slept at the last countdown step, to tell sleep from the rest.
+    qint64 sleptMs = 0;
+    // The event passed unseen, and the countdown was aimed anew to warn first.
+    bool overdue = false;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
@@ -33,3 +37,8 @@ inline constexpr int RefusalsWithMessageBox = 5;
 inline constexpr int TicksPerSecond = 4;
 // What the warning's second button moves the event on by.
 inline constexpr int PostponeSeconds = 10 * 60;
+// A step later than its loop time and this allows found the event passed unseen: the computer
+// slept, the program was stopped or the clock jumped.
+inline constexpr int OverdueGraceSeconds = 5;
+// The warning before an overdue action is never shorter, even with the warning turned off.
+inline constexpr int OverdueWarningSeconds = 60;

@@ -20,6 +20,7 @@
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
 #else
+#include <ctime>
 #include <unistd.h>
 #endif
 
@@ -230,6 +231,24 @@ bool DesktopPlatform::askYesNo(const QString &text) {
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+qint64 DesktopPlatform::sleptMilliseconds() {
+#ifdef Q_OS_WIN
+    // The tick count runs on while the computer sleeps; the unbiased interrupt time, counted in
+    // 100 ns, stands still.
+    ULONGLONG withoutSleep = 0;
+    QueryUnbiasedInterruptTime(&withoutSleep);
+    return std::max<qint64>(0, qint64(GetTickCount64()) - qint64(withoutSleep / 10000));
+#else
+    // The boot clock runs on while the computer sleeps; the monotonic clock stands still.
+    timespec boot{};
+    timespec monotonic{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    clock_gettime(CLOCK_MONOTONIC, &monotonic);
+    return (qint64(boot.tv_sec) - qint64(monotonic.tv_sec)) * 1000 +
+           (qint64(boot.tv_nsec) - qint64(monotonic.tv_nsec)) / 1000000;
+#endif
 }
 
 QStringList DesktopPlatform::uiLanguages() {

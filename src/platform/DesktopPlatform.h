@@ -42,6 +42,7 @@ public:
     void letSleep() override;
     void showMessageBox(const QString &text, BoxIcon icon) override;
     bool askYesNo(const QString &text) override;
+    qint64 sleptMilliseconds() override;
     QStringList uiLanguages() override;
 
 private:

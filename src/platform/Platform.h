@@ -65,4 +65,6 @@ public:
     virtual bool askYesNo(const QString &text) = 0;
     // The languages the desktop speaks to the user, the preferred one first ("de-DE", "en").
     virtual QStringList uiLanguages() = 0;
+    // How long the computer has slept (suspended or hibernated) since it started.
+    virtual qint64 sleptMilliseconds() = 0;
 };

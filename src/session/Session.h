@@ -173,6 +173,9 @@ private:
     QString arm(const std::optional<QString> &item);
     void aimAt(const MeasuredEvent &event);
     void warnIfDue();
+    // The event passed unseen: the action is aimed a warning's time ahead, and the warning
+    // comes at once, saying why.
+    void warnOverdue(bool slept);
     // Shows the warning's notification with its buttons; false where there is none to show.
     bool showWarningNotification(const QString &body);
     void clearWindowWarning();

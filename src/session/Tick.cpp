@@ -2,6 +2,8 @@
 
 #include "datetime/NumberText.h"
 
+#include <utility>
+
 void Session::tick() {
     if (m_blockingDepth > 0) {
         return;
@@ -47,6 +49,8 @@ void Session::runHideCountdownTick() {
 void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
     const qint64 clock = ClockSeconds();
+    const qint64 slept = m_platform.sleptMilliseconds();
+    const bool sleptSinceLastStep = slept - std::exchange(m_countdown.sleptMs, slept) >= 1000;
     m_countdown.clockSeconds = clock;
     m_countdown.remainingSeconds = std::max<qint64>(0, m_countdown.eventSeconds - clock);
     ShowRemainingValue();
@@ -55,8 +59,30 @@ void Session::runCountdownStep() {
         Q_EMIT countdownChanged();
         return;
     }
+    // Nobody saw the time come: the action never runs unannounced.
+    if (clock - m_countdown.eventSeconds > m_settings.values.loopTime + OverdueGraceSeconds) {
+        warnOverdue(sleptSinceLastStep);
+        return;
+    }
     m_countdown.running = false;
     m_countdown.stepTick = 0;
     Q_EMIT countdownChanged();
     ExecuteAction();
+}
+
+void Session::warnOverdue(bool slept) {
+    const int wait = std::max(m_settings.values.warningTime, OverdueWarningSeconds);
+    const QString line =
+        armedText(slept ? Msg::OverdueAfterSleep : Msg::Overdue, m_texts.secondsCount(wait));
+    AddInfoLine(line);
+    m_record.appendLine(nowText(), line);
+    m_countdown.eventSeconds = ClockSeconds() + wait;
+    m_countdown.armedEvent = timeAfter(wait);
+    m_countdown.overdue = true;
+    m_countdown.warned = false;
+    setFields(FieldTextsOf(m_countdown.armedEvent));
+    m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
+    warnIfDue();
+    keepAwakeUntilTheAction();
+    Q_EMIT countdownChanged();
 }

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+
 namespace {
 const QString CancelKey = QStringLiteral("cancel");
 const QString PostponeKey = QStringLiteral("postpone");
@@ -21,6 +23,8 @@ void Session::aimAt(const MeasuredEvent &event) {
     m_countdown.eventSeconds = *event.eventSeconds;
     m_countdown.clockSeconds = event.clockSeconds;
     m_countdown.armedEvent = ReadFieldValues(m_fields);
+    m_countdown.sleptMs = m_platform.sleptMilliseconds();
+    m_countdown.overdue = false;
     // A new target gets its own warning; one given for the old target no longer holds.
     m_countdown.warned = false;
     withdrawWarning();
@@ -39,7 +43,9 @@ void Session::warnIfDue() {
         Q_EMIT windowWarningChanged();
         return;
     }
-    const int warningTime = m_settings.values.warningTime;
+    const int warningTime = m_countdown.overdue
+                                ? std::max(m_settings.values.warningTime, OverdueWarningSeconds)
+                                : m_settings.values.warningTime;
     if (m_countdown.warned || warningTime <= 0) {
         return;
     }

@@ -173,6 +173,18 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"%1 is to run on %2 at %3. If Vantorel ends now, it will not run. End Vantorel anyway?",
      u"%1 soll am %2 um %3 ausgeführt werden. Wenn Vantorel jetzt endet, geschieht das nicht. "
      u"Vantorel trotzdem beenden?"},
+    // %1 stands for the action, %2 for its date, %3 for its time of day, %4 for the wait.
+    {u"The time of %1, on %2 at %3, passed while Vantorel could not act: it was stopped, or the "
+     u"clock jumped. So that nothing happens unannounced, %1 now runs in %4, unless you cancel or "
+     u"postpone it.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während Vantorel nicht handeln konnte: "
+     u"Es war angehalten, oder die Uhr ist gesprungen. Damit nichts unangekündigt geschieht, wird "
+     u"%1 jetzt in %4 ausgeführt, wenn Sie es nicht abbrechen oder verschieben."},
+    {u"The time of %1, on %2 at %3, passed while the computer slept. So that nothing happens "
+     u"unannounced, %1 now runs in %4, unless you cancel or postpone it.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während der Rechner schlief. Damit "
+     u"nichts unangekündigt geschieht, wird %1 jetzt in %4 ausgeführt, wenn Sie es nicht "
+     u"abbrechen oder verschieben."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -91,9 +91,11 @@ enum class Msg {
     Moved = 76,         // holds %1 for the action, %2 and %3 for its new date and time
     HelpMissing = 77,   // holds %1 and %2 for the places looked at
     EndWhileArmed = 78, // holds %1 for the action, %2 and %3 for its date and time
+    Overdue = 79,       // holds %1 for the action, %2 and %3 for its date and time, %4 for the wait
+    OverdueAfterSleep = 80, // as Overdue
 };
 
-inline constexpr int MessageCount = 79;
+inline constexpr int MessageCount = 81;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

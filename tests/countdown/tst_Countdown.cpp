@@ -137,17 +137,19 @@ void TestCountdown::validateDuringACountdownRetargetsIt() {
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 
-void TestCountdown::clockJumpPastTheEventRunsAtTheNextStep() {
+void TestCountdown::clockJumpPastTheEventWarnsFirst() {
     DialogHarness harness;
     StartWithEventAhead(harness, 3600);
     Click(harness, "startButton");
     harness.runSeconds(5);
     QCOMPARE(RemainingValue(harness), "03595");
-    // A resume from suspend: the clock is far past the event.
+    // A resume from suspend: the clock is far past the event. The warning comes first.
     harness.platform.advanceClock(7200);
-    harness.ticks(3);
+    harness.ticks(4);
     QVERIFY(harness.platform.commands.isEmpty());
-    harness.ticks(1);
+    QCOMPARE(Fields(harness),
+             FieldList(FieldTextsOf(harness.platform.after(OverdueWarningSeconds))));
+    harness.runSeconds(OverdueWarningSeconds);
     QCOMPARE(harness.platform.commands.size(), 1);
     QCOMPARE(RemainingValue(harness), "00000");
 }
@@ -161,8 +163,11 @@ void TestCountdown::clockJumpBackDelaysTheAction() {
     harness.runSeconds(60);
     QVERIFY(harness.platform.commands.isEmpty());
     QCOMPARE(RemainingValue(harness), "03545");
+    // Forward again, now past the event: the warning comes first.
     harness.platform.advanceClock(3600);
-    harness.ticks(4);
+    harness.runSeconds(OverdueWarningSeconds);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 

@@ -14,7 +14,7 @@ private Q_SLOTS:
     void resetDuringTheHideCountdownStopsEverything();
     void secondStartRearms();
     void validateDuringACountdownRetargetsIt();
-    void clockJumpPastTheEventRunsAtTheNextStep();
+    void clockJumpPastTheEventWarnsFirst();
     void clockJumpBackDelaysTheAction();
     void closingWhileCountingRunsNoAction();
     void ticksDuringAMessageBoxAreNotCounted();

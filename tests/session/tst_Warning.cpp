@@ -59,14 +59,69 @@ void TestWarning::clockJumpPastItsSecondStillWarns() {
     QCOMPARE(harness.platform.notifications.size(), 1);
     QVERIFY(harness.platform.notifications.first().body.startsWith("Shutdown will run in 9 "
                                                                    "seconds ("));
+}
 
-    // Past the event itself: no warning is due any more, the action runs.
-    SessionHarness late;
-    late.armInSeconds(3600);
-    late.platform.advanceClock(7200);
-    late.runSeconds(1);
-    QVERIFY(late.platform.notifications.isEmpty());
-    QCOMPARE(late.platform.commands.size(), 1);
+void TestWarning::overdueActionIsWarnedFirst_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("slept");
+    QTest::addColumn<int>("wait");
+    QTest::addColumn<QString>("line");
+
+    const QString jumped =
+        "The time of Shutdown, on 2023-09-27 at 10:10:03, passed while Vantorel could not act: "
+        "it was stopped, or the clock jumped. So that nothing happens unannounced, Shutdown now "
+        "runs in %1 seconds, unless you cancel or postpone it.";
+    const QString asleep =
+        "The time of Shutdown, on 2023-09-27 at 10:10:03, passed while the computer slept. So "
+        "that nothing happens unannounced, Shutdown now runs in %1 seconds, unless you cancel or "
+        "postpone it.";
+    QTest::newRow("the clock jumped past it") << QByteArray() << false << 60 << jumped.arg(60);
+    QTest::newRow("the computer slept through it") << QByteArray() << true << 60 << asleep.arg(60);
+    QTest::newRow("with the warning turned off, a minute all the same")
+        << QByteArray("WarningTime = 0\n") << true << 60 << asleep.arg(60);
+    QTest::newRow("with a longer warning, that one")
+        << QByteArray("WarningTime = 300\n") << false << 300 << jumped.arg(300);
+}
+
+// The lid opens at 08:00 on a shutdown armed for the night before: the action does not run
+// under the user's hands. The warning comes first, with a fresh count of the warning time, and
+// says why; the action runs only when that ends unanswered.
+void TestWarning::overdueActionIsWarnedFirst() {
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, slept);
+    QFETCH(int, wait);
+    QFETCH(QString, line);
+    SessionHarness harness(settings);
+    harness.armInSeconds(3600);
+    harness.runSeconds(1);
+    harness.platform.advanceClock(10 * 3600);
+    if (slept) {
+        harness.platform.slept += 10 * 3600 * 1000;
+    }
+    harness.runSeconds(1);
+
+    QVERIFY(harness.platform.commands.isEmpty());
+    QVERIFY(harness.infoLines.contains(line));
+    QVERIFY(harness.session->record().text().contains(line));
+    QCOMPARE(harness.platform.notifications.size(), 1);
+    QVERIFY2(harness.platform.notifications.first().body.startsWith(
+                 QStringLiteral("Shutdown will run in %1 seconds (on ").arg(wait)),
+             qPrintable(harness.platform.notifications.first().body));
+    harness.runSeconds(wait - 1);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+// A countdown step comes once every loop time, so it may find the event some seconds past:
+// that is no sign of anything missed.
+void TestWarning::stepWithinItsLoopTimeRunsAtOnce() {
+    SessionHarness harness("LoopTime = 30\n");
+    harness.armInSeconds(100);
+    harness.runSeconds(125);
+
+    QCOMPARE(harness.platform.commands.size(), 1);
+    QVERIFY(!harness.infoLines.join(u'\n').contains("So that nothing happens unannounced"));
 }
 
 void TestWarning::secondsLeftReadRight_data() {

@@ -8,6 +8,9 @@ private Q_SLOTS:
     void comesOnceAtItsSecond_data();
     void comesOnceAtItsSecond();
     void clockJumpPastItsSecondStillWarns();
+    void overdueActionIsWarnedFirst_data();
+    void overdueActionIsWarnedFirst();
+    void stepWithinItsLoopTimeRunsAtOnce();
     void secondsLeftReadRight_data();
     void secondsLeftReadRight();
     void withoutNotificationsTheWindowHoldsTheWarning();

@@ -37,6 +37,8 @@ public:
     // The questions asked, and the answer to each.
     QList<QString> questions;
     bool answerYes = false;
+    // How long the computer has slept; a test lets it sleep by raising it.
+    qint64 slept = 0;
 
     LocalTime localTime() override { return LocalTimeAt(Moment(now, zone), zone); }
     QTimeZone timeZone() override { return zone; }
@@ -132,6 +134,7 @@ public:
             duringMessageBox();
         }
     }
+    qint64 sleptMilliseconds() override { return slept; }
     bool askYesNo(const QString &text) override {
         questions.append(text);
         return answerYes;

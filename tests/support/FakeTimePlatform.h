@@ -17,4 +17,5 @@ public:
         fake.showMessageBox(text, icon);
     }
     bool askYesNo(const QString &text) override { return fake.askYesNo(text); }
+    qint64 sleptMilliseconds() override { return fake.sleptMilliseconds(); }
 };
