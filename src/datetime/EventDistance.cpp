@@ -20,13 +20,17 @@ qint64 TakeUnits(qint64 &rest, qint64 unit) {
 
 } // namespace
 
-std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone) {
+std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone,
+                                   qint64 clockSeconds) {
     const LocalTime event = ReadFieldValues(fields);
-    const QList<qint64> moments = MomentsShowing(event, zone);
-    if (moments.isEmpty()) {
-        return std::nullopt;
+    std::optional<qint64> seconds;
+    for (const qint64 moment : MomentsShowing(event, zone)) {
+        seconds = SecondsSinceOrigin(event) - LocalTimeAt(moment, zone).utcOffset;
+        if (*seconds > clockSeconds) {
+            break;
+        }
     }
-    return SecondsSinceOrigin(event) - LocalTimeAt(moments.first(), zone).utcOffset;
+    return seconds;
 }
 
 DistanceParts SplitDistance(qint64 seconds) {

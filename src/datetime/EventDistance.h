@@ -10,9 +10,11 @@ class QTimeZone;
 class TextTables;
 
 // The seconds count of the event time that the fields hold, comparable with the clock's
-// (SecondsClock): nothing when the zone skips that time, the first of the two moments when
-// it shows that time twice.
-std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone);
+// (SecondsClock): nothing when the zone skips that time. When the zone shows that time twice,
+// the next time the clock shows it after the clock's count given: the second pass once the
+// first is over, and the last one when both are.
+std::optional<qint64> EventSeconds(const FieldTexts &fields, const QTimeZone &zone,
+                                   qint64 clockSeconds);
 
 // The event of the fields measured against one clock reading.
 struct MeasuredEvent {

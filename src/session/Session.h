@@ -170,7 +170,12 @@ private:
     // Adds the line that tells why the event cannot be aimed at, if it cannot, and returns it.
     QString refuseUnreachableEvent(const MeasuredEvent &event);
 
-    QString arm(const std::optional<QString> &item);
+    // The item of the action box that the box shows, none for text of no item.
+    std::optional<QString> shownItem() const;
+    // Arms the item for the event the fields show, or for exactly the delay from now: the
+    // fields cannot tell the two passes of a repeated hour apart.
+    QString arm(const std::optional<QString> &item,
+                std::optional<qint64> delaySeconds = std::nullopt);
     void aimAt(const MeasuredEvent &event);
     void warnIfDue();
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning

@@ -17,16 +17,23 @@ void Session::setActionText(const QString &text) {
     m_actionText = text;
 }
 
-QString Session::start() {
-    return arm(m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText)
-                                                    : std::nullopt);
+std::optional<QString> Session::shownItem() const {
+    return m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText)
+                                                : std::nullopt;
 }
 
-QString Session::arm(const std::optional<QString> &item) {
+QString Session::start() {
+    return arm(shownItem());
+}
+
+QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
-    const MeasuredEvent event = EventDistance();
+    MeasuredEvent event = EventDistance();
+    if (delaySeconds && event.eventSeconds) {
+        event.eventSeconds = event.clockSeconds + *delaySeconds;
+    }
     if (QString refusal = refuseUnreachableEvent(event); !refusal.isEmpty()) {
         return refusal;
     }
@@ -106,7 +113,9 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
         }
     }
     if (request.start) {
-        if (QString refusal = start(); !refusal.isEmpty()) {
+        // --in is a duration, also across a change of the clocks.
+        const std::optional<qint64> delay = request.eventTime ? std::nullopt : request.delaySeconds;
+        if (QString refusal = arm(shownItem(), delay); !refusal.isEmpty()) {
             return {RequestOutcome::Kind::Refused, refusal};
         }
     }

@@ -10,8 +10,8 @@ qint64 Session::ClockSeconds() {
 }
 
 MeasuredEvent Session::EventDistance() {
-    const std::optional<qint64> event = EventSeconds(m_fields, m_platform.timeZone());
-    return {event, ClockSeconds()};
+    const qint64 clock = ClockSeconds();
+    return {EventSeconds(m_fields, m_platform.timeZone(), clock), clock};
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {

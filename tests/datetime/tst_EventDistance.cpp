@@ -66,9 +66,16 @@ void TestEventDistance::distanceFromTheClock_data() {
     QTest::newRow("New York, within the repeated hour, first time")
         << newYork << LocalTime{2024, 11, 3, 1, 30, 0, edt}
         << QStringList{"2024", "11", "03", "01", "45", "00"} << qint64{900};
+    // The clock shows the time again: the next time it does is meant.
     QTest::newRow("New York, the first time has passed in the second")
         << newYork << LocalTime{2024, 11, 3, 1, 30, 0, est}
-        << QStringList{"2024", "11", "03", "01", "45", "00"} << qint64{900 - 3600};
+        << QStringList{"2024", "11", "03", "01", "45", "00"} << qint64{900};
+    QTest::newRow("Berlin, after the repeated hour's first time")
+        << berlin << LocalTime{2024, 10, 27, 2, 10, 0, cet}
+        << QStringList{"2024", "10", "27", "02", "30", "00"} << qint64{1200};
+    QTest::newRow("Berlin, both times passed")
+        << berlin << LocalTime{2024, 10, 27, 2, 40, 0, cet}
+        << QStringList{"2024", "10", "27", "02", "30", "00"} << qint64{-600};
     QTest::newRow("New York, a day over both changes of the year")
         << newYork << LocalTime{2024, 3, 9, 12, 0, 0, est}
         << QStringList{"2024", "11", "04", "12", "00", "00"}
@@ -83,9 +90,11 @@ void TestEventDistance::distanceFromTheClock() {
 
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
-    const std::optional<qint64> event = EventSeconds(FieldTextsFrom(fields), timeZone);
+    const qint64 clockSeconds = SecondsClock().secondsAt(clock);
+    const std::optional<qint64> event =
+        EventSeconds(FieldTextsFrom(fields), timeZone, clockSeconds);
     QVERIFY(event);
-    QCOMPARE(*event - SecondsClock().secondsAt(clock), distance);
+    QCOMPARE(*event - clockSeconds, distance);
 }
 
 void TestEventDistance::timesTheClocksSkipHaveNoCount_data() {
@@ -115,7 +124,7 @@ void TestEventDistance::timesTheClocksSkipHaveNoCount() {
     QFETCH(QStringList, fields);
     QFETCH(bool, exists);
 
-    QCOMPARE(EventSeconds(FieldTextsFrom(fields), QTimeZone(zone)).has_value(), exists);
+    QCOMPARE(EventSeconds(FieldTextsFrom(fields), QTimeZone(zone), 0).has_value(), exists);
 }
 
 void TestEventDistance::splitsIntoFixedUnits_data() {

@@ -9,4 +9,6 @@ private Q_SLOTS:
     void requestIsDoneAsByHand();
     void actionOfARequestWhileArmedIsTold_data();
     void actionOfARequestWhileArmedIsTold();
+    void timeHoldsOnTheNightTheClocksGoBack_data();
+    void timeHoldsOnTheNightTheClocksGoBack();
 };
