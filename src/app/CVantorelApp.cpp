@@ -56,13 +56,18 @@ bool StandardErrorIsATerminal() {
 #endif
 }
 
-// Why this start ends without its window, on the standard error, and in a message box when
-// started from a menu, where nobody reads the standard error.
+// What the standard error says, in a message box too when started from a menu, where nobody
+// reads the standard error.
+void ShowWhenStartedFromAMenu(const QString &text) {
+    if (!StandardErrorIsATerminal() && QGuiApplication::platformName() != u"offscreen") {
+        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), text);
+    }
+}
+
+// Why this start ends without its window.
 void TellWhyTheStartEnds(const QString &why) {
     qCritical().noquote() << QStringLiteral("vantorel: ") + why;
-    if (!StandardErrorIsATerminal() && QGuiApplication::platformName() != u"offscreen") {
-        QMessageBox::warning(nullptr, QGuiApplication::applicationDisplayName(), why);
-    }
+    ShowWhenStartedFromAMenu(why);
 }
 
 // Small pictures are cheap to read at every start; the desktop has the large ones. Naming
@@ -128,6 +133,12 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // its files: a message box there runs an event loop in which both may arrive.
     connect(&program.dialog, &QDialog::finished, this, &QCoreApplication::quit);
     connect(&instance, &SingleInstance::laterStartArrived, &program, &Program::takeLaterStart);
+    // The session's end or a signal waits for no box.
+    connect(&program.session, &Session::closingFailed, &program, [&program](const QString &lines) {
+        if (!program.endsUnattended()) {
+            ShowWhenStartedFromAMenu(lines);
+        }
+    });
 #ifndef Q_OS_WIN
     connect(&terminationSignals, &TerminationSignals::received, &program, &Program::end);
 #elif QT_CONFIG(sessionmanager)

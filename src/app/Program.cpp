@@ -68,6 +68,7 @@ void Program::show() {
 }
 
 void Program::end() {
+    m_endsUnattended = true;
     if (!m_initialising) {
         dialog.endWithoutAsking();
         return;

@@ -38,6 +38,8 @@ public:
     // (the window comes back for it) and it is answered with the outcome. One whose start has
     // stopped waiting meanwhile is never done.
     void takeLaterStart(PendingLaterStart *laterStart);
+    // Whether the program ends by end(), with nobody there to answer a box.
+    bool endsUnattended() const { return m_endsUnattended; }
 
     Session session;
     CVantorelDlg dialog;
@@ -49,6 +51,7 @@ private:
     bool m_initialising = false;
     bool m_endWanted = false;
     bool m_shown = false;
+    bool m_endsUnattended = false;
     struct OwnRequest {
         StartRequest request;
         qint64 issuedAt = 0;

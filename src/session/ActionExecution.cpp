@@ -3,6 +3,7 @@
 #include "files/ErrorTexts.h"
 #include "files/TextFile.h"
 
+#include <QDebug>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void Session::commandEnded(const QString &command, const CommandOutcome &outcome
     m_record.appendLine(nowText(), line);
 }
 
-void Session::writeExportFile() {
+QString Session::writeExportFile() {
     const QString time = nowText();
     QString path = m_paths.exportFolder + ExportFileName(time);
     int error = 0;
@@ -72,10 +73,12 @@ void Session::writeExportFile() {
     }
     // A failure keeps the record in memory; the next export file holds all of it.
     if (error != 0) {
-        AddInfoLine(FileErrorLine(m_texts, Msg::FileNotWritten, path, error));
-    } else {
-        m_ownExports.insert(time, path);
+        const QString failure = FileErrorLine(m_texts, Msg::FileNotWritten, path, error);
+        AddInfoLine(failure);
+        return failure;
     }
+    m_ownExports.insert(time, path);
+    return {};
 }
 
 bool Session::mayEnd() {
@@ -91,14 +94,14 @@ bool Session::mayEnd() {
 
 void Session::closingSteps(QPoint framePosition) {
     const QString time = nowText();
+    QStringList failures;
     if (const int error =
             WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition);
         error != 0) {
-        const QString failure =
-            FileErrorLine(m_texts, Msg::FileNotWritten, m_paths.settingsFile, error);
-        AddInfoLine(failure);
+        failures.append(FileErrorLine(m_texts, Msg::FileNotWritten, m_paths.settingsFile, error));
+        AddInfoLine(failures.constLast());
         // The window is about to vanish; the export file written next keeps the news.
-        m_record.appendLine(time, failure);
+        m_record.appendLine(time, failures.constLast());
     }
     m_platform.settleEndedCommands();
     for (const RunningCommand &running : m_runningCommands) {
@@ -112,7 +115,16 @@ void Session::closingSteps(QPoint framePosition) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
     }
     m_record.appendLine(time, m_texts.message(Msg::ManualTermination));
-    writeExportFile();
+    if (const QString failure = writeExportFile(); !failure.isEmpty()) {
+        failures.append(failure);
+    }
+    // The list that says so vanishes with the window: the user learns it all the same.
+    for (const QString &failure : std::as_const(failures)) {
+        qWarning().noquote() << QStringLiteral("vantorel: ") + failure;
+    }
+    if (!failures.isEmpty()) {
+        Q_EMIT closingFailed(failures.join(u'\n'));
+    }
     // A countdown still running ends here with the program; its action never runs.
     m_timer->stop();
     m_countdown.running = false;

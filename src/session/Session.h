@@ -148,6 +148,9 @@ Q_SIGNALS:
     void windowWarningChanged();
     // The user clicked the warning's notification: the window is wanted.
     void windowWanted();
+    // Closing could not write the settings or the record; the lines say which and why. The
+    // list that shows them is about to vanish.
+    void closingFailed(const QString &lines);
 
 private:
     FileContext fileContext();
@@ -193,7 +196,8 @@ private:
     void runCountdownStep();
     void ExecuteAction();
     void commandEnded(const QString &command, const CommandOutcome &outcome);
-    void writeExportFile();
+    // Returns the line that says the file could not be written, empty when it was.
+    QString writeExportFile();
 
     Platform &m_platform;
     const Paths m_paths;

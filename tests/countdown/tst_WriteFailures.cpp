@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include <QDir>
+#include <QSignalSpy>
 
 using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
@@ -54,11 +55,17 @@ void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
     const QString settingsFile = harness.path(u"_Settings/Settings.txt"_s);
     QVERIFY(QFile::remove(settingsFile));
     QVERIFY(QDir().mkdir(settingsFile));
-    harness.dialog->close();
-
     const QString failure =
         u"Attention, the following file could not be written: "_s + settingsFile + u". "_s +
         TextTables::message(Msg::ErrorCodeWas, Language::English) + u"21 (Is a directory)."_s;
+    // The list vanishes with the window: the standard error and a box bring the news.
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(u"vantorel: "_s + failure));
+    QSignalSpy told(harness.session, &Session::closingFailed);
+
+    harness.dialog->close();
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.first().first().toString(), failure);
     QVERIFY(harness.infoTexts().contains(failure));
     QVERIFY(WrittenText(
                 ReadWholeFile(harness.path(u"_Exports/2023-09-27_09.10.03 ExecutedActions.txt"_s)))
