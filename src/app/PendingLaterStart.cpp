@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 PendingLaterStart::PendingLaterStart(LaterStartRequest::Request request, QObject *parent)
     : QObject(parent), m_request(std::move(request)) {}
 
@@ -11,6 +13,11 @@ bool PendingLaterStart::begin() {
     }
     Q_EMIT begun();
     return true;
+}
+
+int PendingLaterStart::timeLeftToBeginMs(int atMost) const {
+    return int(std::clamp<qint64>(
+        m_request.answerDeadline - DoingMarginMs - QDateTime::currentMSecsSinceEpoch(), 0, atMost));
 }
 
 void PendingLaterStart::answer(const LaterStartRequest::Answer &answer) {

@@ -17,6 +17,8 @@ public:
     // Whether doing the request now still leaves its later start the time to take the answer.
     // If so, the request is the caller's until answered: its later start is no longer let go.
     bool begin();
+    // How long it may wait to be begun, at most the time given.
+    int timeLeftToBeginMs(int atMost) const;
     void answer(const LaterStartRequest::Answer &answer);
 
     // Doing a request may take this long at most: the 200 ms pause of Start, and the desktop's

@@ -103,6 +103,22 @@ std::optional<QString> SingleInstance::runningProgramChannel() const {
     return channel;
 }
 
+void SingleInstance::handOver(
+    const QByteArray &frame, QObject *connection, QTimer *deadline,
+    const std::function<void(const LaterStartRequest::Answer &)> &answer) {
+    const std::optional<LaterStartRequest::Request> request =
+        LaterStartRequest::DecodeRequest(frame);
+    if (!request) {
+        answer(LaterStartRequest::Unreadable());
+        return;
+    }
+    auto *laterStart = new PendingLaterStart(*request, connection);
+    connect(laterStart, &PendingLaterStart::begun, deadline, &QTimer::stop);
+    connect(laterStart, &PendingLaterStart::answered, connection, answer);
+    deadline->start(laterStart->timeLeftToBeginMs(AnswerWaitMs));
+    Q_EMIT laterStartArrived(laterStart);
+}
+
 void SingleInstance::keepPlace() {
     // Retaken only while no other program took the place meanwhile; nothing can be done then.
     if (!m_heldLock->isInPlace() && m_heldLock->tryLock() == FolderLock::Outcome::Taken) {

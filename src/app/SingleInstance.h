@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
@@ -66,6 +68,11 @@ private:
     static QString ChannelName(const QString &folderKey, const QString &runtimeFolder);
     // Opens the channel; the lock is held.
     void listen();
+    // A connection read a whole frame: the request it holds goes to the program, whose answer
+    // goes back through `answer`; the deadline lets the connection, and the request with it,
+    // go once its start no longer waits. Bytes that are no request are answered so at once.
+    void handOver(const QByteArray &frame, QObject *connection, QTimer *deadline,
+                  const std::function<void(const LaterStartRequest::Answer &)> &answer);
     // Becomes the program of the lock, which it has taken: listens, notes where, and keeps both.
     void holdPlace(FolderLock &lock);
     // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.

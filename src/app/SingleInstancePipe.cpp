@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 
 #include "app/ExitStatus.h"
-#include "app/PendingLaterStart.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -160,23 +159,12 @@ private:
             return;
         }
         m_deadline->stop();
-        const std::optional<LaterStartRequest::Request> request =
-            m_reader.state() == LaterStartRequest::FrameReader::State::Complete
-                ? LaterStartRequest::DecodeRequest(m_reader.body())
-                : std::nullopt;
-        if (!request) {
+        if (m_reader.state() != LaterStartRequest::FrameReader::State::Complete) {
             answer(LaterStartRequest::Unreadable());
             return;
         }
-        auto *laterStart = new PendingLaterStart(*request, this);
-        connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
-        connect(laterStart, &PendingLaterStart::answered, this, &PipeConnection::answer);
-        // Once its start can no longer take an answer, the request goes with this connection.
-        m_deadline->start(
-            int(std::clamp<qint64>(request->answerDeadline - PendingLaterStart::DoingMarginMs -
-                                       QDateTime::currentMSecsSinceEpoch(),
-                                   0, SingleInstance::AnswerWaitMs)));
-        Q_EMIT m_instance.laterStartArrived(laterStart);
+        m_instance.handOver(m_reader.body(), this, m_deadline,
+                            [this](const LaterStartRequest::Answer &given) { answer(given); });
     }
 
     // The later start ends once the request is done, not merely delivered; its closing says it

@@ -1,7 +1,6 @@
 #include "app/SingleInstance.h"
 
 #include "app/ExitStatus.h"
-#include "app/PendingLaterStart.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -153,23 +152,12 @@ private:
         }
         m_notifier->setEnabled(false);
         m_deadline->stop();
-        const std::optional<LaterStartRequest::Request> request =
-            m_reader.state() == LaterStartRequest::FrameReader::State::Complete
-                ? LaterStartRequest::DecodeRequest(m_reader.body())
-                : std::nullopt;
-        if (!request) {
+        if (m_reader.state() != LaterStartRequest::FrameReader::State::Complete) {
             answer(LaterStartRequest::Unreadable());
             return;
         }
-        auto *laterStart = new PendingLaterStart(*request, this);
-        connect(laterStart, &PendingLaterStart::begun, m_deadline, &QTimer::stop);
-        connect(laterStart, &PendingLaterStart::answered, this, &SocketConnection::answer);
-        // Once its start can no longer take an answer, the request goes with this connection.
-        m_deadline->start(
-            int(std::clamp<qint64>(request->answerDeadline - PendingLaterStart::DoingMarginMs -
-                                       QDateTime::currentMSecsSinceEpoch(),
-                                   0, SingleInstance::AnswerWaitMs)));
-        Q_EMIT m_instance.laterStartArrived(laterStart);
+        m_instance.handOver(m_reader.body(), this, m_deadline,
+                            [this](const LaterStartRequest::Answer &given) { answer(given); });
     }
 
     // A few bytes into a buffer nobody has written to: it never waits.

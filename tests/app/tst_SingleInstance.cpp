@@ -10,6 +10,7 @@
 #include "support/DialogHarness.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <QWindow>
@@ -381,6 +382,28 @@ void TestSingleInstance::laterStartsOfAnyEnvironmentReachTheFirst() {
 
     const QString laterRuntime = laterHasRuntimeFolder ? otherRuntime.path() : QString();
     QCOMPARE(HandToFirst(folder.path(), laterRuntime, {QStringLiteral("--in=1h")}),
+             ExitStatus::Done);
+    QCOMPARE(requests->size(), 1);
+}
+
+// Where the folder cannot take the lock file, the program says so and keeps its lock where it
+// did before: one program per folder still holds for starts with the same runtime folder.
+void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() {
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    // A plain file where the settings folder should be.
+    QFile settings(folder.filePath(QStringLiteral("_Settings")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.close();
+    SingleInstance first(folder.path(), runtime.path());
+    const QRegularExpression saysSo(
+        QStringLiteral("^vantorel: .*\\.vantorel\\.lock cannot be made"));
+    QTest::ignoreMessage(QtWarningMsg, saysSo);
+    QVERIFY(first.claim());
+    const auto requests = AnswerAsDone(first);
+    QTest::ignoreMessage(QtWarningMsg, saysSo);
+
+    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--in=1h")}),
              ExitStatus::Done);
     QCOMPARE(requests->size(), 1);
 }

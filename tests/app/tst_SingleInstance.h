@@ -20,6 +20,7 @@ private Q_SLOTS:
     void laterStartsOfAnyEnvironmentReachTheFirst_data();
     void laterStartsOfAnyEnvironmentReachTheFirst();
     void oneProgramWhereverItIsStartedFrom();
+    void folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder();
     void removedLockOrSocketIsMadeAgain_data();
     void removedLockOrSocketIsMadeAgain();
     void laterStartHandsOverItsArguments();
