@@ -11,6 +11,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -33,11 +34,16 @@ int RunControlCommand(const CommandLineOptions &options, const QStringList &argu
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         return NoAnswer(QStringLiteral("no Vantorel runs in %1.").arg(shownFolder));
     }
-    SingleInstance instance(folder, ExistingPrivateRuntimeFolder());
-    if (!instance.findsRunningProgram()) {
+    // The runtime folder holds the lock only of a program whose folder cannot take one; looking
+    // for it first would make Qt complain on the error output where the environment names none.
+    auto instance = std::make_unique<SingleInstance>(folder, QString());
+    if (!instance->findsRunningProgram()) {
+        instance = std::make_unique<SingleInstance>(folder, ExistingPrivateRuntimeFolder());
+    }
+    if (!instance->findsRunningProgram()) {
         return NoAnswer(QStringLiteral("no Vantorel runs in %1.").arg(shownFolder));
     }
-    const LaterStartRequest::Answer answer = instance.handToFirst(arguments, issuedAt);
+    const LaterStartRequest::Answer answer = instance->handToFirst(arguments, issuedAt);
     switch (answer.exitStatus) {
     case ExitStatus::Done:
     case ExitStatus::NothingArmed:

@@ -4,7 +4,6 @@
 #include "app/CommandLine.h"
 #include "support/TestFiles.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,20 +20,6 @@ namespace {
 
 QStringList Arguments(const QStringList &options) {
     return QStringList{u"vantorel"_s} + options;
-}
-
-// Every file and folder below the folder, with the bytes of each file.
-QStringList FolderContent(const QString &folder) {
-    QStringList content;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
-    }
-    content.sort();
-    return content;
 }
 
 CommandLineOptions WithEventTime(const LocalTime &time) {

@@ -4,27 +4,11 @@
 #include "app/ExitStatus.h"
 #include "texts/TextTables.h"
 
-#include <QDirIterator>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 const QStringList ArmOneInTwoMinutes{u"--in"_s, u"2m"_s, u"--action"_s, u"One"_s, u"--start"_s};
-
-// Every file and folder below the folder, with the bytes of each file.
-QStringList FolderContent(const QString &folder) {
-    QStringList content;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
-    }
-    content.sort();
-    return content;
-}
 
 // What a user has over ssh or in a text console: no display to show a window on.
 void WithoutDisplay(ProgramRun &run) {

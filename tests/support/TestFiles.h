@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QStringList>
 
@@ -15,4 +16,19 @@ inline QByteArray ReadWholeFile(const QString &path) {
 inline QStringList FolderEntries(const QString &folder,
                                  QDir::Filters filters = QDir::Files | QDir::Hidden) {
     return QDir(folder).entryList(filters | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Every file and folder below the folder, with the bytes of each file: what a test compares to
+// show that nothing was created or changed.
+inline QStringList FolderContent(const QString &folder) {
+    QStringList content;
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        content.append(path + u' ' + QString::fromLatin1(ReadWholeFile(path).toHex()));
+    }
+    content.sort();
+    return content;
 }
