@@ -12,8 +12,8 @@ target_sources(vantorel_core PRIVATE
     app/WorkingFolder.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
-    app/ControlCommand.h
-    app/ControlCommand.cpp
+    app/WindowlessStart.h
+    app/WindowlessStart.cpp
     app/Program.h
     app/Program.cpp
     app/RuntimeFolder.h

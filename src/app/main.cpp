@@ -1,7 +1,7 @@
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
-#include "app/ControlCommand.h"
 #include "app/ExitStatus.h"
+#include "app/WindowlessStart.h"
 
 #include <QCoreApplication>
 
@@ -40,11 +40,12 @@ int main(int argc, char **argv) {
     case ParsedCommandLine::Outcome::Run:
         break;
     }
-    if (commandLine.options.control) {
-        // Asked from a terminal, a script or over ssh: no display, no window.
+    // Asked from a terminal, a script or over ssh: the program that runs in the folder answers,
+    // and no display is needed.
+    if (commandLine.options.control || !DisplayReachable()) {
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("vantorel"));
-        return RunControlCommand(commandLine.options, QCoreApplication::arguments().mid(1));
+        return RunWithoutWindow(commandLine.options, QCoreApplication::arguments().mid(1));
     }
     CVantorelApp app(argc, argv);
     return app.InitInstance(commandLine.options);

@@ -185,3 +185,37 @@ void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing() {
     QCOMPARE(FolderContent(run.workingFolder.path()), before);
     QCOMPARE(FolderContent(run.runtimeFolder.path()), runtimeBefore);
 }
+
+void TestLaterStartAnswers::startWithoutDisplayHandsOver_data() {
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("a program runs: it takes the options") << true << ExitStatus::Done;
+    QTest::newRow("none runs: nothing is started or created") << false << ExitStatus::NoAnswer;
+}
+
+// Over ssh or in a text console a start has no display for a window: the program that runs in
+// the folder still takes its options, and without one the start says why it cannot run.
+void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
+    QFETCH(bool, running);
+    QFETCH(int, exitCode);
+    ProgramRun run;
+    QProcess *first = running ? run.start() : nullptr;
+    if (first) {
+        QVERIFY(run.waitUntilListening());
+    }
+    const QStringList before = FolderContent(run.workingFolder.path());
+    WithoutDisplay(run);
+
+    const ProgramRun::Ending later = run.ask(ArmOneInTwoMinutes);
+
+    QCOMPARE(later.exitCode, exitCode);
+    if (!first) {
+        QVERIFY2(later.errors.contains(u"there is no display to show the window on"_s),
+                 qPrintable(later.errors));
+        QCOMPARE(FolderContent(run.workingFolder.path()), before);
+        return;
+    }
+    QCOMPARE(later.errors, QString());
+    QVERIFY(ExportAfterClosing(run, *first).contains(u": Selected Action: One\n"_s));
+}

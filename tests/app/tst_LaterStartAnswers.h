@@ -14,4 +14,6 @@ private Q_SLOTS:
     void controlCommandsActOnTheArmedAction();
     void controlCommandsWithoutAProgramCreateNothing_data();
     void controlCommandsWithoutAProgramCreateNothing();
+    void startWithoutDisplayHandsOver_data();
+    void startWithoutDisplayHandsOver();
 };

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QStringList>
+
+struct CommandLineOptions;
+
+// Whether a window can be shown: Qt's platform is one without a display, or the display that
+// the platform needs is named. Over ssh or in a text console there is none.
+bool DisplayReachable();
+
+// A start that asks the program that runs in the folder the options choose and shows no window:
+// --status, --cancel and --postpone always, any other start where there is no display. Prints
+// the answer and returns the exit status. Needs no display and creates nothing, not even the
+// folder.
+int RunWithoutWindow(const CommandLineOptions &options, const QStringList &arguments);
