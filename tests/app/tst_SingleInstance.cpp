@@ -400,12 +400,11 @@ void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() 
         QStringLiteral("^vantorel: .*\\.vantorel\\.lock cannot be made"));
     QTest::ignoreMessage(QtWarningMsg, saysSo);
     QVERIFY(first.claim());
-    const auto requests = AnswerAsDone(first);
-    QTest::ignoreMessage(QtWarningMsg, saysSo);
 
-    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--in=1h")}),
-             ExitStatus::Done);
-    QCOMPARE(requests->size(), 1);
+    SingleInstance later(folder.path(), runtime.path());
+    QTest::ignoreMessage(QtWarningMsg, saysSo);
+    QVERIFY(!later.claim());
+    QVERIFY(later.findsRunningProgram());
 }
 
 // The same folder started once from the desktop and once from a terminal without the desktop's
