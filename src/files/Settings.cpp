@@ -13,6 +13,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -37,10 +38,46 @@ bool ValueOfKey(QStringView line, QLatin1StringView key, QStringView &value) {
     return true;
 }
 
-void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts) {
+// A language names itself in a few printable letters; anything else is no language a user wrote
+// and must not be written back as read.
+bool IsReadableLanguage(QStringView value) {
+    constexpr qsizetype LongestName = 32;
+    return value.size() <= LongestName && std::all_of(value.begin(), value.end(), [](QChar c) {
+               return c.isPrint() && c != QChar::ReplacementCharacter;
+           });
+}
+
+// A number of the file taken within its range; what had to be changed is said once the language
+// is known.
+int WithinRange(QLatin1StringView key, QStringView value, int lowest, int highest,
+                QList<std::function<QString(const TextTables &)>> &reports) {
+    const int read = IntegerValue(value);
+    const int taken = std::clamp(read, lowest, highest);
+    if (taken != read) {
+        reports.append([key = key.chopped(3).toString(), value = value.toString(), lowest, highest,
+                        taken](const TextTables &texts) {
+            return texts.message(Msg::SettingOutOfRange)
+                .arg(key, value, QString::number(lowest), QString::number(highest),
+                     QString::number(taken));
+        });
+    }
+    return taken;
+}
+
+void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts,
+                       const QString &defaultLanguage,
+                       QList<std::function<QString(const TextTables &)>> &reports) {
     QStringView value;
     if (ValueOfKey(line, LanguageKey, value)) {
-        values.language = value.toString();
+        if (IsReadableLanguage(value)) {
+            values.language = value.toString();
+        } else {
+            values.language = defaultLanguage;
+            reports.append([defaultLanguage](const TextTables &tables) {
+                return tables.message(Msg::SettingUnreadable)
+                    .arg(LanguageKey.chopped(3).toString(), defaultLanguage);
+            });
+        }
         texts.selectMessages(LanguageOf(values.language));
     } else if (ValueOfKey(line, StartPositionKey, value)) {
         const qsizetype comma = value.indexOf(u',');
@@ -54,9 +91,9 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
             values.hideWhenActive = true;
         }
     } else if (ValueOfKey(line, LoopTimeKey, value)) {
-        values.loopTime = std::clamp(IntegerValue(value), MinLoopTime, MaxLoopTime);
+        values.loopTime = WithinRange(LoopTimeKey, value, MinLoopTime, MaxLoopTime, reports);
     } else if (ValueOfKey(line, WarningTimeKey, value)) {
-        values.warningTime = std::clamp(IntegerValue(value), 0, MaxWarningTime);
+        values.warningTime = WithinRange(WarningTimeKey, value, 0, MaxWarningTime, reports);
     } else if (ValueOfKey(line, KeepAwakeKey, value)) {
         if (value == u"True" || value == u"False") {
             values.keepAwake = value == u"True";
@@ -101,8 +138,17 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
             return;
         }
     }
+    const QString defaultLanguage = FirstStartLanguage(context.platform.uiLanguages());
+    QList<std::function<QString(const TextTables &)>> reports;
     for (const QString &line : std::as_const(lines)) {
-        ApplySettingsLine(line, settings.values, context.texts);
+        ApplySettingsLine(line, settings.values, context.texts, defaultLanguage, reports);
+    }
+    // In the language the file chose, once all of it is read; a file that chose none has no
+    // texts to say it in.
+    if (!context.texts.message(Msg::SettingsRead).isEmpty()) {
+        for (const auto &report : std::as_const(reports)) {
+            context.addInfoLine(report(context.texts));
+        }
     }
     if (!settings.deferredMessage.isEmpty()) {
         context.addInfoLine(settings.deferredMessage);

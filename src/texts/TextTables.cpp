@@ -185,6 +185,14 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während der Rechner schlief. Damit "
      u"nichts unangekündigt geschieht, wird %1 jetzt in %4 ausgeführt, wenn Sie es nicht "
      u"abbrechen oder verschieben."},
+    // %1 stands for the setting's name, %2 for the value used instead.
+    {u"The setting %1 in the settings file cannot be read; %2 is used instead.",
+     u"Die Einstellung %1 in der Settings-Datei ist nicht lesbar; stattdessen gilt %2."},
+    // %1 and %2 stand for the setting and its value, %3 and %4 for the ends of its range, %5 for
+    // the value used instead.
+    {u"The setting %1 = %2 in the settings file lies outside %3 to %4; %5 is used instead.",
+     u"Die Einstellung %1 = %2 in der Settings-Datei liegt außerhalb von %3 bis %4; stattdessen "
+     u"gilt %5."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -93,9 +93,12 @@ enum class Msg {
     EndWhileArmed = 78, // holds %1 for the action, %2 and %3 for its date and time
     Overdue = 79,       // holds %1 for the action, %2 and %3 for its date and time, %4 for the wait
     OverdueAfterSleep = 80, // as Overdue
+    SettingUnreadable = 81, // holds %1 for the setting, %2 for the value used instead
+    SettingOutOfRange = 82, // holds %1 and %2 for the setting and its value, %3 to %4 for the
+                            // range, %5 for the value used instead
 };
 
-inline constexpr int MessageCount = 81;
+inline constexpr int MessageCount = 83;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -349,3 +349,51 @@ void TestSettings::valuesAreWrittenBackAsRead() {
              u"Language = english\nStartPosition = 0,0\nHideWhenActive = False\nLoopTime = 1\n"
              u"WarningTime = 60\nKeepAwake = True\n"_s);
 }
+
+void TestSettings::hostileValuesAreSaidAndReplaced_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("warningTime");
+    QTest::addColumn<int>("loopTime");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("a language with bytes of no text and a NUL")
+        << QByteArray("Language = English\xFF\xFE\x00X\n", 26) << u"English"_s << 60 << 1
+        << u"The setting Language in the settings file cannot be read; English is used instead."_s;
+    QTest::newRow("a language as long as a page")
+        << "Language = " + QByteArray(4096, 'E') + "\n"
+        << u"English"_s << 60 << 1
+        << u"The setting Language in the settings file cannot be read; English is used instead."_s;
+    QTest::newRow("a warning time beyond 32 bits")
+        << QByteArray("Language = English\nWarningTime = 99999999999\n") << u"English"_s << 86400
+        << 1
+        << u"The setting WarningTime = 99999999999 in the settings file lies outside 0 to 86400; "
+           u"86400 is used instead."_s;
+    QTest::newRow("a loop time of 0, said in German")
+        << QByteArray("Language = Deutsch\nLoopTime = 0\n") << u"Deutsch"_s << 60 << 1
+        << u"Die Einstellung LoopTime = 0 in der Settings-Datei liegt außerhalb von 1 bis 60; "
+           u"stattdessen gilt 1."_s;
+}
+
+// What cannot be read, or lies outside what makes sense, is said once in the user's words and
+// replaced; closing writes the replacement, never the value as read.
+void TestSettings::hostileValuesAreSaidAndReplaced() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QFETCH(int, warningTime);
+    QFETCH(int, loopTime);
+    QFETCH(QString, line);
+    QVERIFY(WriteBytes(m_path, file));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(settings.values.language, language);
+    QCOMPARE(settings.values.warningTime, warningTime);
+    QCOMPARE(settings.values.loopTime, loopTime);
+    QCOMPARE(files.infoLines.count(line), 1);
+    QVERIFY(SettingsFileText(settings.values, false, QPoint(0, 0))
+                .startsWith(u"Language = "_s + language + u'\n'));
+}

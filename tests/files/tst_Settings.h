@@ -24,6 +24,8 @@ private Q_SLOTS:
     void readsTheNewerLines_data();
     void readsTheNewerLines();
     void valuesAreWrittenBackAsRead();
+    void hostileValuesAreSaidAndReplaced_data();
+    void hostileValuesAreSaidAndReplaced();
 
 private:
     QString m_path;
