@@ -358,7 +358,8 @@ void TestSettings::hostileValuesAreSaidAndReplaced_data() {
     QTest::addColumn<QString>("line");
 
     QTest::newRow("a language with bytes of no text and a NUL")
-        << QByteArray("Language = English\xFF\xFE\x00X\n", 26) << u"English"_s << 60 << 1
+        << QByteArray("Language = English") + QByteArray::fromHex("FFFE00") + "X\n"
+        << u"English"_s << 60 << 1
         << u"The setting Language in the settings file cannot be read; English is used instead."_s;
     QTest::newRow("a language as long as a page")
         << "Language = " + QByteArray(4096, 'E') + "\n"
