@@ -83,6 +83,23 @@ std::optional<Answer> DecodeAnswer(const QByteArray &body) {
     });
 }
 
+std::optional<Answer>
+ReceiveAnswer(const std::function<qsizetype(char *buffer, qsizetype size)> &receive) {
+    FrameReader reader;
+    char chunk[4096];
+    while (reader.state() == FrameReader::State::Incomplete) {
+        const qsizetype count = receive(chunk, qsizetype(sizeof chunk));
+        if (count <= 0) {
+            return std::nullopt;
+        }
+        reader.take(QByteArrayView(chunk, count));
+    }
+    if (reader.state() != FrameReader::State::Complete) {
+        return std::nullopt;
+    }
+    return DecodeAnswer(reader.body());
+}
+
 FrameReader::State FrameReader::take(QByteArrayView bytes) {
     if (m_state != State::Incomplete) {
         return m_state;

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What a later start hands the program that runs in its folder, and the answer it gets back.
@@ -43,6 +44,11 @@ QByteArray Encode(const Answer &answer);
 // Empty when the body holds no message of that kind, or more than it.
 std::optional<Request> DecodeRequest(const QByteArray &body);
 std::optional<Answer> DecodeAnswer(const QByteArray &body);
+
+// Reads one answer frame from what `receive` puts into the buffer it is given, its count of bytes
+// returned, 0 or less once nothing more comes; none when no whole answer comes.
+std::optional<Answer>
+ReceiveAnswer(const std::function<qsizetype(char *buffer, qsizetype size)> &receive);
 
 // Takes one frame as its bytes arrive, in pieces of any size, looking at each byte once.
 class FrameReader {

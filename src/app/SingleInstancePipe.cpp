@@ -65,24 +65,6 @@ bool WriteAll(HANDLE pipe, QByteArray bytes, const QDeadlineTimer &deadline) {
     return true;
 }
 
-// The answer frame of the program at the other end, read until the deadline.
-std::optional<LaterStartRequest::Answer> ReadAnswer(HANDLE pipe, const QDeadlineTimer &deadline) {
-    LaterStartRequest::FrameReader reader;
-    char chunk[4096];
-    while (reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
-        const std::optional<DWORD> count =
-            Transfer(pipe, false, chunk, DWORD(sizeof chunk), deadline);
-        if (!count || *count == 0) {
-            return std::nullopt;
-        }
-        reader.take(QByteArrayView(chunk, qsizetype(*count)));
-    }
-    if (reader.state() != LaterStartRequest::FrameReader::State::Complete) {
-        return std::nullopt;
-    }
-    return LaterStartRequest::DecodeAnswer(reader.body());
-}
-
 HANDLE NewPipeInstance(const std::wstring &name, bool first) {
     // Only the first program of the folder may own the name; remote clients are refused.
     return CreateNamedPipeW(
@@ -319,7 +301,13 @@ LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &argumen
             continue;
         }
         const std::optional<LaterStartRequest::Answer> answer =
-            WriteAll(pipe, request, deadline) ? ReadAnswer(pipe, deadline) : std::nullopt;
+            WriteAll(pipe, request, deadline)
+                ? LaterStartRequest::ReceiveAnswer([pipe, &deadline](char *buffer, qsizetype size) {
+                      const std::optional<DWORD> count =
+                          Transfer(pipe, false, buffer, DWORD(size), deadline);
+                      return count ? qsizetype(*count) : qsizetype(-1);
+                  })
+                : std::nullopt;
         CloseHandle(pipe);
         return answer.value_or(noAnswer);
     }

@@ -97,23 +97,6 @@ bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
     return true;
 }
 
-// The answer frame of the program at the other end, read until the deadline.
-std::optional<LaterStartRequest::Answer> ReceiveAnswer(int socket, const QDeadlineTimer &deadline) {
-    LaterStartRequest::FrameReader reader;
-    char chunk[4096];
-    while (reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
-        const qsizetype count = Receive(socket, chunk, sizeof chunk, deadline);
-        if (count <= 0) {
-            return std::nullopt;
-        }
-        reader.take(QByteArrayView(chunk, count));
-    }
-    if (reader.state() != LaterStartRequest::FrameReader::State::Complete) {
-        return std::nullopt;
-    }
-    return LaterStartRequest::DecodeAnswer(reader.body());
-}
-
 } // namespace
 
 // One later start on the socket, read as its bytes arrive and never waited for: any number of
@@ -309,7 +292,10 @@ LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &argumen
         if (!SendAll(socket, request, deadline)) {
             return noAnswer;
         }
-        return ReceiveAnswer(socket, deadline).value_or(noAnswer);
+        return LaterStartRequest::ReceiveAnswer([socket, &deadline](char *buffer, qsizetype size) {
+                   return Receive(socket, buffer, std::size_t(size), deadline);
+               })
+            .value_or(noAnswer);
     }
     return noAnswer;
 }
