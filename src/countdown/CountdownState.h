@@ -2,10 +2,13 @@
 
 #include "datetime/LocalTime.h"
 
+#include <QByteArray>
 #include <QString>
 
-// Where the countdown stands. Start arms it, its last step or Reset stops it, and
-// Validate retargets it by replacing the event seconds.
+#include <algorithm>
+
+// Where the countdown stands. Start arms it, its last step or Reset stops it, and Validate,
+// Postpone, an overdue step or a change of the time zone retarget it.
 struct CountdownState {
     int tickCounter = 0; // ticks handled so far; the first tick is 1
     bool running = false;
@@ -29,6 +32,8 @@ struct CountdownState {
     qint64 sleptMs = 0;
     // The event passed unseen, and the countdown was aimed anew to warn first.
     bool overdue = false;
+    // The time zone the armed event's date and time are meant in.
+    QByteArray zoneId;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
@@ -42,3 +47,8 @@ inline constexpr int PostponeSeconds = 10 * 60;
 inline constexpr int OverdueGraceSeconds = 5;
 // The warning before an overdue action is never shorter, even with the warning turned off.
 inline constexpr int OverdueWarningSeconds = 60;
+
+// How long before the action the warning comes: an overdue action is never silent.
+inline int WarningSeconds(int warningTime, bool overdue) {
+    return overdue ? std::max(warningTime, OverdueWarningSeconds) : warningTime;
+}

@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -55,4 +56,13 @@ LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone) {
     const QTime time = local.time();
     return {date.year(),   date.month(),  date.day(),           time.hour(),
             time.minute(), time.second(), local.offsetFromUtc()};
+}
+
+QString ZoneName(const QTimeZone &zone, qint64 moment) {
+    const int offset = OffsetAt(moment, zone);
+    const int minutes = std::abs(offset) / 60;
+    return QStringLiteral("%1 (UTC%2%3:%4)")
+        .arg(QString::fromUtf8(zone.id()), offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }

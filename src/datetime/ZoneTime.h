@@ -3,6 +3,7 @@
 #include "datetime/LocalTime.h"
 
 #include <QList>
+#include <QString>
 #include <QTimeZone>
 
 // The moments, in seconds since 1970-01-01 00:00:00 UTC, at which the zone's clocks show the
@@ -16,3 +17,6 @@ qint64 MomentOf(const LocalTime &reading);
 
 // The local time in the zone at the moment, with its offset.
 LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone);
+
+// The zone as a user knows it, with its offset at the moment: "Asia/Tokyo (UTC+09:00)".
+QString ZoneName(const QTimeZone &zone, qint64 moment);

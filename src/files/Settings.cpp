@@ -64,7 +64,17 @@ int WithinRange(QLatin1StringView key, QStringView value, int lowest, int highes
     return taken;
 }
 
-void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts,
+// What no editor writes into a settings file: a NUL or other control character, or a line longer
+// than any value needs.
+bool IsUnreadableLine(QStringView line) {
+    constexpr qsizetype LongestLine = 1024;
+    return line.size() > LongestLine || std::any_of(line.begin(), line.end(), [](QChar c) {
+               return c.category() == QChar::Other_Control && c != u'\t';
+           });
+}
+
+// Returns whether the line belongs to a setting.
+bool ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts,
                        const QString &defaultLanguage,
                        QList<std::function<QString(const TextTables &)>> &reports) {
     QStringView value;
@@ -98,7 +108,10 @@ void ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &tex
         if (value == u"True" || value == u"False") {
             values.keepAwake = value == u"True";
         }
+    } else {
+        return false;
     }
+    return true;
 }
 
 } // namespace
@@ -140,8 +153,15 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
     }
     const QString defaultLanguage = FirstStartLanguage(context.platform.uiLanguages());
     QList<std::function<QString(const TextTables &)>> reports;
-    for (const QString &line : std::as_const(lines)) {
-        ApplySettingsLine(line, settings.values, context.texts, defaultLanguage, reports);
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        // Lines of no setting are left out as notes are, unless they are no text a user wrote.
+        if (!ApplySettingsLine(lines[index], settings.values, context.texts, defaultLanguage,
+                               reports) &&
+            IsUnreadableLine(lines[index])) {
+            reports.append([number = index + 1](const TextTables &texts) {
+                return texts.message(Msg::SettingsLineUnreadable).arg(number);
+            });
+        }
     }
     // In the language the file chose, once all of it is read; a file that chose none has no
     // texts to say it in.

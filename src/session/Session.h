@@ -183,7 +183,10 @@ private:
     void warnIfDue();
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning
     // comes at once, saying why.
-    void warnOverdue(bool slept);
+    void warnOverdue(Msg why);
+    // The armed date and time were entered in the zone the computer has left: the action
+    // follows them into the new one.
+    void followZoneChange();
     // Shows the warning's notification with its buttons; false where there is none to show.
     bool showWarningNotification(const QString &body);
     void clearWindowWarning();

@@ -11,4 +11,5 @@ target_sources(vantorel_core PRIVATE
     session/Steps.cpp
     session/Tick.cpp
     session/ValidateReset.cpp
-    session/Warning.cpp)
+    session/Warning.cpp
+    session/ZoneChange.cpp)

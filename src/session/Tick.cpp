@@ -21,6 +21,9 @@ void Session::tick() {
         endOpenEntry();
     }
     if (m_countdown.running) {
+        followZoneChange();
+    }
+    if (m_countdown.running) {
         runHideCountdownTick();
         if (tick % TicksPerSecond == 0) {
             warnIfDue();
@@ -61,7 +64,7 @@ void Session::runCountdownStep() {
     }
     // Nobody saw the time come: the action never runs unannounced.
     if (clock - m_countdown.eventSeconds > m_settings.values.loopTime + OverdueGraceSeconds) {
-        warnOverdue(sleptSinceLastStep);
+        warnOverdue(sleptSinceLastStep ? Msg::OverdueAfterSleep : Msg::Overdue);
         return;
     }
     m_countdown.running = false;
@@ -70,10 +73,9 @@ void Session::runCountdownStep() {
     ExecuteAction();
 }
 
-void Session::warnOverdue(bool slept) {
-    const int wait = std::max(m_settings.values.warningTime, OverdueWarningSeconds);
-    const QString line =
-        armedText(slept ? Msg::OverdueAfterSleep : Msg::Overdue, m_texts.secondsCount(wait));
+void Session::warnOverdue(Msg why) {
+    const int wait = WarningSeconds(m_settings.values.warningTime, true);
+    const QString line = armedText(why, m_texts.secondsCount(wait));
     AddInfoLine(line);
     m_record.appendLine(nowText(), line);
     m_countdown.eventSeconds = ClockSeconds() + wait;

@@ -23,6 +23,7 @@ void Session::aimAt(const MeasuredEvent &event) {
     m_countdown.eventSeconds = *event.eventSeconds;
     m_countdown.clockSeconds = event.clockSeconds;
     m_countdown.armedEvent = ReadFieldValues(m_fields);
+    m_countdown.zoneId = m_platform.timeZone().id();
     m_countdown.sleptMs = m_platform.sleptMilliseconds();
     m_countdown.overdue = false;
     // A new target gets its own warning; one given for the old target no longer holds.
@@ -43,9 +44,7 @@ void Session::warnIfDue() {
         Q_EMIT windowWarningChanged();
         return;
     }
-    const int warningTime = m_countdown.overdue
-                                ? std::max(m_settings.values.warningTime, OverdueWarningSeconds)
-                                : m_settings.values.warningTime;
+    const int warningTime = WarningSeconds(m_settings.values.warningTime, m_countdown.overdue);
     if (m_countdown.warned || warningTime <= 0) {
         return;
     }

@@ -193,6 +193,17 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"The setting %1 = %2 in the settings file lies outside %3 to %4; %5 is used instead.",
      u"Die Einstellung %1 = %2 in der Settings-Datei liegt außerhalb von %3 bis %4; stattdessen "
      u"gilt %5."},
+    // %1 and %2 stand for the zones left and entered, each with its offset.
+    {u"The time zone changed from %1 to %2.", u"Die Zeitzone hat von %1 zu %2 gewechselt."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day, %4 for the wait.
+    {u"The time of %1, on %2 at %3, has passed in the new time zone. So that nothing happens "
+     u"unannounced, %1 now runs in %4, unless you cancel or postpone it.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist in der neuen Zeitzone schon verstrichen. Damit "
+     u"nichts unangekündigt geschieht, wird %1 jetzt in %4 ausgeführt, wenn Sie es nicht "
+     u"abbrechen oder verschieben."},
+    // %1 stands for the line number.
+    {u"Line %1 of the settings file holds no readable text and was left out.",
+     u"Zeile %1 der Settings-Datei enthält keinen lesbaren Text und wurde ausgelassen."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

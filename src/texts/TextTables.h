@@ -92,13 +92,16 @@ enum class Msg {
     HelpMissing = 77,   // holds %1 and %2 for the places looked at
     EndWhileArmed = 78, // holds %1 for the action, %2 and %3 for its date and time
     Overdue = 79,       // holds %1 for the action, %2 and %3 for its date and time, %4 for the wait
-    OverdueAfterSleep = 80, // as Overdue
-    SettingUnreadable = 81, // holds %1 for the setting, %2 for the value used instead
-    SettingOutOfRange = 82, // holds %1 and %2 for the setting and its value, %3 to %4 for the
-                            // range, %5 for the value used instead
+    OverdueAfterSleep = 80,      // as Overdue
+    SettingUnreadable = 81,      // holds %1 for the setting, %2 for the value used instead
+    SettingOutOfRange = 82,      // holds %1 and %2 for the setting and its value, %3 to %4 for the
+                                 // range, %5 for the value used instead
+    ZoneChanged = 83,            // holds %1 and %2 for the zones left and entered
+    OverdueAfterZoneChange = 84, // as Overdue
+    SettingsLineUnreadable = 85, // holds %1 for the line number
 };
 
-inline constexpr int MessageCount = 83;
+inline constexpr int MessageCount = 86;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -370,6 +370,14 @@ void TestSettings::hostileValuesAreSaidAndReplaced_data() {
         << 1
         << u"The setting WarningTime = 99999999999 in the settings file lies outside 0 to 86400; "
            u"86400 is used instead."_s;
+    QTest::newRow("a line of NUL bytes")
+        << QByteArray("Language = English\n") + QByteArray(16, '\0') + "\nLoopTime = 3\n"
+        << u"English"_s << 60 << 3
+        << u"Line 2 of the settings file holds no readable text and was left out."_s;
+    QTest::newRow("a line of a megabyte, said in German")
+        << "Language = Deutsch\nWarningTime = 30\n" + QByteArray(1024 * 1024, 'x') + "\n"
+        << u"Deutsch"_s << 30 << 1
+        << u"Zeile 3 der Settings-Datei enthält keinen lesbaren Text und wurde ausgelassen."_s;
     QTest::newRow("a loop time of 0, said in German")
         << QByteArray("Language = Deutsch\nLoopTime = 0\n") << u"Deutsch"_s << 60 << 1
         << u"Die Einstellung LoopTime = 0 in der Settings-Datei liegt außerhalb von 1 bis 60; "

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,5 +299,31 @@ void TestDesktopPlatform::commandRunsInASessionOfItsOwn() {
     const qint64 commandSession = ReadWholeFile(written).trimmed().toLongLong();
     QVERIFY(commandSession > 0);
     QVERIFY(commandSession != ::getsid(0));
+#endif
+}
+
+// The countdown asks on every tick which zone is in force: a zone set while the program runs must
+// reach it without a restart.
+void TestDesktopPlatform::clockFollowsAChangeOfTheZone() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes its zone from the system settings, not from TZ");
+#else
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    const auto restore = qScopeGuard([&before] {
+        if (before) {
+            qputenv("TZ", *before);
+        } else {
+            qunsetenv("TZ");
+        }
+    });
+    DesktopPlatform platform;
+
+    qputenv("TZ", "Asia/Tokyo");
+    QCOMPARE(platform.timeZone().id(), "Asia/Tokyo");
+    QCOMPARE(platform.localTime().utcOffset, 9 * 3600);
+    qputenv("TZ", "America/Sao_Paulo");
+    QCOMPARE(platform.timeZone().id(), "America/Sao_Paulo");
+    QCOMPARE(platform.localTime().utcOffset, -3 * 3600);
 #endif
 }

@@ -15,4 +15,5 @@ private Q_SLOTS:
     void errorOutputKeepsTheStartOfItsFirstLine_data();
     void errorOutputKeepsTheStartOfItsFirstLine();
     void commandRunsInASessionOfItsOwn();
+    void clockFollowsAChangeOfTheZone();
 };

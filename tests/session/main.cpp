@@ -3,7 +3,9 @@
 #include "tst_Exports.h"
 #include "tst_KeepAwake.h"
 #include "tst_Warning.h"
+#include "tst_ZoneChange.h"
 
 #include <QCoreApplication>
 
-VANTOREL_TEST_MAIN(QCoreApplication, TestWarning, TestKeepAwake, TestCommandOutcome, TestExports)
+VANTOREL_TEST_MAIN(QCoreApplication, TestWarning, TestKeepAwake, TestCommandOutcome, TestExports,
+                   TestZoneChange)

@@ -1,0 +1,120 @@
+#include "tst_ZoneChange.h"
+
+#include "datetime/ZoneTime.h"
+#include "support/SessionHarness.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(LocalTime)
+
+namespace {
+
+// The computer moves to the zone at the moment its clock shows, as a traveller's laptop does.
+void MoveToZone(FakePlatform &platform, const QByteArray &zoneId) {
+    const QTimeZone zone(zoneId);
+    QVERIFY(zone.isValid());
+    platform.now = LocalTimeAt(FakePlatform::Moment(platform.now, platform.zone), zone);
+    platform.zone = zone;
+}
+
+} // namespace
+
+void TestZoneChange::armedTimeFollowsIntoTheNewZone_data() {
+    QTest::addColumn<LocalTime>("clock"); // in Tokyo
+    QTest::addColumn<LocalTime>("event"); // as entered
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<qint64>("runsAfter"); // seconds after the change; -1 never
+
+    const QString toNewYork =
+        "The time zone changed from Asia/Tokyo (UTC+09:00) to America/New_York (UTC-05:00).";
+    // 20:00 in Tokyo is 06:00 in New York: the 23:30 the user entered is 17.5 hours away there.
+    QTest::newRow("to a zone where it lies ahead")
+        << LocalTime{2027, 3, 10, 20, 0, 0} << LocalTime{2027, 3, 10, 23, 30, 0}
+        << QByteArray("America/New_York")
+        << QStringList{toNewYork, "Moved: Shutdown will now run on 2027-03-10 at 23:30:00."}
+        << QStringList{"2027", "03", "10", "23", "30", "00"} << qint64{17 * 3600 + 1799};
+    // 20:00 in Tokyo is 00:00 of the next day in Auckland.
+    QTest::newRow("to a zone where it has passed")
+        << LocalTime{2027, 3, 10, 20, 0, 0} << LocalTime{2027, 3, 10, 23, 30, 0}
+        << QByteArray("Pacific/Auckland")
+        << QStringList{"The time zone changed from Asia/Tokyo (UTC+09:00) to Pacific/Auckland "
+                       "(UTC+13:00).",
+                       "The time of Shutdown, on 2027-03-10 at 23:30:00, has passed in the new "
+                       "time zone. So that nothing happens unannounced, Shutdown now runs in 60 "
+                       "seconds, unless you cancel or postpone it."}
+        << QStringList{"2027", "03", "11", "00", "01", "01"} << qint64{60};
+    // New York's clocks go forward from 02:00 to 03:00 that night.
+    QTest::newRow("to a zone whose clocks skip it")
+        << LocalTime{2027, 3, 13, 20, 0, 0} << LocalTime{2027, 3, 14, 2, 30, 0}
+        << QByteArray("America/New_York")
+        << QStringList{toNewYork,
+                       "Error. This time does not exist that day because the clocks go forward. "
+                       "Please revise your input.",
+                       "Shutdown was stopped."}
+        << QStringList{"2027", "03", "14", "02", "30", "00"} << qint64{-1};
+}
+
+// A user arms a shutdown for 23:30 and flies on: the action keeps to 23:30 on the clock, says
+// so, and never runs hours early and unannounced at the old zone's 23:30.
+void TestZoneChange::armedTimeFollowsIntoTheNewZone() {
+    QFETCH(LocalTime, clock);
+    QFETCH(LocalTime, event);
+    QFETCH(QByteArray, zone);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, fields);
+    QFETCH(qint64, runsAfter);
+    SessionHarness harness;
+    harness.platform.zone = QTimeZone("Asia/Tokyo");
+    harness.platform.now = clock;
+    ArmAt(*harness.session, event, QStringLiteral("Shutdown"));
+    harness.runSeconds(1);
+
+    MoveToZone(harness.platform, zone);
+    const qsizetype before = harness.infoLines.size();
+    harness.session->tick();
+
+    QCOMPARE(harness.infoLines.mid(before), lines);
+    QCOMPARE(harness.fields(), fields);
+    for (const QString &line : std::as_const(lines)) {
+        QVERIFY2(harness.session->record().text().contains(line), qPrintable(line));
+    }
+    QCOMPARE(harness.session->countdown().running, runsAfter >= 0);
+    if (runsAfter < 0) {
+        harness.runSeconds(18 * 3600 / 100);
+        QVERIFY(harness.platform.commands.isEmpty());
+        return;
+    }
+    harness.platform.advanceClock(runsAfter - 3);
+    harness.runSeconds(2);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(2);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+// The overdue warning counts seconds from the moment it came; a zone change only shows its time
+// of day anew.
+void TestZoneChange::overdueWarningKeepsItsSeconds() {
+    SessionHarness harness;
+    harness.platform.zone = QTimeZone("Europe/Berlin");
+    harness.armInSeconds(600);
+    harness.runSeconds(1);
+    harness.platform.advanceClock(3600);
+    harness.runSeconds(1);
+    QVERIFY(harness.session->countdown().overdue);
+    const qint64 due =
+        FakePlatform::Moment(ReadFieldValues(harness.session->fields()), harness.platform.zone);
+
+    MoveToZone(harness.platform, "Europe/London");
+    harness.session->tick();
+
+    QCOMPARE(harness.fields(),
+             FieldList(FieldTextsOf(LocalTimeAt(due, QTimeZone("Europe/London")))));
+    const int left = int(due - FakePlatform::Moment(harness.platform.now, harness.platform.zone));
+    QVERIFY(left > 50);
+    harness.runSeconds(left - 1);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(2);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
