@@ -30,6 +30,8 @@ struct CountdownState {
     bool keepAwakeFailureTold = false;
     // How long the computer had slept at the last countdown step, to tell sleep from the rest.
     qint64 sleptMs = 0;
+    // The system said since the last countdown step that the computer woke from sleep.
+    bool wokeSinceLastStep = false;
     // The event passed unseen, and the countdown was aimed anew to warn first.
     bool overdue = false;
     // The time zone the armed event's date and time are meant in.

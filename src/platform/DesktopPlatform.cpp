@@ -58,6 +58,15 @@ LocalTime DesktopPlatform::localTime() {
     return LocalTimeAt(QDateTime::currentSecsSinceEpoch(), timeZone());
 }
 
+void DesktopPlatform::whenWoken(QObject *context, std::function<void()> woke) {
+    if (!m_wakeWatcher) {
+        m_wakeWatcher = std::make_unique<WakeWatcher>();
+    }
+    QObject::disconnect(m_wokeCall);
+    m_wokeCall =
+        QObject::connect(m_wakeWatcher.get(), &WakeWatcher::woke, context, std::move(woke));
+}
+
 QTimeZone DesktopPlatform::timeZone() {
     return QTimeZone::systemTimeZone();
 }

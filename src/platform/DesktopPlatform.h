@@ -7,6 +7,8 @@
 #include "platform/SleepInhibitor.h"
 #endif
 
+#include "platform/WakeWatcher.h"
+
 #include <QPointer>
 #include <QProcess>
 
@@ -43,12 +45,16 @@ public:
     void showMessageBox(const QString &text, BoxIcon icon) override;
     bool askYesNo(const QString &text) override;
     qint64 sleptMilliseconds() override;
+    void whenWoken(QObject *context, std::function<void()> woke) override;
     QStringList uiLanguages() override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;
     // The commands started; each goes with its context object.
     std::vector<QPointer<QProcess>> m_commands;
+    // Made when first asked for, as the buses below are.
+    std::unique_ptr<WakeWatcher> m_wakeWatcher;
+    QMetaObject::Connection m_wokeCall;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

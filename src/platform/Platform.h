@@ -67,4 +67,7 @@ public:
     virtual QStringList uiLanguages() = 0;
     // How long the computer has slept (suspended or hibernated) since it started.
     virtual qint64 sleptMilliseconds() = 0;
+    // Calls back, in place of the call given before, each time the system says that the
+    // computer has woken from sleep; never once the context object has gone.
+    virtual void whenWoken(QObject *context, std::function<void()> woke) = 0;
 };

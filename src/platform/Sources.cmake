@@ -2,7 +2,9 @@ target_sources(vantorel_core PRIVATE
     platform/Platform.h)
 target_sources(vantorel_gui PRIVATE
     platform/DesktopPlatform.h
-    platform/DesktopPlatform.cpp)
+    platform/DesktopPlatform.cpp
+    platform/WakeWatcher.h
+    platform/WakeWatcher.cpp)
 if(NOT WIN32)
     target_sources(vantorel_gui PRIVATE
         platform/DesktopNotifications.h

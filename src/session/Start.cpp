@@ -74,6 +74,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
     m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(m_fields));
     keepAwakeUntilTheAction();
+    m_platform.whenWoken(this, [this] { noticeWaking(); });
     Q_EMIT countdownChanged();
     return {};
 }

@@ -53,7 +53,9 @@ void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
     const qint64 clock = ClockSeconds();
     const qint64 slept = m_platform.sleptMilliseconds();
-    const bool sleptSinceLastStep = slept - std::exchange(m_countdown.sleptMs, slept) >= 1000;
+    const bool clocksSawSleep = slept - std::exchange(m_countdown.sleptMs, slept) >= 1000;
+    const bool sleptSinceLastStep =
+        std::exchange(m_countdown.wokeSinceLastStep, false) || clocksSawSleep;
     m_countdown.clockSeconds = clock;
     m_countdown.remainingSeconds = std::max<qint64>(0, m_countdown.eventSeconds - clock);
     ShowRemainingValue();
@@ -87,4 +89,12 @@ void Session::warnOverdue(Msg why) {
     warnIfDue();
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
+}
+
+void Session::noticeWaking() {
+    m_countdown.wokeSinceLastStep = true;
+    // The step comes at the next tick, not a loop time later: the action may be overdue.
+    if (m_countdown.running) {
+        m_countdown.stepTick = m_countdown.tickCounter + 1;
+    }
 }

@@ -25,6 +25,7 @@ void Session::aimAt(const MeasuredEvent &event) {
     m_countdown.armedEvent = ReadFieldValues(m_fields);
     m_countdown.zoneId = m_platform.timeZone().id();
     m_countdown.sleptMs = m_platform.sleptMilliseconds();
+    m_countdown.wokeSinceLastStep = false;
     m_countdown.overdue = false;
     // A new target gets its own warning; one given for the old target no longer holds.
     m_countdown.warned = false;

@@ -92,3 +92,33 @@ void TestSessionOnTheBus::warningsPostponeRenewsAndCancelLetsTheMachineSleep() {
     QTRY_COMPARE(LockReasons(), QStringList());
     QVERIFY(session.record().text().endsWith(": Reboot was stopped.\n"));
 }
+
+// The clocks here show no sleep at all: only logind's word tells the session that the computer
+// slept through the event.
+void TestSessionOnTheBus::logindsWakingMakesAPassedEventWarnFirst() {
+    QTemporaryDir folder;
+    BusPlatform platform;
+    Session session(platform, folder.path());
+    QStringList lines;
+    QObject::connect(&session, &Session::infoLineAdded, &session,
+                     [&lines](const QString &line) { lines.append(WithoutLineNumber(line)); });
+    session.initialise();
+    session.tickTimer()->stop();
+    ArmAt(session, platform.fake.after(600), QStringLiteral("Reboot"));
+    session.tick();
+
+    const MockService logind(SystemBus().connection(), LogindService,
+                             QStringLiteral("/org/freedesktop/login1"));
+    QVERIFY(logind.emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true}));
+    platform.fake.advanceClock(8 * 3600);
+    QVERIFY(logind.emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
+    QTRY_VERIFY(session.countdown().wokeSinceLastStep);
+    session.tick();
+
+    QVERIFY(platform.fake.commands.isEmpty());
+    QCOMPARE(lines.last(),
+             "The time of Reboot, on 2023-09-27 at 09:20:03, passed while the computer slept. So "
+             "that nothing happens unannounced, Reboot now runs in 60 seconds, unless you cancel "
+             "or postpone it.");
+    session.cancel();
+}

@@ -7,6 +7,7 @@ class TestSessionOnTheBus : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void warningsPostponeRenewsAndCancelLetsTheMachineSleep();
+    void logindsWakingMakesAPassedEventWarnFirst();
 
 private:
     bool m_busesStarted = false;

@@ -124,6 +124,24 @@ void TestWarning::stepWithinItsLoopTimeRunsAtOnce() {
     QVERIFY(!harness.infoLines.join(u'\n').contains("So that nothing happens unannounced"));
 }
 
+// With a long loop time the next step would come half a minute after the lid opens; the system's
+// word that the computer woke brings it to the next tick, and says sleep where the clocks do not.
+void TestWarning::systemsWordOfWakingIsHeardAtTheNextTick() {
+    SessionHarness harness("LoopTime = 30\n");
+    harness.armInSeconds(3600);
+    harness.runSeconds(1);
+    QVERIFY(harness.platform.woken);
+    harness.platform.advanceClock(10 * 3600);
+
+    harness.platform.woken();
+    harness.session->tick();
+
+    QVERIFY(harness.platform.commands.isEmpty());
+    QVERIFY2(harness.lastInfoLine().contains("passed while the computer slept"),
+             qPrintable(harness.lastInfoLine()));
+    QCOMPARE(harness.platform.notifications.size(), 1);
+}
+
 void TestWarning::secondsLeftReadRight_data() {
     QTest::addColumn<bool>("german");
     QTest::addColumn<int>("secondsLeft");

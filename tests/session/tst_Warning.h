@@ -11,6 +11,7 @@ private Q_SLOTS:
     void overdueActionIsWarnedFirst_data();
     void overdueActionIsWarnedFirst();
     void stepWithinItsLoopTimeRunsAtOnce();
+    void systemsWordOfWakingIsHeardAtTheNextTick();
     void secondsLeftReadRight_data();
     void secondsLeftReadRight();
     void withoutNotificationsTheWindowHoldsTheWarning();

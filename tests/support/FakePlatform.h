@@ -135,6 +135,9 @@ public:
         }
     }
     qint64 sleptMilliseconds() override { return slept; }
+    // What the system's word that the computer has woken calls; a test calls it.
+    std::function<void()> woken;
+    void whenWoken(QObject *, std::function<void()> woke) override { woken = std::move(woke); }
     bool askYesNo(const QString &text) override {
         questions.append(text);
         return answerYes;
