@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
-    python3 dbus-daemon python3-dbusmock
+    python3 dbus-daemon python3-dbusmock libfaketime
     xdotool desktop-file-utils appstream groff-base mandoc
     clang libclang-rt-14-dev
 )

@@ -73,8 +73,9 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
     m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(m_fields));
-    keepAwakeUntilTheAction();
+    // What wakes the computer is heard from before it is kept awake.
     m_platform.whenWoken(this, [this] { noticeWaking(); });
+    keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
     return {};
 }

@@ -11,10 +11,11 @@ VANTOREL_TEST_MAIN(QApplication, TestHelpDocument, TestSingleInstance, TestStart
 #include "tst_CommandLine.h"
 #include "tst_FirstStart.h"
 #include "tst_LaterStartAnswers.h"
+#include "tst_PassedUnseen.h"
 #include "tst_StartOptions.h"
 #include "tst_Termination.h"
 
 VANTOREL_TEST_MAIN(QApplication, TestCommandLine, TestHelpDocument, TestFirstStart,
-                   TestLaterStartAnswers, TestSingleInstance, TestStartOptions, TestStartUpBox,
-                   TestTermination)
+                   TestLaterStartAnswers, TestPassedUnseen, TestSingleInstance, TestStartOptions,
+                   TestStartUpBox, TestTermination)
 #endif

@@ -1,0 +1,91 @@
+#include "tst_PassedUnseen.h"
+
+#include "ProgramRun.h"
+#include "support/PrivateBus.h"
+
+#include <QTemporaryFile>
+
+#include <csignal>
+
+namespace {
+
+const QString LogindService = QStringLiteral("org.freedesktop.login1");
+// The program's wall clock jumps when the test writes an offset into a file; its monotonic and
+// boot clocks run on untouched, so the clocks alone show no sleep.
+const QString FakeTimeLibrary =
+    QStringLiteral("/usr/lib/" VANTOREL_MULTIARCH "/faketime/libfaketimeMT.so.1");
+
+PrivateBus &SystemBus() {
+    static PrivateBus bus(PrivateBus::Kind::System);
+    return bus;
+}
+
+MockService Logind() {
+    return {SystemBus().connection(), LogindService, QStringLiteral("/org/freedesktop/login1")};
+}
+
+} // namespace
+
+void TestPassedUnseen::initTestCase() {
+    if (!QFileInfo::exists(FakeTimeLibrary)) {
+        QSKIP("libfaketime is missing; scripts/install-deps.sh installs it");
+    }
+    QVERIFY2(SystemBus().start(), qPrintable(SystemBus().error()));
+    QVERIFY2(SystemBus().startMock(QStringLiteral("logind"), LogindService),
+             qPrintable(SystemBus().error()));
+}
+
+void TestPassedUnseen::programWarnsInsteadOfActing_data() {
+    QTest::addColumn<bool>("logindSaysItSlept");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("stopped while the clock ran on")
+        << false << "passed while Vantorel could not act: it was stopped, or the clock jumped.";
+    QTest::newRow("the computer slept, as logind says")
+        << true << "passed while the computer slept.";
+}
+
+// An action armed for an hour ahead; the program is stopped, and meanwhile two hours pass on
+// its clock. When it goes on, it must warn and say why, not run the action at once.
+void TestPassedUnseen::programWarnsInsteadOfActing() {
+    QFETCH(bool, logindSaysItSlept);
+    QFETCH(QString, line);
+    QTemporaryFile clockOffset;
+    QVERIFY(clockOffset.open());
+    clockOffset.write("+0\n");
+    clockOffset.flush();
+    ProgramRun run;
+    run.environment.insert(QStringLiteral("LD_PRELOAD"), FakeTimeLibrary);
+    run.environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockOffset.fileName());
+    run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
+    run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    run.environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), SystemBus().address());
+    QProcess *program = run.start({"--in", "1h", "--action", "Touch", "--start"});
+    // Keeping awake comes after the program began to listen for logind's signals.
+    QTRY_COMPARE_WITH_TIMEOUT(LogindLockReasons(Logind()).size(), 1, 20000);
+    const QStringList armed = LogindLockReasons(Logind());
+
+    const auto pid = pid_t(program->processId());
+    ::kill(pid, SIGSTOP);
+    QVERIFY(clockOffset.resize(0));
+    clockOffset.write("+2h\n");
+    clockOffset.flush();
+    if (logindSaysItSlept) {
+        QVERIFY(
+            Logind().emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true}));
+        QVERIFY(
+            Logind().emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
+    }
+    ::kill(pid, SIGCONT);
+
+    // The warning's fresh countdown keeps the computer awake for its own new time.
+    QTRY_VERIFY_WITH_TIMEOUT(LogindLockReasons(Logind()) != armed, 20000);
+    QVERIFY(!QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("ran.txt"))));
+    ::kill(pid, SIGTERM);
+    QVERIFY(program->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    const QString record = run.exportText(exports.first());
+    QVERIFY2(record.contains(line), qPrintable(record));
+    QVERIFY2(record.contains("did not run: Vantorel was closed before."), qPrintable(record));
+}
