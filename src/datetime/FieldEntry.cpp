@@ -35,6 +35,7 @@ void BeginFieldEntry(InputState &state, Field field, const QString &shownText, i
 FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields) {
     if (state.openEntry == field) {
         state.openEntry.reset();
+        state.focusDeadline = 0;
     }
     QString &text = fields[field];
     if (text.isEmpty()) {

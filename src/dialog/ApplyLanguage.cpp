@@ -1,5 +1,6 @@
 #include "dialog/CVantorelDlg.h"
 
+#include "texts/Mnemonics.h"
 #include "ui/CColoredLabel.h"
 #include "ui/InfoLineList.h"
 
@@ -14,15 +15,20 @@
 void CVantorelDlg::ApplyLanguage() {
     const TextTables &texts = m_session.texts();
     for (int record = 0; record < ColoredButtonCount; ++record) {
-        m_buttons[std::size_t(record)]->setText(texts.buttonCaption(record));
+        m_buttons[std::size_t(record)]->setText(WithMnemonic(texts.buttonCaption(record)));
     }
     for (int index = 0; index < LabelCount; ++index) {
-        m_labels[std::size_t(index)]->setLabelText(texts.labelCaption(index));
+        // The value display's title names no control that its letter could reach.
+        const QString caption = texts.labelCaption(index);
+        m_labels[std::size_t(index)]->setLabelText(
+            m_labels[std::size_t(index)] == m_remainingTitle ? caption : WithMnemonic(caption));
     }
     for (int index = 0; index < GroupBoxCount; ++index) {
-        m_groupBoxes[std::size_t(index)]->setTitle(texts.groupBoxCaption(index));
+        const QString caption = texts.groupBoxCaption(index);
+        m_groupBoxes[std::size_t(index)]->setTitle(index == ActionGroupIndex ? WithMnemonic(caption)
+                                                                             : caption);
     }
-    m_invisibleCheckBox->setText(texts.message(Msg::Invisible));
+    m_invisibleCheckBox->setText(WithMnemonic(texts.message(Msg::Invisible)));
 
     std::map<int, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {

@@ -3,6 +3,7 @@
 #include "datetime/HeldStep.h"
 #include "dialog/DialogTemplate.h"
 #include "dialog/DialogUnits.h"
+#include "ui/Announcer.h"
 #include "ui/CColoredLabel.h"
 #include "ui/ControlEdgeStyle.h"
 #include "ui/GroupFrameStyle.h"
@@ -34,6 +35,7 @@ CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
     setFont(DialogFont());
     const DialogUnits units(font());
     createControls(units);
+    setUpKeyboardAccess();
     resize(units.toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
     connectHandlers();
     followSession();
@@ -123,6 +125,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     for (QPushButton *button : m_warningBar->findChildren<QPushButton *>()) {
         button->setStyle(m_controlStyle);
     }
+    m_announcer = new Announcer(this);
 }
 
 void CVantorelDlg::connectHandlers() {
@@ -172,7 +175,13 @@ void CVantorelDlg::followSession() {
     connect(&m_session, &Session::hideWhenActiveChanged, this,
             [this] { m_invisibleCheckBox->setChecked(m_session.settings().hideWhenActive); });
     connect(&m_session, &Session::tickStarted, this, &CVantorelDlg::onTickStarted);
-    connect(&m_session, &Session::focusDeadlineReached, this, [this] { m_buttons[0]->setFocus(); });
+    // Only from the field whose entry ran out: the user may have moved on meanwhile.
+    connect(&m_session, &Session::focusDeadlineReached, this, [this](Field field) {
+        if (m_fields[std::size_t(field)]->hasFocus()) {
+            m_buttons[0]->setFocus();
+        }
+    });
+    connect(&m_session, &Session::outcomeReported, m_announcer, &Announcer::announce);
     connect(&m_session, &Session::windowAwayRequested, this, &CVantorelDlg::goAway);
     connect(&m_session, &Session::warningWithoutNotification, this, &CVantorelDlg::comeToFront);
 }
@@ -219,6 +228,9 @@ void CVantorelDlg::showValueDisplay() {
         m_remainingTitle->setLabelText(m_session.valueTitle());
     }
     m_remainingValue->setLabelText(m_session.valueText());
+    // Read by its title, with the number after it.
+    m_remainingValue->setAccessibleName(m_remainingTitle->labelText());
+    m_remainingValue->setAccessibleDescription(m_session.valueText());
 }
 
 std::optional<Field> CVantorelDlg::fieldOf(QObject *object) const {
@@ -252,8 +264,16 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
         // A context menu or an opened list takes the focus only for a moment.
         if (const auto field = fieldOf(watched);
             field && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
-            event->type() == QEvent::FocusIn ? m_session.beginFieldEntry(*field)
-                                             : m_session.finishFieldEntry(*field);
+            if (event->type() == QEvent::FocusIn) {
+                // The entry empties the field before a screen reader reads it: it hears the
+                // value that was there from the description.
+                auto *edit = static_cast<QLineEdit *>(watched);
+                edit->setAccessibleDescription(
+                    m_session.texts().message(Msg::FieldShowed).arg(edit->text()));
+                m_session.beginFieldEntry(*field);
+            } else {
+                m_session.finishFieldEntry(*field);
+            }
         }
         return false;
     case QEvent::Enter:

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+class Announcer;
 class CColoredLabel;
 class DialogUnits;
 class InfoLineList;
@@ -60,6 +61,7 @@ private:
     // Building the window.
     void createControls(const DialogUnits &units);
     void connectHandlers();
+    void setUpKeyboardAccess();
     void followSession();
     void setUpStyles();
 
@@ -89,6 +91,8 @@ private:
     std::optional<Field> fieldOf(QObject *object) const;
 
     void performStep(int record);
+    // Tells a screen reader the value a step button gave.
+    void announceStep(int record);
     void emitAwayChanged();
 
     Session &m_session;
@@ -114,4 +118,5 @@ private:
     CColoredLabel *m_remainingTitle = nullptr;
     CColoredLabel *m_remainingValue = nullptr;
     WarningBar *m_warningBar = nullptr;
+    Announcer *m_announcer = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "dialog/CVantorelDlg.h"
 
+#include "ui/Announcer.h"
+
 #include <QCloseEvent>
 
 void CVantorelDlg::performStep(int record) {
@@ -8,6 +10,17 @@ void CVantorelDlg::performStep(int record) {
         m_session.stepLoopTime(StepOf(record));
     } else {
         m_session.stepField(AllFields[std::size_t(target)], StepOf(record));
+    }
+    announceStep(record);
+}
+
+void CVantorelDlg::announceStep(int record) {
+    const int target = StepTargetOf(record);
+    if (target == LoopTimeStepTarget) {
+        m_announcer->announce(m_session.valueTitle() + u' ' + m_session.valueText());
+    } else {
+        m_announcer->announce(m_session.texts().labelCaption(target) + u' ' +
+                              m_session.fields()[AllFields[std::size_t(target)]]);
     }
 }
 

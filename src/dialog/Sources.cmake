@@ -10,6 +10,7 @@ target_sources(vantorel_gui PRIVATE
     dialog/DialogUnits.h
     dialog/DialogUnits.cpp
     dialog/HandlerRoutes.cpp
+    dialog/KeyboardAccess.cpp
     dialog/OnInitDialog.cpp
     dialog/StyleSetUp.cpp
     dialog/WindowLife.cpp)

@@ -48,7 +48,7 @@ void Session::commandEnded(const QString &command, const CommandOutcome &outcome
     if (failed && !outcome.firstErrorLine.isEmpty()) {
         line += m_texts.message(Msg::CommandErrorLine).arg(outcome.firstErrorLine);
     }
-    AddInfoLine(line);
+    reportOutcome(line);
     // The next export file, at the latest the one written at closing, holds the outcome.
     m_record.appendLine(nowText(), line);
 }
@@ -74,7 +74,7 @@ QString Session::writeExportFile() {
     // A failure keeps the record in memory; the next export file holds all of it.
     if (error != 0) {
         const QString failure = FileErrorLine(m_texts, Msg::FileNotWritten, path, error);
-        AddInfoLine(failure);
+        reportOutcome(failure);
         return failure;
     }
     m_ownExports.insert(time, path);

@@ -37,15 +37,21 @@ void Session::editField(Field field, const QString &text) {
             NumberText(PartOf(m_input.lastAccepted, field), RuleOf(field).digits);
         BeginFieldEntry(m_input, field, fallback, m_countdown.tickCounter);
     }
+    // A pause while typing must not end the entry: the deadline counts from the last key.
+    m_input.focusDeadline = m_countdown.tickCounter + FocusDeadlineTicks;
     m_fields[field] = text;
 }
 
 void Session::finishFieldEntry(Field field) {
+    // Judged already, by the focus deadline or a button that reads the fields.
+    if (m_input.openEntry != field) {
+        return;
+    }
     FieldTexts fields = m_fields;
     const FieldVerdict verdict = FinishFieldEntry(m_input, field, fields);
     setFields(fields);
     if (!verdict.accepted()) {
-        AddInfoLine(RejectionLine(m_texts, field, verdict));
+        reportOutcome(RejectionLine(m_texts, field, verdict));
     }
 }
 

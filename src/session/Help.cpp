@@ -18,7 +18,7 @@ void Session::openHelp() {
     const QString document = ChooseHelpDocument(ownCopy, installedFolder, exists);
     // Asking the desktop to open a missing file would only say that it failed.
     if (!exists(document)) {
-        AddInfoLine(
+        reportOutcome(
             m_texts.message(Msg::HelpMissing)
                 .arg(QDir::toNativeSeparators(ownCopy),
                      QDir::toNativeSeparators(InstalledHelpCopy(ownCopy, installedFolder))));
@@ -27,7 +27,7 @@ void Session::openHelp() {
     // No application for PDF files and an opener that fails both say so.
     m_platform.openWithDesktop(document, this, [this, document](bool opened) {
         if (!opened) {
-            AddInfoLine(m_texts.message(Msg::HelpOpenFailed).arg(document));
+            reportOutcome(m_texts.message(Msg::HelpOpenFailed).arg(document));
         }
     });
 }

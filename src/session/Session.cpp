@@ -82,6 +82,11 @@ void Session::AddInfoLine(const QString &text) {
     Q_EMIT infoLineAdded(NumberText(m_lineCounter, 2) + QStringLiteral(": ") + text);
 }
 
+void Session::reportOutcome(const QString &text) {
+    AddInfoLine(text);
+    Q_EMIT outcomeReported(text);
+}
+
 FileContext Session::fileContext() {
     return {m_texts, m_platform, [this](const QString &line) {
                 AddInfoLine(line);

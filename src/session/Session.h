@@ -115,6 +115,10 @@ public:
 
     // Adds one numbered line to the information list.
     void AddInfoLine(const QString &text);
+    // Adds the line that tells the outcome of what the user or the countdown did (armed,
+    // refused, an input error, stopped, ran, failed, the warning), which assistive technology
+    // speaks as it comes.
+    void reportOutcome(const QString &text);
 
     const TextTables &texts() const { return m_texts; }
     const SettingsValues &settings() const { return m_settings.values; }
@@ -129,14 +133,17 @@ public:
 
 Q_SIGNALS:
     void infoLineAdded(const QString &line);
+    // An outcome's line, without its number, right after it was added.
+    void outcomeReported(const QString &text);
     void fieldsChanged();
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
     // Within a tick, before its own steps: the pointer's highlight and held step buttons.
     void tickStarted(int tick);
-    // Five seconds after a field took the focus, the focus goes to Start.
-    void focusDeadlineReached();
+    // Five seconds after the last key typed into a field, its entry was judged: the focus goes
+    // on to Start if the field still has it.
+    void focusDeadlineReached(Field field);
     // The hide countdown ran out: hide the window, or minimize it.
     void windowAwayRequested(bool hide);
     void countdownChanged();

@@ -39,7 +39,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     }
     if (!item) {
         const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
-        AddInfoLine(refusal);
+        reportOutcome(refusal);
         return refusal;
     }
     if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
@@ -58,11 +58,11 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     setValueText(NumberText(distance, 5));
     m_countdown.actionStarted = true;
     m_countdown.selectedActionName = *item;
-    AddInfoLine(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
-                NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
-                TwoDecimalText(double(distance) / 60.0) + m_texts.message(Msg::Minutes) +
-                QStringLiteral(" = ") + TwoDecimalText(double(distance) / 3600.0) +
-                m_texts.message(Msg::Hours));
+    reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
+                  NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
+                  TwoDecimalText(double(distance) / 60.0) + m_texts.message(Msg::Minutes) +
+                  QStringLiteral(" = ") + TwoDecimalText(double(distance) / 3600.0) +
+                  m_texts.message(Msg::Hours));
     m_platform.pause(200);
 
     m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
@@ -97,7 +97,7 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     // The later start read its own copy of the commands file, which may have changed since.
     if (!request.actionName.isEmpty() && !m_actions.FindActionCommand(request.actionName)) {
         const QString refusal = m_texts.message(Msg::NoSuchAction).arg(request.actionName);
-        AddInfoLine(refusal);
+        reportOutcome(refusal);
         return {RequestOutcome::Kind::Refused, refusal};
     }
     if (request.eventTime) {
@@ -110,8 +110,8 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
         Q_EMIT actionTextChanged();
         if (m_countdown.running && !request.start &&
             request.actionName != m_countdown.selectedActionName) {
-            AddInfoLine(m_texts.message(Msg::ActionChangedWhileArmed)
-                            .arg(request.actionName, m_countdown.selectedActionName));
+            reportOutcome(m_texts.message(Msg::ActionChangedWhileArmed)
+                              .arg(request.actionName, m_countdown.selectedActionName));
         }
     }
     if (request.start) {

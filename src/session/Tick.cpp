@@ -16,9 +16,10 @@ void Session::tick() {
     if (m_loopDisplay.revertTick == tick) {
         revertLoopDisplay();
     }
-    if (m_input.focusDeadline == tick) {
-        Q_EMIT focusDeadlineReached();
-        endOpenEntry();
+    if (m_input.focusDeadline == tick && m_input.openEntry) {
+        const Field field = *m_input.openEntry;
+        finishFieldEntry(field);
+        Q_EMIT focusDeadlineReached(field);
     }
     if (m_countdown.running) {
         followZoneChange();
@@ -78,7 +79,7 @@ void Session::runCountdownStep() {
 void Session::warnOverdue(Msg why) {
     const int wait = WarningSeconds(m_settings.values.warningTime, true);
     const QString line = armedText(why, m_texts.secondsCount(wait));
-    AddInfoLine(line);
+    reportOutcome(line);
     m_record.appendLine(nowText(), line);
     m_countdown.eventSeconds = ClockSeconds() + wait;
     m_countdown.armedEvent = timeAfter(wait);

@@ -32,7 +32,7 @@ QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
         line = m_texts.message(Msg::EventInPast);
     }
     if (!line.isEmpty()) {
-        AddInfoLine(line);
+        reportOutcome(line);
     }
     return line;
 }
@@ -53,13 +53,13 @@ void Session::validate() {
     const qint64 target = m_countdown.eventSeconds;
     aimAt(event);
     AddInfoLine(m_texts.message(Msg::InputOk));
-    AddInfoLine(DistanceLine(m_texts, SplitDistance(event.distance())));
+    reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
     setValueText(NumberText(RoundedMinutes(event.distance()), 5));
     if (m_countdown.running) {
         // The armed action now runs at another time: the list and the record say which.
         if (m_countdown.eventSeconds != target) {
             const QString line = armedText(Msg::Moved);
-            AddInfoLine(line);
+            reportOutcome(line);
             m_record.appendLine(nowText(), line);
         }
         keepAwakeUntilTheAction();

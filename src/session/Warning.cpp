@@ -61,7 +61,7 @@ void Session::warnIfDue() {
     }
     // Without notifications the window carries the warning and its answers, and stays in
     // sight until one of them is given or the action runs.
-    AddInfoLine(body);
+    reportOutcome(body);
     m_windowWarning = body;
     Q_EMIT windowWarningChanged();
     Q_EMIT warningWithoutNotification(summary, body);
@@ -93,7 +93,7 @@ QString Session::cancel() {
     }
     stopCountdown();
     const QString line = m_countdown.selectedActionName + m_texts.message(Msg::WasStopped);
-    AddInfoLine(line);
+    reportOutcome(line);
     return line;
 }
 
@@ -112,7 +112,7 @@ QString Session::postpone() {
     m_countdown.warned = false;
     setFields(FieldTextsOf(later));
     const QString line = armedText(Msg::Postponed);
-    AddInfoLine(line);
+    reportOutcome(line);
     m_record.appendLine(nowText(), line);
     clearWindowWarning();
     // A warning on the screen must not go on showing the old time.
@@ -133,7 +133,7 @@ void Session::keepAwakeUntilTheAction() {
         // Told once per countdown: Postpone and Validate ask again, and would repeat it.
         if (!m_countdown.keepAwakeFailureTold) {
             m_countdown.keepAwakeFailureTold = true;
-            AddInfoLine(m_texts.message(Msg::KeepAwakeFailed));
+            reportOutcome(m_texts.message(Msg::KeepAwakeFailed));
         }
     }
 }

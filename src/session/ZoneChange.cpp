@@ -15,7 +15,7 @@ void Session::followZoneChange() {
     const qint64 now = MomentOf(m_platform.localTime());
     const QString changed =
         m_texts.message(Msg::ZoneChanged).arg(ZoneName(left, now), ZoneName(zone, now));
-    AddInfoLine(changed);
+    reportOutcome(changed);
     m_record.appendLine(nowText(), changed);
     // An overdue action counts its warning's seconds, which no zone changes; only its time of day
     // is shown anew.
@@ -41,7 +41,7 @@ void Session::followZoneChange() {
     m_countdown.remainingSeconds = event.distance();
     ShowRemainingValue();
     const QString moved = armedText(Msg::Moved);
-    AddInfoLine(moved);
+    reportOutcome(moved);
     m_record.appendLine(nowText(), moved);
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();

@@ -204,6 +204,10 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     // %1 stands for the line number.
     {u"Line %1 of the settings file holds no readable text and was left out.",
      u"Zeile %1 der Settings-Datei enthält keinen lesbaren Text und wurde ausgelassen."},
+    // %1 stands for the value the field showed as it took the focus.
+    {u"It showed %1. Type a new value, or leave the field to keep it.",
+     u"Es zeigte %1. Geben Sie einen neuen Wert ein, oder verlassen Sie das Feld, um ihn zu "
+     u"behalten."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -99,9 +99,10 @@ enum class Msg {
     ZoneChanged = 83,            // holds %1 and %2 for the zones left and entered
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
+    FieldShowed = 86,            // holds %1 for the value the field showed
 };
 
-inline constexpr int MessageCount = 86;
+inline constexpr int MessageCount = 87;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyle>
 
 CColoredLabel::CColoredLabel(const QString &templateText, QWidget *parent)
     : QLabel(templateText, parent), m_faceName(QApplication::font().family()),
@@ -71,6 +72,10 @@ void CColoredLabel::paintEvent(QPaintEvent *) {
     // The face is the program's own colour, so the text's colour is too: a dark palette's
     // light text would vanish on it.
     painter.setPen(m_systemBackground ? palette().color(QPalette::WindowText) : FaceTextColor);
-    // One line, clipped at both sides when it is wider than the label.
-    painter.drawText(contentsRect(), int(m_alignment) | Qt::TextSingleLine, m_text);
+    // One line, clipped at both sides when it is wider than the label; a caption's mnemonic is
+    // underlined where the platform underlines them.
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this)
+                             ? Qt::TextShowMnemonic
+                             : Qt::TextHideMnemonic;
+    painter.drawText(contentsRect(), int(m_alignment) | Qt::TextSingleLine | mnemonic, m_text);
 }

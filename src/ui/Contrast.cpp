@@ -48,3 +48,12 @@ QColor EdgeColor(const QPalette &palette) {
     }
     return text;
 }
+
+QColor FocusColor(const QPalette &palette) {
+    const QColor highlight = palette.color(QPalette::Highlight);
+    if (ContrastRatio(highlight, palette.color(QPalette::Window)) >= EdgeContrast &&
+        ContrastRatio(highlight, palette.color(QPalette::Base)) >= EdgeContrast) {
+        return highlight;
+    }
+    return palette.color(QPalette::WindowText);
+}

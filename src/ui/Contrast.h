@@ -14,3 +14,7 @@ inline constexpr double EdgeContrast = 3.0;
 // and its text's that is nearest the window's yet stands out from the window and from the
 // fields' background, in light and dark palettes alike.
 QColor EdgeColor(const QPalette &palette);
+
+// The colour of the ring that shows which control has the keyboard focus: the palette's
+// highlight where it stands out from the window and the fields, else the window's text colour.
+QColor FocusColor(const QPalette &palette);

@@ -3,16 +3,35 @@
 #include "ui/Contrast.h"
 
 #include <QAbstractScrollArea>
+#include <QCheckBox>
 #include <QPainter>
 #include <QStyleOptionButton>
 
 namespace {
 
 constexpr qreal CornerRadius = 2;
+constexpr int FocusRingWidth = 2;
 
 bool KeyboardFocusShown(const QStyleOption *option) {
     return (option->state & QStyle::State_HasFocus) &&
            (option->state & QStyle::State_KeyboardFocusChange);
+}
+
+// Fields, the action box and the list show the focus whenever they have it, as typing goes
+// there; buttons and the check box only when the keyboard brought it.
+bool ShowsFocusRing(QStyle::PrimitiveElement element, const QStyleOption *option,
+                    const QWidget *widget) {
+    switch (element) {
+    case QStyle::PE_FrameLineEdit:
+        return option->state & QStyle::State_HasFocus;
+    case QStyle::PE_Frame:
+        return qobject_cast<const QAbstractScrollArea *>(widget) &&
+               (option->state & QStyle::State_HasFocus);
+    case QStyle::PE_PanelButtonCommand:
+        return KeyboardFocusShown(option);
+    default:
+        return false;
+    }
 }
 
 // Fusion draws these edges in the highlight colour, which stands out already, or not at all.
@@ -37,13 +56,36 @@ bool EdgeLeftToFusion(QStyle::PrimitiveElement element, const QStyleOption *opti
     }
 }
 
+// Two pixels wide on the control's own edge, in a colour that stands out from the window.
+void DrawFocusRing(QPainter *painter, const QRect &rect, const QPalette &palette) {
+    painter->save();
+    painter->setPen(QPen(FocusColor(palette), FocusRingWidth));
+    painter->setBrush(Qt::NoBrush);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    const int inset = FocusRingWidth / 2;
+    painter->drawRect(rect.adjusted(inset, inset, -inset, -inset));
+    painter->restore();
+}
+
 } // namespace
 
 ControlEdgeStyle::ControlEdgeStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
 
 void ControlEdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                      QPainter *painter, const QWidget *widget) const {
+    // Fusion's focus rectangle, around a check box's caption, is faint in many palettes; the
+    // ring goes round the whole check box, as round the other controls.
+    if (element == PE_FrameFocusRect) {
+        DrawFocusRing(painter,
+                      qobject_cast<const QCheckBox *>(widget) ? widget->rect() : option->rect,
+                      option->palette);
+        return;
+    }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (ShowsFocusRing(element, option, widget)) {
+        DrawFocusRing(painter, option->rect, option->palette);
+        return;
+    }
     if (EdgeLeftToFusion(element, option, widget)) {
         return;
     }
@@ -66,4 +108,12 @@ void ControlEdgeStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
         break;
     }
     painter->restore();
+}
+
+void ControlEdgeStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                          QPainter *painter, const QWidget *widget) const {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control == CC_ComboBox && (option->state & State_HasFocus)) {
+        DrawFocusRing(painter, option->rect, option->palette);
+    }
 }

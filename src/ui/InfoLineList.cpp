@@ -3,6 +3,7 @@
 #include "ui/WholeLineDelegate.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -57,4 +58,25 @@ bool InfoLineList::viewportEvent(QEvent *event) {
         QToolTip::hideText();
     }
     return true;
+}
+
+void InfoLineList::keyPressEvent(QKeyEvent *event) {
+    if (event->modifiers() == Qt::NoModifier &&
+        (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)) {
+        horizontalScrollBar()->triggerAction(event->key() == Qt::Key_Left
+                                                 ? QAbstractSlider::SliderSingleStepSub
+                                                 : QAbstractSlider::SliderSingleStepAdd);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void InfoLineList::focusInEvent(QFocusEvent *event) {
+    QListWidget::focusInEvent(event);
+    update();
+}
+
+void InfoLineList::focusOutEvent(QFocusEvent *event) {
+    QListWidget::focusOutEvent(event);
+    update();
 }

@@ -14,6 +14,12 @@ public:
 
 protected:
     bool viewportEvent(QEvent *event) override;
+    // Left and Right scroll sideways, as the arrows of the scroll bar do: a list of one column
+    // has nowhere else to move with them.
+    void keyPressEvent(QKeyEvent *event) override;
+    // The frame shows the focus, so it is drawn anew as the focus comes and goes.
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     bool showsWhole(const QListWidgetItem &item) const;

@@ -1,4 +1,6 @@
 target_sources(vantorel_gui PRIVATE
+    ui/Announcer.h
+    ui/Announcer.cpp
     ui/CColoredLabel.h
     ui/CColoredLabel.cpp
     ui/Contrast.h

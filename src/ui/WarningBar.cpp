@@ -1,6 +1,8 @@
 #include "ui/WarningBar.h"
 
 #include "session/Session.h"
+#include "texts/Mnemonics.h"
+#include "ui/Announcer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 WarningBar::WarningBar(Session &session, QWidget *focusAfterAnswer, QWidget *parent)
     : QFrame(parent), m_session(session), m_focusAfterAnswer(focusAfterAnswer),
       m_text(new QLabel(this)), m_cancel(new QPushButton(this)), m_postpone(new QPushButton(this)) {
+    InstallAlertRole();
     setObjectName(QStringLiteral("warningBar"));
     setFrameShape(QFrame::Box);
     // It lies over the information list: nothing of the list may show through.
@@ -45,6 +48,7 @@ WarningBar::WarningBar(Session &session, QWidget *focusAfterAnswer, QWidget *par
 void WarningBar::follow() {
     const QString &warning = m_session.windowWarning();
     m_text->setText(warning);
+    setAccessibleDescription(warning);
     if (warning.isEmpty() && isAncestorOf(QApplication::focusWidget())) {
         m_focusAfterAnswer->setFocus();
     }
@@ -57,6 +61,7 @@ void WarningBar::follow() {
 
 void WarningBar::retranslate() {
     const TextTables &texts = m_session.texts();
-    m_cancel->setText(texts.message(Msg::CancelButton));
-    m_postpone->setText(texts.message(Msg::PostponeButton));
+    m_cancel->setText(WithMnemonic(texts.message(Msg::CancelButton)));
+    m_postpone->setText(WithMnemonic(texts.message(Msg::PostponeButton)));
+    setAccessibleName(texts.message(Msg::WarningSummary));
 }

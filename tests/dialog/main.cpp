@@ -1,5 +1,6 @@
 #include "support/TestMain.h"
 #include "tst_InfoList.h"
+#include "tst_KeyboardAndReaders.h"
 #include "tst_Language.h"
 #include "tst_Looks.h"
 #include "tst_Requests.h"
@@ -14,4 +15,4 @@
 
 VANTOREL_TEST_MAIN(QApplication, StartUpTest, StartUpFilesTest, WindowTest, InfoListTest,
                    LanguageTest, WindowPlaceTest, LooksTest, TrayTest, RequestsTest,
-                   WindowWarningTest)
+                   WindowWarningTest, KeyboardAndReadersTest)

@@ -1,6 +1,7 @@
 #include "tst_Language.h"
 
 #include "support/DialogHarness.h"
+#include "support/DialogInput.h"
 #include "ui/CColoredLabel.h"
 
 #include <QCheckBox>
@@ -16,13 +17,17 @@ void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     QCOMPARE(harness.lastInfoText(),
              QString::fromUtf8("Der 'Sprache' Button wurde gedrückt. Die Ausgabesprache is von nun "
                                "an: Deutsch"));
-    QCOMPARE(language->text(), "Englisch");
-    QCOMPARE(harness.child<QPushButton>("validateButton")->text(), QString::fromUtf8("Prüfen"));
-    QCOMPARE(harness.child<QPushButton>("loopButton")->text(), "Schleife");
-    QCOMPARE(harness.child<QGroupBox>("infoGroup")->title(), "Informationen und Fehler");
-    QCOMPARE(harness.child<QCheckBox>("invisibleCheckBox")->text(), "Unsichtbar");
-    QCOMPARE(harness.child<CColoredLabel>("hourLabel")->labelText(), "Stunde");
-    QCOMPARE(harness.child<CColoredLabel>("remainingTitleLabel")->labelText(), "Verbleibende Sek");
+    QCOMPARE(DialogInput::Shown(language->text()), "Englisch");
+    QCOMPARE(DialogInput::Shown(harness.child<QPushButton>("validateButton")->text()),
+             QString::fromUtf8("Prüfen"));
+    QCOMPARE(DialogInput::Shown(harness.child<QPushButton>("loopButton")->text()), "Schleife");
+    QCOMPARE(DialogInput::Shown(harness.child<QGroupBox>("infoGroup")->title()),
+             "Informationen und Fehler");
+    QCOMPARE(DialogInput::Shown(harness.child<QCheckBox>("invisibleCheckBox")->text()),
+             "Unsichtbar");
+    QCOMPARE(DialogInput::Shown(harness.child<CColoredLabel>("hourLabel")->labelText()), "Stunde");
+    QCOMPARE(DialogInput::Shown(harness.child<CColoredLabel>("remainingTitleLabel")->labelText()),
+             "Verbleibende Sek");
     QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(),
              QString::fromUtf8("Öffnet die Hilfe Datei"));
     QCOMPARE(harness.child<QPushButton>("loopPlusButton")->toolTip(),
@@ -32,8 +37,8 @@ void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     QTest::mouseClick(language, Qt::LeftButton);
     QCOMPARE(harness.lastInfoText(), "The 'Language' button was pressed. The applicable language "
                                      "is from now: English");
-    QCOMPARE(language->text(), "German");
-    QCOMPARE(harness.child<CColoredLabel>("hourLabel")->labelText(), "Hour");
+    QCOMPARE(DialogInput::Shown(language->text()), "German");
+    QCOMPARE(DialogInput::Shown(harness.child<CColoredLabel>("hourLabel")->labelText()), "Hour");
     QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(), "Opens the Help file");
     QCOMPARE(harness.session->settings().language, "English");
 }

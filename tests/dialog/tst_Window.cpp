@@ -24,13 +24,13 @@ QWidget *ControlWidget(const DialogHarness &harness, int id) {
 
 QString VisibleText(QWidget *widget) {
     if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
-        return button->text();
+        return DialogInput::Shown(button->text());
     }
     if (auto *group = qobject_cast<QGroupBox *>(widget)) {
-        return group->title();
+        return DialogInput::Shown(group->title());
     }
     if (auto *label = qobject_cast<CColoredLabel *>(widget)) {
-        return label->labelText();
+        return DialogInput::Shown(label->labelText());
     }
     return {};
 }
@@ -87,26 +87,6 @@ void WindowTest::firstExposureShowsEnglishCaptions() {
              "Attention, runs over: Hour 23 => Hour 0 => Days => Months => Years");
     QCOMPARE(ControlWidget(harness, 1025)->toolTip(),
              "Hides the Vantorel window after starting the countdown");
-}
-
-void WindowTest::controlsFollowTheTemplateTabOrder() {
-    DialogHarness harness;
-    harness.create();
-    QWidget *previous = nullptr;
-    for (const ControlTemplate &control : DialogControls()) {
-        QWidget *widget = ControlWidget(harness, control.id);
-        if (widget->focusPolicy() & Qt::TabFocus) {
-            if (previous) {
-                QWidget *next = previous->nextInFocusChain();
-                while (next->parentWidget() != harness.dialog ||
-                       !(next->focusPolicy() & Qt::TabFocus)) {
-                    next = next->nextInFocusChain();
-                }
-                QCOMPARE(next->objectName(), widget->objectName());
-            }
-            previous = widget;
-        }
-    }
 }
 
 void WindowTest::resizingMovesNoControl() {
@@ -239,7 +219,7 @@ void WindowTest::fieldsAreNamedByTheirCaptions() {
     QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Month");
     QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
     QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Monat");
-    QCOMPARE(harness.child<QPushButton>("helpButton")->text(), "Hilfe");
+    QCOMPARE(DialogInput::Shown(harness.child<QPushButton>("helpButton")->text()), "Hilfe");
 }
 
 void WindowTest::coloredLabelPaintsItsStoredTextNotItsWindowText() {

@@ -7,7 +7,6 @@ class WindowTest : public QObject {
 private Q_SLOTS:
     void holdsEveryControlWithItsTemplateText();
     void firstExposureShowsEnglishCaptions();
-    void controlsFollowTheTemplateTabOrder();
     void resizingMovesNoControl();
     void windowCanBeMinimizedButNotMaximized();
     void escapeEndsWithoutClosingSteps();

@@ -46,8 +46,9 @@ void WindowWarningTest::windowOffersTheAnswersWithoutNotifications() {
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->findChild<QLabel *>()->text(),
              "Shutdown will run in 60 seconds (on 2023-09-27 at 09:11:04).");
-    QCOMPARE(harness.child<QPushButton>("warningCancelButton")->text(), "Cancel");
-    QCOMPARE(harness.child<QPushButton>("warningPostponeButton")->text(), "Postpone 10 minutes");
+    QCOMPARE(Shown(harness.child<QPushButton>("warningCancelButton")->text()), "Cancel");
+    QCOMPARE(Shown(harness.child<QPushButton>("warningPostponeButton")->text()),
+             "Postpone 10 minutes");
     harness.runSeconds(20);
     QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
     QVERIFY(bar->isVisible());

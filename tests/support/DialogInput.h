@@ -9,6 +9,14 @@
 // Typing and clicking as a user does it on the harness's window.
 namespace DialogInput {
 
+// A caption as it reads on the screen, without the mark of its mnemonic: "H&our" reads "Hour".
+inline QString Shown(QString caption) {
+    for (qsizetype at = caption.indexOf(u'&'); at >= 0; at = caption.indexOf(u'&', at + 1)) {
+        caption.remove(at, 1);
+    }
+    return caption;
+}
+
 inline const char *const FieldNames[] = {"yearEdit", "monthEdit",  "dayEdit",
                                          "hourEdit", "minuteEdit", "secondEdit"};
 

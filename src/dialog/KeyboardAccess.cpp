@@ -1,0 +1,54 @@
+#include "dialog/CVantorelDlg.h"
+
+#include "ui/CColoredLabel.h"
+#include "ui/InfoLineList.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+
+#include <array>
+
+namespace {
+
+// Group by group as a reader scans the window: the main buttons (with the warning's answers
+// right after Start while it shows), the action, each field with its steps, the loop, the list.
+constexpr std::array<const char *, 30> TabOrder{
+    "startButton",       "warningCancelButton", "warningPostponeButton",
+    "resetButton",       "helpButton",          "languageButton",
+    "invisibleCheckBox", "actionCombo",         "yearEdit",
+    "yearMinusButton",   "yearPlusButton",      "monthEdit",
+    "monthMinusButton",  "monthPlusButton",     "dayEdit",
+    "dayMinusButton",    "dayPlusButton",       "hourEdit",
+    "hourMinusButton",   "hourPlusButton",      "minuteEdit",
+    "minuteMinusButton", "minutePlusButton",    "secondEdit",
+    "secondMinusButton", "secondPlusButton",    "validateButton",
+    "loopMinusButton",   "loopButton",          "loopPlusButton"};
+
+} // namespace
+
+void CVantorelDlg::setUpKeyboardAccess() {
+    // Each caption names its field: Alt and its letter go there, and screen readers read the
+    // field by it.
+    for (const Field field : AllFields) {
+        m_labels[std::size_t(LabelIndexOf(field))]->setBuddy(m_fields[std::size_t(field)]);
+    }
+    m_remainingTitle->setBuddy(m_remainingValue);
+    // In its group box, whose caption then names it and whose letter reaches it; its place in
+    // the window stays the same.
+    QGroupBox *actionGroup = m_groupBoxes[std::size_t(ActionGroupIndex)];
+    const QRect inWindow = m_actionCombo->geometry();
+    m_actionCombo->setParent(actionGroup);
+    m_actionCombo->setGeometry(inWindow.translated(-actionGroup->pos()));
+
+    QWidget *previous = nullptr;
+    for (const char *name : TabOrder) {
+        auto *next = findChild<QWidget *>(QString::fromLatin1(name));
+        Q_ASSERT(next);
+        if (previous) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    }
+    setTabOrder(previous, m_infoList);
+}

@@ -1,0 +1,54 @@
+#include "texts/Mnemonics.h"
+
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+struct MarkedCaption {
+    QStringView caption;
+    QStringView marked;
+};
+
+// Captions that both languages share (Start, Reset, Min, Sec) have one letter in both.
+constexpr std::array<MarkedCaption, 28> MarkedCaptions{{
+    {u"Start", u"&Start"},
+    {u"Reset", u"&Reset"},
+    {u"Min", u"M&in"},
+    {u"Sec", u"S&ec"},
+    {u"Help", u"&Help"},
+    {u"German", u"&German"},
+    {u"Validate", u"&Validate"},
+    {u"Loop", u"&Loop"},
+    {u"Year", u"&Year"},
+    {u"Month", u"&Month"},
+    {u"Day", u"&Day"},
+    {u"Hour", u"H&our"},
+    {u"Action", u"&Action"},
+    {u"Invisible", u"Invisi&ble"},
+    {u"Cancel", u"&Cancel"},
+    {u"Postpone 10 minutes", u"&Postpone 10 minutes"},
+    {u"Hilfe", u"&Hilfe"},
+    {u"Englisch", u"En&glisch"},
+    {u"Prüfen", u"&Prüfen"},
+    {u"Schleife", u"Sch&leife"},
+    {u"Jahr", u"&Jahr"},
+    {u"Monat", u"&Monat"},
+    {u"Tag", u"&Tag"},
+    {u"Stunde", u"St&unde"},
+    {u"Aktion", u"&Aktion"},
+    {u"Unsichtbar", u"U&nsichtbar"},
+    {u"Abbrechen", u"A&bbrechen"},
+    {u"10 Minuten verschieben", u"10 Minuten &verschieben"},
+}};
+
+} // namespace
+
+QString WithMnemonic(const QString &caption) {
+    const auto found =
+        std::find_if(MarkedCaptions.begin(), MarkedCaptions.end(),
+                     [&caption](const MarkedCaption &marked) { return marked.caption == caption; });
+    return found == MarkedCaptions.end() ? caption : found->marked.toString();
+}

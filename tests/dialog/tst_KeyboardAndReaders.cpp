@@ -1,0 +1,429 @@
+#include "tst_KeyboardAndReaders.h"
+
+#include "support/DialogHarness.h"
+#include "support/DialogInput.h"
+#include "ui/CColoredLabel.h"
+#include "ui/Contrast.h"
+#include "ui/InfoLineList.h"
+#include "ui/WarningBar.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <set>
+
+using namespace DialogInput;
+
+namespace {
+
+// The window's controls as the Tab key reaches them, without a warning in the window.
+const QStringList LayoutOrder{
+    "startButton",       "resetButton",     "helpButton",        "languageButton",
+    "invisibleCheckBox", "actionCombo",     "yearEdit",          "yearMinusButton",
+    "yearPlusButton",    "monthEdit",       "monthMinusButton",  "monthPlusButton",
+    "dayEdit",           "dayMinusButton",  "dayPlusButton",     "hourEdit",
+    "hourMinusButton",   "hourPlusButton",  "minuteEdit",        "minuteMinusButton",
+    "minutePlusButton",  "secondEdit",      "secondMinusButton", "secondPlusButton",
+    "validateButton",    "loopMinusButton", "loopButton",        "loopPlusButton",
+    "infoList"};
+
+QString FocusName() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void ArmWithTheWarningInTheWindow(DialogHarness &harness) {
+    harness.platform.notificationsAvailable = false;
+    harness.start();
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
+    Click(harness, "startButton");
+    harness.runSeconds(1);
+}
+
+void SwitchToGerman(const DialogHarness &harness) {
+    Click(harness, "languageButton");
+}
+
+// Takes down what the window shows to assistive technology as alerts: an object of the alert role
+// that shows, with its name. Where a screen reader listens, Qt makes an event of that showing;
+// offscreen it sends accessibility events nowhere, so the showing itself is watched.
+class AlertListener final : public QObject {
+public:
+    explicit AlertListener(const DialogHarness &harness) {
+        for (const char *name : {"announcer", "warningBar"}) {
+            harness.child<QWidget>(name)->installEventFilter(this);
+        }
+    }
+
+    QStringList alerts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show) {
+            const QAccessibleInterface *object = QAccessible::queryAccessibleInterface(watched);
+            if (object->role() == QAccessible::AlertMessage) {
+                alerts.append(object->text(QAccessible::Name));
+            }
+        }
+        return false;
+    }
+};
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
+    dark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
+    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    dark.setColor(QPalette::HighlightedText, QColor(0xef, 0xf0, 0xf1));
+    return dark;
+}
+
+QPalette HighContrastPalette() {
+    QPalette contrast(Qt::white, Qt::black);
+    contrast.setColor(QPalette::Base, Qt::black);
+    contrast.setColor(QPalette::Text, Qt::white);
+    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    contrast.setColor(QPalette::HighlightedText, Qt::black);
+    return contrast;
+}
+
+} // namespace
+
+void KeyboardAndReadersTest::tabFollowsTheLayout_data() {
+    QTest::addColumn<bool>("warning");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("as the window opens") << false << LayoutOrder;
+    QStringList withWarning = LayoutOrder;
+    withWarning.insert(1, "warningPostponeButton");
+    withWarning.insert(1, "warningCancelButton");
+    QTest::newRow("with the warning in the window") << true << withWarning;
+}
+
+void KeyboardAndReadersTest::tabFollowsTheLayout() {
+    QFETCH(bool, warning);
+    QFETCH(QStringList, order);
+    DialogHarness harness;
+    if (warning) {
+        ArmWithTheWarningInTheWindow(harness);
+    } else {
+        harness.start();
+    }
+    harness.child<QWidget>("startButton")->setFocus(Qt::TabFocusReason);
+
+    QStringList forward{FocusName()};
+    for (qsizetype step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward.append(FocusName());
+    }
+    QStringList backward{FocusName()};
+    for (qsizetype step = 0; step < order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(FocusName());
+    }
+
+    // Round once and back to Start.
+    QCOMPARE(forward, order + QStringList{"startButton"});
+    QCOMPARE(backward, order + QStringList{"startButton"});
+}
+
+void KeyboardAndReadersTest::focusDeadlineLeavesAFocusMovedOn() {
+    DialogHarness harness;
+    harness.start();
+    TypeInto(harness, "dayEdit", "2");
+    auto *actionBox = harness.child<QComboBox>("actionCombo");
+    actionBox->setFocus(Qt::TabFocusReason);
+    harness.ticks(FocusDeadlineTicks * 2);
+
+    QVERIFY(actionBox->hasFocus());
+    QCOMPARE(harness.child<QLineEdit>("dayEdit")->text(), "02");
+}
+
+// A pause while typing a value must not cut it in two.
+void KeyboardAndReadersTest::focusDeadlineCountsFromTheLastKey() {
+    DialogHarness harness;
+    harness.start();
+    TypeInto(harness, "hourEdit", "1");
+    auto *hour = harness.child<QLineEdit>("hourEdit");
+    harness.ticks(FocusDeadlineTicks - 5);
+    QTest::keyClicks(hour, "2");
+    harness.ticks(FocusDeadlineTicks - 1);
+    QVERIFY(hour->hasFocus());
+    QCOMPARE(hour->text(), "12");
+
+    harness.ticks(1);
+    QVERIFY(harness.child<QPushButton>("startButton")->hasFocus());
+    QCOMPARE(hour->text(), "12");
+}
+
+void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("Deutsch") << true;
+}
+
+// Every button, the check box, each field's caption and the action box's caption have a letter
+// of their own; only "+" and "-" have none to give.
+void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
+    QFETCH(bool, german);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        SwitchToGerman(harness);
+    }
+    QStringList captions;
+    for (const QAbstractButton *button : harness.dialog->findChildren<QAbstractButton *>()) {
+        if (button->text() != u"+" && button->text() != u"-") {
+            captions.append(button->text());
+        }
+    }
+    for (const CColoredLabel *label : harness.dialog->findChildren<CColoredLabel *>()) {
+        if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus) {
+            captions.append(label->labelText());
+        }
+    }
+    captions.append(harness.child<QGroupBox>("actionGroup")->title());
+    QCOMPARE(captions.size(), 16);
+
+    std::set<QKeySequence> letters;
+    for (const QString &caption : std::as_const(captions)) {
+        const QKeySequence letter = QKeySequence::mnemonic(caption);
+        QVERIFY2(!letter.isEmpty(), qPrintable(caption));
+        QVERIFY2(letters.insert(letter).second, qPrintable(caption));
+    }
+}
+
+void KeyboardAndReadersTest::mnemonicsReachTheirControls_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("control");
+
+    QTest::newRow("Alt+O, Hour") << false << int(Qt::Key_O) << "hourEdit";
+    QTest::newRow("Alt+Y, Year") << false << int(Qt::Key_Y) << "yearEdit";
+    QTest::newRow("Alt+A, Action") << false << int(Qt::Key_A) << "actionCombo";
+    QTest::newRow("Alt+U, Stunde") << true << int(Qt::Key_U) << "hourEdit";
+    QTest::newRow("Alt+J, Jahr") << true << int(Qt::Key_J) << "yearEdit";
+    QTest::newRow("Alt+A, Aktion") << true << int(Qt::Key_A) << "actionCombo";
+}
+
+void KeyboardAndReadersTest::mnemonicsReachTheirControls() {
+    QFETCH(bool, german);
+    QFETCH(int, key);
+    QFETCH(QString, control);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        SwitchToGerman(harness);
+    }
+    harness.child<QWidget>("infoList")->setFocus();
+
+    QTest::keyClick(harness.dialog->windowHandle(), Qt::Key(key), Qt::AltModifier);
+
+    QCOMPARE(FocusName(), control);
+}
+
+void KeyboardAndReadersTest::controlsAreNamedByTheirCaptions_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("English") << false << "Action"
+                             << "Min"
+                             << "Information and Errors";
+    QTest::newRow("Deutsch") << true << "Aktion"
+                             << "Min"
+                             << "Informationen und Fehler";
+}
+
+void KeyboardAndReadersTest::controlsAreNamedByTheirCaptions() {
+    QFETCH(bool, german);
+    QFETCH(QString, action);
+    QFETCH(QString, minute);
+    QFETCH(QString, list);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        SwitchToGerman(harness);
+    }
+    const auto labelOf = [](QWidget *widget) {
+        const auto labels =
+            QAccessible::queryAccessibleInterface(widget)->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+
+    // On Linux Qt names an editable box by its text: the caption comes as its label.
+    QCOMPARE(labelOf(harness.child<QComboBox>("actionCombo")), action);
+    QAccessibleInterface *minuteField =
+        QAccessible::queryAccessibleInterface(harness.child<QLineEdit>("minuteEdit"));
+    QCOMPARE(minuteField->text(QAccessible::Name), minute);
+    QCOMPARE(labelOf(harness.child<QLineEdit>("minuteEdit")), minute);
+    auto *value = harness.child<CColoredLabel>("remainingValueLabel");
+    QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Name),
+             harness.child<CColoredLabel>("remainingTitleLabel")->labelText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(value)->text(QAccessible::Description),
+             value->labelText());
+    QCOMPARE(QAccessible::queryAccessibleInterface(harness.child<QWidget>("infoList"))
+                 ->text(QAccessible::Name),
+             list);
+    QCOMPARE(QAccessible::queryAccessibleInterface(harness.child<QWidget>("warningBar"))->role(),
+             QAccessible::AlertMessage);
+}
+
+void KeyboardAndReadersTest::fieldTellsTheValueItHadBeforeEmptying() {
+    DialogHarness harness;
+    harness.start();
+    auto *hour = harness.child<QLineEdit>("hourEdit");
+    harness.child<QWidget>("dayPlusButton")->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    QVERIFY(hour->hasFocus());
+    QCOMPARE(hour->text(), "");
+    QCOMPARE(QAccessible::queryAccessibleInterface(hour)->text(QAccessible::Description),
+             "It showed 09. Type a new value, or leave the field to keep it.");
+}
+
+void KeyboardAndReadersTest::outcomesAreAnnounced_data() {
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("alert");
+
+    QTest::newRow("armed") << QStringList{"2023", "09", "27", "09", "20", "03"}
+                           << "Selected user action: Shutdown in 600 seconds = 10.00 minutes = "
+                              "0.17 hours";
+    QTest::newRow("refused as past")
+        << QStringList{"2023", "09", "27", "08", "00", "00"}
+        << "Error. The event date lies in the past. Please revise your input.";
+    QTest::newRow("a day the month lacks")
+        << QStringList{"2023", "09", "31", "08", "00", "00"}
+        << "Error. 2023-09-31 is not a day: September 2023 has 30 days. Please revise your input.";
+}
+
+void KeyboardAndReadersTest::outcomesAreAnnounced() {
+    QFETCH(QStringList, fields);
+    QFETCH(QString, alert);
+    DialogHarness harness;
+    harness.start();
+    SetFields(harness, fields);
+    const AlertListener listener(harness);
+
+    Click(harness, "startButton");
+
+    QVERIFY2(listener.alerts.contains(alert), qPrintable(listener.alerts.join(u'\n')));
+    QVERIFY(!listener.alerts.contains("The 'Start' button was pressed."));
+}
+
+void KeyboardAndReadersTest::countingLinesAreNotAnnounced() {
+    DialogHarness harness;
+    harness.start();
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(3600))));
+    Click(harness, "startButton");
+    const AlertListener listener(harness);
+
+    harness.runSeconds(5);
+
+    QVERIFY(harness.infoTexts().last().contains("seconds until"));
+    QVERIFY2(listener.alerts.isEmpty(), qPrintable(listener.alerts.join(u'\n')));
+}
+
+void KeyboardAndReadersTest::windowWarningIsAnAlert() {
+    DialogHarness harness;
+    harness.platform.notificationsAvailable = false;
+    harness.start();
+    const AlertListener listener(harness);
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
+    Click(harness, "startButton");
+    harness.runSeconds(1);
+
+    QVERIFY(harness.child<WarningBar>("warningBar")->isVisible());
+    QCOMPARE(listener.alerts.mid(1),
+             (QStringList{"Shutdown will run in 60 seconds (on 2023-09-27 at "
+                          "09:11:04).",
+                          "Vantorel: an action will run soon"}));
+}
+
+void KeyboardAndReadersTest::stepButtonAnnouncesTheNewValue() {
+    DialogHarness harness;
+    harness.start();
+    const AlertListener listener(harness);
+
+    harness.child<QPushButton>("dayPlusButton")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(harness.child<QPushButton>("dayPlusButton"), Qt::Key_Space);
+
+    QCOMPARE(listener.alerts, QStringList{"Day 28"});
+}
+
+void KeyboardAndReadersTest::listScrollsSidewaysWithTheArrowKeys() {
+    DialogHarness harness;
+    harness.start();
+    harness.session->AddInfoLine(QString(400, u'x'));
+    auto *list = harness.child<InfoLineList>("infoList");
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+    list->setFocus(Qt::TabFocusReason);
+
+    QTest::keyClick(list, Qt::Key_Right);
+    QVERIFY(list->horizontalScrollBar()->value() > 0);
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(list->horizontalScrollBar()->value(), 0);
+}
+
+void KeyboardAndReadersTest::focusIsVisibleOnEveryControl_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<QString>("control");
+
+    const std::pair<const char *, QPalette> palettes[] = {
+        {"default", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
+        {"dark", DarkPalette()},
+        {"high contrast", HighContrastPalette()}};
+    for (const auto &[name, palette] : palettes) {
+        for (const QString &control : LayoutOrder) {
+            QTest::addRow("%s, %s", name, qPrintable(control)) << palette << control;
+        }
+    }
+}
+
+// The focused control differs from itself unfocused in a ring of pixels at least as long as its
+// edge, each 3:1 or more against the window.
+void KeyboardAndReadersTest::focusIsVisibleOnEveryControl() {
+    QFETCH(QPalette, palette);
+    QFETCH(QString, control);
+    DialogHarness harness;
+    harness.start();
+    harness.dialog->setPalette(palette);
+    harness.dialog->setAttribute(Qt::WA_KeyboardFocusChange);
+    auto *widget = harness.child<QWidget>(qPrintable(control));
+    auto *elsewhere =
+        harness.child<QWidget>(control == u"startButton" ? "resetButton" : "startButton");
+
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = widget->grab().toImage();
+    widget->setFocus(Qt::TabFocusReason);
+    QVERIFY(widget->hasFocus());
+    const QImage focused = widget->grab().toImage();
+
+    const QColor window = palette.color(QPalette::Window);
+    int standingOut = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            const QColor now = focused.pixelColor(x, y);
+            if (now != unfocused.pixelColor(x, y) && ContrastRatio(now, window) >= EdgeContrast) {
+                ++standingOut;
+            }
+        }
+    }
+    const int edge = 2 * (focused.width() + focused.height());
+    QVERIFY2(standingOut >= edge * 9 / 10,
+             qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(edge)));
+}
