@@ -2,6 +2,7 @@
 
 #include "support/DialogHarness.h"
 #include "support/DialogInput.h"
+#include "support/Palettes.h"
 #include "ui/CColoredLabel.h"
 #include "ui/Contrast.h"
 #include "ui/InfoLineList.h"
@@ -76,28 +77,6 @@ protected:
         return false;
     }
 };
-
-QPalette DarkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
-    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
-    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    dark.setColor(QPalette::Text, QColor(0xef, 0xf0, 0xf1));
-    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-    dark.setColor(QPalette::ButtonText, QColor(0xef, 0xf0, 0xf1));
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    dark.setColor(QPalette::HighlightedText, QColor(0xef, 0xf0, 0xf1));
-    return dark;
-}
-
-QPalette HighContrastPalette() {
-    QPalette contrast(Qt::white, Qt::black);
-    contrast.setColor(QPalette::Base, Qt::black);
-    contrast.setColor(QPalette::Text, Qt::white);
-    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    contrast.setColor(QPalette::HighlightedText, Qt::black);
-    return contrast;
-}
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "dialog/DialogTemplate.h"
 #include "support/DialogInput.h"
+#include "support/Palettes.h"
 #include "ui/Contrast.h"
 #include "ui/Looks.h"
 
@@ -44,28 +45,6 @@ double TextContrastOf(QWidget *widget) {
         best = std::max(best, ContrastRatio(face, QColor(pixel)));
     }
     return best;
-}
-
-QPalette DarkPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, QColor(45, 45, 48));
-    palette.setColor(QPalette::WindowText, QColor(235, 235, 235));
-    palette.setColor(QPalette::Base, QColor(30, 30, 30));
-    palette.setColor(QPalette::Text, QColor(235, 235, 235));
-    palette.setColor(QPalette::Button, QColor(60, 60, 64));
-    palette.setColor(QPalette::ButtonText, QColor(255, 255, 255));
-    return palette;
-}
-
-QPalette HighContrastPalette() {
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Base, Qt::black);
-    palette.setColor(QPalette::Text, Qt::yellow);
-    palette.setColor(QPalette::Button, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::yellow);
-    return palette;
 }
 
 // The pixel in the middle of the left side of a control's part, where its edge runs.
