@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <memory>
 #include <set>
 
 using namespace DialogInput;
@@ -362,10 +363,10 @@ void KeyboardAndReadersTest::focusIsVisibleOnEveryControl_data() {
     QTest::addColumn<QPalette>("palette");
     QTest::addColumn<QString>("control");
 
-    const std::pair<const char *, QPalette> palettes[] = {
-        {"default", QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette()},
-        {"dark", DarkPalette()},
-        {"high contrast", HighContrastPalette()}};
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const std::pair<const char *, QPalette> palettes[] = {{"default", fusion->standardPalette()},
+                                                          {"dark", DarkPalette()},
+                                                          {"high contrast", HighContrastPalette()}};
     for (const auto &[name, palette] : palettes) {
         for (const QString &control : LayoutOrder) {
             QTest::addRow("%s, %s", name, qPrintable(control)) << palette << control;
