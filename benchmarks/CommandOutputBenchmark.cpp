@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Peak memory of the program's process while a command writes much to its error output:
 // the runner keeps only the start of the first line, so the peak should not grow with it.
 //   command_output_benchmark [megabytes]   (300 by default)

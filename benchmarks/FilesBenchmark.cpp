@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Times the file work that grows with the user's files: the export housekeeping over a full
 // export folder and the reading of a large commands file. Prints the best of a few runs.
 #include "files/Commands.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the program and the floor (a bare Qt dialog with the same controls and timer) in turn,
 // several times each, and prints the medians of their start-up figures and the ratio; with
 // them the program's start with 100,000 information lines. Then both stay idle with nothing

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: a bare Qt dialog with controls of the same kinds at the
 // same places as the program's window and a timer of the same period, and nothing else.
 #include "FirstPaintReport.h"

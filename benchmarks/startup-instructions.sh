@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Counts the instructions of one start, up to the first paint, of the floor and of the program
 # (and of another build's startup_probe, when given), under callgrind. Unlike times, the counts
 # repeat to a few per cent on a shared machine. Runs under the X display it finds, else

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Times the README's run command as a new user meets it: a fresh clone of each given revision
 # (default: HEAD), scripts/run.sh started under a virtual X server of its own, until the
 # Vantorel window is mapped. The Debian packages must already be there, so only the build

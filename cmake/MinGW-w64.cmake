@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's MinGW-w64 compilers. Their posix thread model
 # is the one with std::thread and std::mutex, which Qt 6 needs.
 set(CMAKE_SYSTEM_NAME Windows)

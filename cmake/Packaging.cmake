@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack from the install rules (scripts/package.sh runs
 # `cpack -G DEB` in a Release build of its own). The Windows installer is made apart, from the
 # cross build's portable folder (packaging/windows).
@@ -11,7 +13,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vantorel)
 set(CPACK_PACKAGE_VENDOR "Vantorel developers")
 set(CPACK_PACKAGE_CONTACT "Vantorel maintainers <maintainers@vantorel.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://vantorel.org/)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "run a command line at a chosen local date and time")
 set(CPACK_PACKAGE_DESCRIPTION_FILE ${debian_folder}/description)
 # The program finds its manuals relative to itself; the package puts it where Debian's own do.

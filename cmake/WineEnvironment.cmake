@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the cross build's Windows programs need under Wine, as NAME=value entries for
 # `cmake -E env` and the tests' ENVIRONMENT: the build's own Wine folder, and the folders of
 # the Qt and MinGW runtime DLLs.

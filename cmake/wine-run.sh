@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a Windows program under Wine, headless and without questions; the cross build's
 # emulator for its tests and its manual writer.
 #   WINEPREFIX               the Wine folder of the build, made on first use

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build tool: turns one Markdown manual into an A4 PDF document.
 //   MakeHelpPdf <manual.md> <manual.pdf>
 

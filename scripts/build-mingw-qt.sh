@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Qt's base module for 64-bit Windows from the source of Debian's qt6-base
 # package, the version of the host's Qt tools, which the Windows build of Vantorel runs:
 # Core, Gui, Widgets and Test with the windows, offscreen and minimal platform plugins, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compiles every header of src/ and tests/ on its own (-fsyntax-only, in parallel), so that a
 header leaning on what its includer happened to include first shows up, even though the unity
 builds of the test command would hide it.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the packages that scripts/package.sh wrote into build/packages/, as their users meet them:
 # - the Debian package: lintian finds no error and no warning; apt installs it on this machine
 #   with what it needs, the installed program runs, and apt removes every file of it again;
@@ -88,7 +90,7 @@ for file in /usr/bin/vantorel "$entry" /usr/share/metainfo/org.vantorel.Vantorel
     [[ -f $file ]] || fail "not installed: $file"
 done
 desktop-file-validate "$entry"
-said=$(vantorel --version)
+said=$(vantorel --version | head -n 1)
 [[ $said == "Vantorel $version" ]] || fail "vantorel --version says: $said"
 
 step "Debian package: the desktop entry's command, offscreen"
@@ -221,7 +223,7 @@ run_msiexec /i "$msi"
 check_installed "$version"
 # Started as Windows starts it, with nothing on the search path: the DLLs must be its own.
 installed_program='C:\Program Files\Vantorel\vantorel.exe'
-said=$(wine "$installed_program" --version | tr -d '\r')
+said=$(wine "$installed_program" --version | tr -d '\r' | head -n 1)
 [[ $said == "Vantorel $version" ]] || fail "the installed vantorel.exe --version says: $said"
 
 step "Windows installer: the shortcut's command"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets (part of the sanitizer build, preset "sanitize", which uses clang)
 # and runs each for a short, bounded time on its corpus in fuzz/corpus/<target>/. Fails when a
 # target crashes or breaks one of its checks.

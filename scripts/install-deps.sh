@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build, the tests and the program need, when missing; or,
 # given package names, those.
 set -euo pipefail
@@ -9,7 +11,7 @@ packages=(
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
     python3 dbus-daemon python3-dbusmock libfaketime
-    xdotool desktop-file-utils appstream groff-base mandoc
+    xdotool desktop-file-utils appstream groff-base mandoc reuse
     clang libclang-rt-14-dev
 )
 if (($#)); then

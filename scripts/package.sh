@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the packages that users install, into build/packages/:
 #   vantorel_<version>_amd64.deb    for Debian 12: CPack (cmake/Packaging.cmake) on a Release
 #                                   build of its own in build/package, with Debian's build flags

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program and its manuals in Release (nothing else: the
 # tests and benchmarks are for scripts/test.sh) and starts Vantorel in its working folder
 # build/run/workdir, where the user manual already lies in _Help.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures of the window: docs/screenshots/{en,de}-{light,dark}.png.
 #
 #   scripts/screenshots.sh [PROGRAM]

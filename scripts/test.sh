@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: the Release build, the address and
 # undefined-behaviour sanitizer build (clang, with the fuzz targets), a short run of each fuzz
 # target, and each header compiled on its own. Each target of the two builds is compiled as one

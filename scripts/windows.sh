@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds Vantorel for 64-bit Windows in Release, runs every test under Wine without a
 # display, and writes the portable folder and its zip:
 #   build/windows/vantorel-<version>-windows-x86_64/ and build/windows/vantorel-<version>-windows-x86_64.zip

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the layers of src/: a folder includes only from folders below it, and every member
 function of a class is defined in the folder that declares the class."""
 import re

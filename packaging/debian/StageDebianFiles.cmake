@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by CPack in the staged tree, before the Debian package is made of it: what Debian wants
 # of a package beyond the program's own install rules.
 set(staged ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})

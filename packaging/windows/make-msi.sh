@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows installer from the portable folder that scripts/windows.sh writes, with
 # wixl (Debian's package wixl) and icotool (icoutils).
 # Usage: make-msi.sh PORTABLE_FOLDER VERSION OUTPUT.msi

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/CommandLine.h"
 
 #include "datetime/Calendar.h"
@@ -258,5 +261,8 @@ Exit status:
 }
 
 QString VersionText() {
-    return u"Vantorel "_s + QStringLiteral(VANTOREL_VERSION) + u'\n';
+    return u"Vantorel "_s + QStringLiteral(VANTOREL_VERSION) +
+           u"\nLicence GPLv3+: GNU GPL version 3 or later.\n"
+           u"This is free software: you are free to change and redistribute it.\n"
+           u"There is NO WARRANTY, to the extent permitted by law.\n"_s;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // What a start of the program tells by its exit status. A later start's status says what

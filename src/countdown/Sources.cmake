@@ -1,2 +1,4 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantorel_core PRIVATE
     countdown/CountdownState.h)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantorel_core PRIVATE
     texts/TextTables.h
     texts/TextTables.cpp

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a desktop user gets it: installed into a prefix of its own, started by its
 # desktop entry's Exec line under a virtual X server, with a home of its own. It must keep to
 # its user data folder, and its Help button must open the installed manual.

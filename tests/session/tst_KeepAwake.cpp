@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tst_KeepAwake.h"
 
 #include "support/SessionHarness.h"

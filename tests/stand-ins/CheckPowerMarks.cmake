@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Vantorel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Clears the marks of the power-command stand-ins before the tests (ACTION=clear) and fails the
 # suite when a test reached one of them (ACTION=check).
 if(ACTION STREQUAL "clear")
