@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/LocalTime.h"
+#include "datetime/Ticks.h"
 
 #include <QByteArray>
 #include <QString>
@@ -44,7 +45,6 @@ struct CountdownState {
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
 inline constexpr int HideCountdownStart = 11;
 inline constexpr int RefusalsWithMessageBox = 5;
-inline constexpr int TicksPerSecond = 4;
 // What the warning's second button moves the event on by.
 inline constexpr int PostponeSeconds = 10 * 60;
 // A step later than its loop time and this allows found the event passed unseen: the computer

@@ -5,6 +5,7 @@
 
 #include "datetime/FieldTexts.h"
 #include "datetime/LocalTime.h"
+#include "datetime/Ticks.h"
 
 #include <optional>
 
@@ -35,7 +36,7 @@ struct HeldButtonState {
     int repeatTick = 0;
 };
 
-// Ticks of 250 ms: the focus deadline, the loop display and the first repeat of a held button.
-inline constexpr int FocusDeadlineTicks = 20;
-inline constexpr int LoopDisplayTicks = 6;
-inline constexpr int HeldRepeatDelayTicks = 6;
+// The focus deadline, the loop display and the first repeat of a held button, in ticks.
+inline constexpr int FocusDeadlineTicks = 5 * TicksPerSecond;
+inline constexpr int LoopDisplayTicks = 3 * TicksPerSecond / 2;
+inline constexpr int HeldRepeatDelayTicks = 3 * TicksPerSecond / 2;

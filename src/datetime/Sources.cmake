@@ -19,5 +19,6 @@ target_sources(vantorel_core PRIVATE
     datetime/NumberText.cpp
     datetime/TimeText.h
     datetime/TimeText.cpp
+    datetime/Ticks.h
     datetime/ZoneTime.h
     datetime/ZoneTime.cpp)

@@ -19,6 +19,8 @@ void CVantorelDlg::setUpStyles() {
     // The face found for the fields, so that its other sizes and styles need no new search.
     const QString mainFace = inputFont.family();
     const QFont mainButtonFont = FontWithCellHeight(mainFace, 17, 400, true);
+    // The Loop button has always asked for a face of this name, which no system has: the
+    // fallback face it gets is its look, and the name stays so that the look stays.
     const QFont loopButtonFont = FontWithCellHeight(QStringLiteral("Sagoe"), 13, 400, false);
 
     for (int record = 0; record < ColoredButtonCount; ++record) {

@@ -10,98 +10,40 @@
 #include "texts/TextTables.h"
 
 #include <QFileInfo>
-#include <QHash>
 
-#include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <functional>
-#include <utility>
 
-namespace {
-
-quint32 NameHash(QStringView name) {
-    return quint32(qHash(name, QHashSeed::globalSeed()));
-}
-
-} // namespace
-
-std::size_t ActionList::slotOf(QStringView name, quint32 hash) const {
-    const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
-        const Slot &slot = m_slots[at];
-        if (slot.position < 0 || (slot.hash == hash && m_actions.at(slot.position).name == name)) {
-            return at;
-        }
-    }
-}
-
-void ActionList::growSlots(qsizetype nameCount) {
-    const std::size_t wanted =
-        std::bit_ceil(std::size_t(std::max<qsizetype>(nameCount, 6)) * 4 / 3);
-    if (wanted <= m_slots.size()) {
+void ActionList::enterEntry(const ActionEntry &entry) {
+    if (const auto known = m_positions.constFind(entry.name); known != m_positions.cend()) {
+        m_actions[*known].commandLine = entry.commandLine;
         return;
     }
-    const std::vector<Slot> old = std::exchange(m_slots, std::vector<Slot>(wanted));
-    const std::size_t mask = wanted - 1;
-    for (const Slot &slot : old) {
-        if (slot.position >= 0) {
-            std::size_t at = slot.hash & mask;
-            while (m_slots[at].position >= 0) {
-                at = (at + 1) & mask;
-            }
-            m_slots[at] = slot;
-        }
-    }
-}
-
-void ActionList::enterHashed(const ActionEntry &entry, quint32 hash) {
-    Slot &slot = m_slots[slotOf(entry.name, hash)];
-    if (slot.position >= 0) {
-        m_actions[slot.position].commandLine = entry.commandLine;
-        return;
-    }
-    slot = {hash, qint32(m_actions.size())};
+    m_positions.insert(entry.name, m_actions.size());
     m_actions.append(entry);
 }
 
 void ActionList::enter(const QString &name, const QString &commandLine) {
     m_texts.append(name + commandLine);
     const QStringView text = m_texts.constLast();
-    growSlots(m_actions.size() + 1);
-    enterHashed({text.first(name.size()), text.sliced(name.size())}, NameHash(name));
+    enterEntry({text.first(name.size()), text.sliced(name.size())});
 }
 
 void ActionList::enterAll(const QString &text, const QList<ActionEntry> &entries) {
     m_texts.append(text);
     m_actions.reserve(m_actions.size() + entries.size());
-    growSlots(m_actions.size() + entries.size());
-    QList<quint32> hashes;
-    hashes.reserve(entries.size());
+    m_positions.reserve(m_positions.size() + entries.size());
     for (const ActionEntry &entry : entries) {
-        hashes.append(NameHash(entry.name));
-    }
-    // Each name lands in a slot anywhere in the block, mostly one no cache holds; asked for
-    // early, the slot is there when its name's turn comes.
-    constexpr qsizetype FetchAhead = 16;
-    const std::size_t mask = m_slots.size() - 1;
-    for (qsizetype index = 0; index < entries.size(); ++index) {
-        if (index + FetchAhead < entries.size()) {
-            __builtin_prefetch(&m_slots[hashes.at(index + FetchAhead) & mask]);
-        }
-        enterHashed(entries.at(index), hashes.at(index));
+        enterEntry(entry);
     }
 }
 
 std::optional<QString> ActionList::FindActionCommand(QStringView name) const {
-    if (m_slots.empty()) {
+    const auto found = m_positions.constFind(name);
+    if (found == m_positions.cend()) {
         return std::nullopt;
     }
-    const Slot &slot = m_slots[slotOf(name, NameHash(name))];
-    if (slot.position < 0) {
-        return std::nullopt;
-    }
-    return m_actions.at(slot.position).commandLine.toString();
+    return m_actions.at(*found).commandLine.toString();
 }
 
 QStringList ActionList::names() const {

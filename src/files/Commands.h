@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <optional>
-#include <vector>
 
 class TextTables;
 struct FileContext;
@@ -26,33 +26,21 @@ class ActionList {
 public:
     void enter(const QString &name, const QString &commandLine);
     // As enter() for each entry in turn, whose views lie in the text: the list keeps the text
-    // instead of copying each name and command line out of it. The entries of a long file go
-    // in faster, as the slot of each name is fetched from memory while the names before it go in.
+    // instead of copying each name and command line out of it.
     void enterAll(const QString &text, const QList<ActionEntry> &entries);
     // Names are compared exactly, case included.
     std::optional<QString> FindActionCommand(QStringView name) const;
     QStringList names() const;
 
 private:
-    // Where a name lies in m_actions, found by open addressing over the names' hashes: a probe
-    // compares numbers before any text, and the slots lie together in one block, so that the
-    // slot a name needs can be fetched ahead.
-    struct Slot {
-        quint32 hash = 0;
-        qint32 position = -1;
-    };
-    void enterHashed(const ActionEntry &entry, quint32 hash);
-    // The slot that holds the name, or the empty one where it would go.
-    std::size_t slotOf(QStringView name, quint32 hash) const;
-    // Slots for this many names, at most three quarters of them in use; the block doubles as
-    // it grows, so that entering one name at a time stays cheap.
-    void growSlots(qsizetype nameCount);
+    void enterEntry(const ActionEntry &entry);
 
     // Every text the entries' views lie in, each left as it was given: a QString shares its
     // characters with its copies, so the views stay valid while the list holds a copy.
     QStringList m_texts;
     QList<ActionEntry> m_actions;
-    std::vector<Slot> m_slots;
+    // Where each name lies in m_actions; the names are views into m_texts.
+    QHash<QStringView, qsizetype> m_positions;
 };
 
 // The action that exists even without a commands file; a file line may replace its command.

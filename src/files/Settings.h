@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "datetime/Ticks.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -21,8 +23,7 @@ struct SettingsValues {
     QPoint startPosition{0, 0};
     bool hideWhenActive = false;
     int loopTime = MinLoopTime; // seconds between two countdown steps
-    // The countdown timer ticks four times a second.
-    int loopTicks() const { return loopTime * 4; }
+    int loopTicks() const { return loopTime * TicksPerSecond; }
     // Seconds before the action that a warning comes; 0 for none.
     int warningTime = DefaultWarningTime;
     // The machine is kept from sleeping while an action is armed.

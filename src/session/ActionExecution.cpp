@@ -14,6 +14,8 @@
 
 void Session::ExecuteAction() {
     endCountdownEffects();
+    // The list has always had this line so, in German and naming a function in either language;
+    // it is kept word for word, as the catalog's texts are.
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + m_countdown.selectedActionName);
     m_platform.pause(1000);
     const std::optional<QString> command =

@@ -61,6 +61,8 @@ enum class Msg {
     DirectoryItem = 44,
     NotAnActionBefore = 45,
     NotAnActionAfter = 46,
+    // An empty entry of the original catalog, kept so that the entries after it keep their
+    // numbers.
     Unused = 47,
     // Texts of the program's own beyond the original catalog.
     EventTimeSkipped = 48,

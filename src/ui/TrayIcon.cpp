@@ -41,7 +41,7 @@ TrayIcon::TrayIcon(Session &session, QObject *parent)
             });
     // The time left in the tooltip follows the clock, second by second.
     connect(&m_session, &Session::tickStarted, this, [this](int tick) {
-        if (tick % 4 == 0 && m_session.countdown().running) {
+        if (tick % TicksPerSecond == 0 && m_session.countdown().running) {
             update();
         }
     });

@@ -36,8 +36,8 @@ inline void ArmAt(Session &session, const LocalTime &event, const QString &actio
 
 // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
 inline void TickSeconds(Session &session, FakePlatform &platform, int seconds) {
-    for (int tick = 1; tick <= seconds * 4; ++tick) {
-        if (tick % 4 == 0) {
+    for (int tick = 1; tick <= seconds * TicksPerSecond; ++tick) {
+        if (tick % TicksPerSecond == 0) {
             platform.advanceClock(1);
         }
         session.tick();
