@@ -33,13 +33,13 @@ void CVantorelDlg::ApplyLanguage() {
     }
     m_invisibleCheckBox->setText(WithMnemonic(texts.message(Msg::Invisible)));
 
-    std::map<int, QWidget *> toolTipControls;
+    std::map<Control, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {
-        toolTipControls[ButtonColors()[record].id] = m_buttons[record];
+        toolTipControls[ButtonColors()[record].control] = m_buttons[record];
     }
-    toolTipControls[1025] = m_invisibleCheckBox;
+    toolTipControls[Control::InvisibleCheckBox] = m_invisibleCheckBox;
     for (int index = 0; index < ToolTipCount; ++index) {
-        toolTipControls.at(ToolTipControlIds[std::size_t(index)])->setToolTip(texts.toolTip(index));
+        toolTipControls.at(ToolTipControls[std::size_t(index)])->setToolTip(texts.toolTip(index));
     }
 
     // Screen readers name each field by the caption above it, each step button by what it
@@ -47,10 +47,15 @@ void CVantorelDlg::ApplyLanguage() {
     for (const Field field : AllFields) {
         m_fields[std::size_t(field)]->setAccessibleName(texts.labelCaption(LabelIndexOf(field)));
     }
-    for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
-        const int target = StepTargetOf(record);
-        const QString stepped = target == LoopTimeStepTarget ? texts.message(Msg::LoopTimeTitle)
-                                                             : texts.labelCaption(target);
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        const std::optional<StepButton> step =
+            StepButtonOf(ButtonColors()[std::size_t(record)].control);
+        if (!step) {
+            continue;
+        }
+        const QString stepped = step->target == LoopTimeStepTarget
+                                    ? texts.message(Msg::LoopTimeTitle)
+                                    : texts.labelCaption(step->target);
         m_buttons[std::size_t(record)]->setAccessibleName(stepped + u' ' +
                                                           texts.buttonCaption(record));
     }

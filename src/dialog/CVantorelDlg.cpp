@@ -26,6 +26,14 @@
 #include <algorithm>
 #include <map>
 
+namespace {
+
+template <typename Widget> Widget *Made(const std::map<Control, QWidget *> &made, Control control) {
+    return static_cast<Widget *>(made.at(control));
+}
+
+} // namespace
+
 CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
     : QDialog(parent), m_session(session), m_groupFrameStyle(new GroupFrameStyle),
       m_controlStyle(new ControlEdgeStyle) {
@@ -47,7 +55,7 @@ CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
 }
 
 void CVantorelDlg::createControls(const DialogUnits &units) {
-    std::map<int, QWidget *> byId;
+    std::map<Control, QWidget *> made;
     for (const ControlTemplate &control : DialogControls()) {
         const QString text = QString::fromLatin1(control.templateText);
         QWidget *widget = nullptr;
@@ -99,31 +107,39 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
             geometry.setHeight(widget->sizeHint().height());
         }
         widget->setGeometry(geometry);
-        byId[control.id] = widget;
+        made[control.control] = widget;
     }
 
     for (std::size_t index = 0; index < m_groupBoxes.size(); ++index) {
-        m_groupBoxes[index] = static_cast<QGroupBox *>(byId.at(GroupBoxIds[index]));
+        m_groupBoxes[index] = Made<QGroupBox>(made, GroupBoxes[index]);
         // Group boxes only frame their neighbours; they must never catch their clicks.
         m_groupBoxes[index]->lower();
     }
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {
-        m_buttons[record] = static_cast<QPushButton *>(byId.at(ButtonColors()[record].id));
+        m_buttons[record] = Made<QPushButton>(made, ButtonColors()[record].control);
     }
     for (std::size_t index = 0; index < m_labels.size(); ++index) {
-        m_labels[index] = static_cast<CColoredLabel *>(byId.at(LabelStyles()[index].id));
+        m_labels[index] = Made<CColoredLabel>(made, LabelStyles()[index].control);
     }
-    constexpr std::array<int, FieldCount> fieldIds{1000, 1002, 1012, 1013, 1014, 1015};
+    constexpr std::array<Control, FieldCount> fieldControls{
+        Control::YearEdit, Control::MonthEdit,  Control::DayEdit,
+        Control::HourEdit, Control::MinuteEdit, Control::SecondEdit};
     for (std::size_t field = 0; field < m_fields.size(); ++field) {
-        m_fields[field] = static_cast<QLineEdit *>(byId.at(fieldIds[field]));
+        m_fields[field] = Made<QLineEdit>(made, fieldControls[field]);
     }
-    m_invisibleCheckBox = static_cast<QCheckBox *>(byId.at(1025));
-    m_actionCombo = static_cast<QComboBox *>(byId.at(1021));
-    m_infoList = static_cast<InfoLineList *>(byId.at(1022));
-    m_remainingTitle = static_cast<CColoredLabel *>(byId.at(1016));
-    m_remainingValue = static_cast<CColoredLabel *>(byId.at(1018));
+    m_startButton = Made<QPushButton>(made, Control::StartButton);
+    m_resetButton = Made<QPushButton>(made, Control::ResetButton);
+    m_helpButton = Made<QPushButton>(made, Control::HelpButton);
+    m_languageButton = Made<QPushButton>(made, Control::LanguageButton);
+    m_validateButton = Made<QPushButton>(made, Control::ValidateButton);
+    m_loopButton = Made<QPushButton>(made, Control::LoopButton);
+    m_invisibleCheckBox = Made<QCheckBox>(made, Control::InvisibleCheckBox);
+    m_actionCombo = Made<QComboBox>(made, Control::ActionCombo);
+    m_infoList = Made<InfoLineList>(made, Control::InfoList);
+    m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
+    m_remainingValue = Made<CColoredLabel>(made, Control::RemainingValueLabel);
     // The warning's answers lie over the information list while they are wanted.
-    m_warningBar = new WarningBar(m_session, m_buttons[0], this);
+    m_warningBar = new WarningBar(m_session, m_startButton, this);
     m_warningBar->setGeometry(m_infoList->geometry());
     for (QPushButton *button : m_warningBar->findChildren<QPushButton *>()) {
         button->setStyle(m_controlStyle);
@@ -132,22 +148,18 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
 }
 
 void CVantorelDlg::connectHandlers() {
-    const auto onClick = [this](int id, auto handler) {
-        const auto found = std::find_if(ButtonColors().begin(), ButtonColors().end(),
-                                        [id](const ButtonColor &color) { return color.id == id; });
-        connect(m_buttons[std::size_t(found - ButtonColors().begin())], &QPushButton::clicked,
-                &m_session, handler);
-    };
-    onClick(1008, &Session::reset);
-    onClick(1009, &Session::openHelp);
-    onClick(1010, &Session::toggleLanguage);
-    onClick(1011, &Session::start);
-    onClick(1023, &Session::validate);
-    onClick(1044, &Session::showLoopTime);
+    connect(m_resetButton, &QPushButton::clicked, &m_session, &Session::reset);
+    connect(m_helpButton, &QPushButton::clicked, &m_session, &Session::openHelp);
+    connect(m_languageButton, &QPushButton::clicked, &m_session, &Session::toggleLanguage);
+    connect(m_startButton, &QPushButton::clicked, &m_session, &Session::start);
+    connect(m_validateButton, &QPushButton::clicked, &m_session, &Session::validate);
+    connect(m_loopButton, &QPushButton::clicked, &m_session, &Session::showLoopTime);
     connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
-    for (int record = FirstStepButtonRecord; record <= LastStepButtonRecord; ++record) {
-        connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
-                [this, record] { performStep(record); });
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        if (StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
+            connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
+                    [this, record] { performStep(record); });
+        }
     }
     for (const Field field : AllFields) {
         // Typing, pasting and any other change of a field's text reach the session's fields.
@@ -181,7 +193,7 @@ void CVantorelDlg::followSession() {
     // Only from the field whose entry ran out: the user may have moved on meanwhile.
     connect(&m_session, &Session::focusDeadlineReached, this, [this](Field field) {
         if (m_fields[std::size_t(field)]->hasFocus()) {
-            m_buttons[0]->setFocus();
+            m_startButton->setFocus();
         }
     });
     connect(&m_session, &Session::outcomeReported, m_announcer, &Announcer::announce);

@@ -93,9 +93,10 @@ private:
     bool windowEventFilter(QEvent *event);
     std::optional<Field> fieldOf(QObject *object) const;
 
+    // Steps by the coloured button of the record, which is a step button.
     void performStep(int record);
-    // Tells a screen reader the value a step button gave.
-    void announceStep(int record);
+    // Tells a screen reader the value a step button gave its target.
+    void announceStep(int target);
     void emitAwayChanged();
 
     Session &m_session;
@@ -115,6 +116,12 @@ private:
     std::array<CColoredLabel *, 8> m_labels{}; // in label-style order
     std::array<QPushButton *, ColoredButtonCount> m_buttons{};
     std::array<QGroupBox *, 5> m_groupBoxes{};
+    QPushButton *m_startButton = nullptr;
+    QPushButton *m_resetButton = nullptr;
+    QPushButton *m_helpButton = nullptr;
+    QPushButton *m_languageButton = nullptr;
+    QPushButton *m_validateButton = nullptr;
+    QPushButton *m_loopButton = nullptr;
     QCheckBox *m_invisibleCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;

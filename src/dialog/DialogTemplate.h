@@ -3,16 +3,18 @@
 
 #pragma once
 
+#include "ui/Controls.h"
+
 #include <QRect>
 #include <QString>
 
 #include <span>
 
-// The window's controls as the dialog template lays them out, in dialog units and in tab order.
+// The window's controls as the dialog template lays them out, in dialog units.
 enum class ControlKind { Edit, ColoredLabel, Button, GroupBox, ComboBox, ListBox, CheckBox };
 
 struct ControlTemplate {
-    int id;
+    Control control; // its template id
     ControlKind kind;
     const char *objectName;
     const char *templateText;
@@ -20,7 +22,7 @@ struct ControlTemplate {
 };
 
 std::span<const ControlTemplate> DialogControls();
-const ControlTemplate &DialogControl(int id);
+const ControlTemplate &DialogControl(Control control);
 
 // The client area of the window in dialog units.
 inline constexpr QSize DialogSizeInUnits{373, 187};

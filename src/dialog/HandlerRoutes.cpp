@@ -8,17 +8,18 @@
 #include <QCloseEvent>
 
 void CVantorelDlg::performStep(int record) {
-    const int target = StepTargetOf(record);
-    if (target == LoopTimeStepTarget) {
-        m_session.stepLoopTime(StepOf(record));
+    const std::optional<StepButton> step =
+        StepButtonOf(ButtonColors()[std::size_t(record)].control);
+    Q_ASSERT(step);
+    if (step->target == LoopTimeStepTarget) {
+        m_session.stepLoopTime(step->step);
     } else {
-        m_session.stepField(AllFields[std::size_t(target)], StepOf(record));
+        m_session.stepField(AllFields[std::size_t(step->target)], step->step);
     }
-    announceStep(record);
+    announceStep(step->target);
 }
 
-void CVantorelDlg::announceStep(int record) {
-    const int target = StepTargetOf(record);
+void CVantorelDlg::announceStep(int target) {
     if (target == LoopTimeStepTarget) {
         m_announcer->announce(m_session.valueTitle() + u' ' + m_session.valueText());
     } else {

@@ -11,7 +11,6 @@
 
 namespace {
 const QString MainFace = QStringLiteral("Arial Black");
-constexpr int LoopButtonRecord = 19;
 } // namespace
 
 void CVantorelDlg::setUpStyles() {
@@ -25,9 +24,10 @@ void CVantorelDlg::setUpStyles() {
 
     for (int record = 0; record < ColoredButtonCount; ++record) {
         QPushButton *button = m_buttons[std::size_t(record)];
-        button->setFont(record == LoopButtonRecord       ? loopButtonFont
-                        : record < FirstStepButtonRecord ? mainButtonFont
-                                                         : inputFont);
+        const Control control = ButtonColors()[std::size_t(record)].control;
+        button->setFont(control == Control::LoopButton ? loopButtonFont
+                        : StepButtonOf(control)        ? inputFont
+                                                       : mainButtonFont);
         setButtonFace(record, ButtonColors()[std::size_t(record)].normal);
     }
     for (QLineEdit *field : m_fields) {

@@ -118,8 +118,9 @@ void CVantorelDlg::onWindowBack() {
         return;
     }
     // Coming back into view ends an entry in progress, as a click elsewhere would.
-    m_buttons[0]->setFocus();
-    setButtonFace(0, ButtonColors()[0].normal);
+    m_startButton->setFocus();
+    const int start = ButtonRecordOf(Control::StartButton);
+    setButtonFace(start, ButtonColors()[std::size_t(start)].normal);
 }
 
 void CVantorelDlg::keepOnScreen() {
@@ -179,11 +180,11 @@ void CVantorelDlg::highlightButton(std::optional<int> under) {
 void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
     const std::optional<int> pressed = buttonRecordAt(globalPosition);
     highlightButton(pressed);
-    if (pressed && *pressed >= FirstStepButtonRecord && *pressed <= LastStepButtonRecord) {
+    if (pressed && StepButtonOf(ButtonColors()[std::size_t(*pressed)].control)) {
         PressHeldButton(m_heldButton, *pressed, m_session.countdown().tickCounter);
     }
     // Validates the field being edited before the click takes effect.
-    m_buttons[0]->setFocus();
+    m_startButton->setFocus();
 }
 
 // The pointer's highlight and held step buttons follow the pointer, which only the window sees.

@@ -3,6 +3,8 @@
 
 #include "ui/Looks.h"
 
+#include <algorithm>
+
 namespace {
 const QColor Honeydew{240, 255, 240};
 const QColor PapayaWhip{255, 239, 213};
@@ -16,25 +18,62 @@ const QColor White{255, 255, 255};
 
 const std::array<ButtonColor, ColoredButtonCount> &ButtonColors() {
     static const std::array<ButtonColor, ColoredButtonCount> colors{{
-        {1011, Honeydew},  {1008, PapayaWhip}, {1009, LightPink},  {1010, Lavender},
-        {1023, LightPink}, {1037, PapayaWhip}, {1038, PapayaWhip}, {1039, PapayaWhip},
-        {1040, Orange},    {1041, PapayaWhip}, {1042, PapayaWhip}, {1043, PapayaWhip},
-        {1030, Honeydew},  {1031, Honeydew},   {1032, Honeydew},   {1033, Honeydew},
-        {1034, Honeydew},  {1035, Honeydew},   {1036, Honeydew},   {1044, LightPink},
+        {Control::StartButton, Honeydew},        {Control::ResetButton, PapayaWhip},
+        {Control::HelpButton, LightPink},        {Control::LanguageButton, Lavender},
+        {Control::ValidateButton, LightPink},    {Control::YearPlusButton, PapayaWhip},
+        {Control::MonthPlusButton, PapayaWhip},  {Control::DayPlusButton, PapayaWhip},
+        {Control::HourPlusButton, Orange},       {Control::MinutePlusButton, PapayaWhip},
+        {Control::SecondPlusButton, PapayaWhip}, {Control::LoopPlusButton, PapayaWhip},
+        {Control::YearMinusButton, Honeydew},    {Control::MonthMinusButton, Honeydew},
+        {Control::DayMinusButton, Honeydew},     {Control::HourMinusButton, Honeydew},
+        {Control::MinuteMinusButton, Honeydew},  {Control::SecondMinusButton, Honeydew},
+        {Control::LoopMinusButton, Honeydew},    {Control::LoopButton, LightPink},
     }};
     return colors;
 }
 
 const std::array<LabelStyle, 8> &LabelStyles() {
     static const std::array<LabelStyle, 8> styles{{
-        {1001, 12, Yellow},
-        {1003, 12, Yellow},
-        {1004, 12, Yellow},
-        {1005, 12, Aquamarine},
-        {1006, 12, Aquamarine},
-        {1007, 12, Aquamarine},
-        {1016, 12, Orange},
-        {1018, 17, White},
+        {Control::YearLabel, 12, Yellow},
+        {Control::MonthLabel, 12, Yellow},
+        {Control::DayLabel, 12, Yellow},
+        {Control::HourLabel, 12, Aquamarine},
+        {Control::MinuteLabel, 12, Aquamarine},
+        {Control::SecondLabel, 12, Aquamarine},
+        {Control::RemainingTitleLabel, 12, Orange},
+        {Control::RemainingValueLabel, 17, White},
     }};
     return styles;
+}
+
+int ButtonRecordOf(Control control) {
+    const auto &colors = ButtonColors();
+    const auto found =
+        std::find_if(colors.begin(), colors.end(),
+                     [control](const ButtonColor &color) { return color.control == control; });
+    Q_ASSERT(found != colors.end());
+    return int(found - colors.begin());
+}
+
+std::optional<StepButton> StepButtonOf(Control control) {
+    static constexpr std::array<StepButton, 14> StepButtons{{
+        {Control::YearPlusButton, 0, 1},
+        {Control::MonthPlusButton, 1, 1},
+        {Control::DayPlusButton, 2, 1},
+        {Control::HourPlusButton, 3, 1},
+        {Control::MinutePlusButton, 4, 1},
+        {Control::SecondPlusButton, 5, 1},
+        {Control::LoopPlusButton, LoopTimeStepTarget, 1},
+        {Control::YearMinusButton, 0, -1},
+        {Control::MonthMinusButton, 1, -1},
+        {Control::DayMinusButton, 2, -1},
+        {Control::HourMinusButton, 3, -1},
+        {Control::MinuteMinusButton, 4, -1},
+        {Control::SecondMinusButton, 5, -1},
+        {Control::LoopMinusButton, LoopTimeStepTarget, -1},
+    }};
+    const auto found =
+        std::find_if(StepButtons.begin(), StepButtons.end(),
+                     [control](const StepButton &step) { return step.control == control; });
+    return found == StepButtons.end() ? std::nullopt : std::optional<StepButton>(*found);
 }

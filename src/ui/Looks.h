@@ -3,48 +3,60 @@
 
 #pragma once
 
+#include "ui/Controls.h"
+
 #include <QColor>
 
 #include <array>
+#include <optional>
 
 // The twenty coloured buttons, in the order of their captions.
 struct ButtonColor {
-    int id;
+    Control control;
     QColor normal;
 };
 inline constexpr int ColoredButtonCount = 20;
 const std::array<ButtonColor, ColoredButtonCount> &ButtonColors();
 inline const QColor HoverFaceColor{255, 0, 0};
 
-// Records of the step buttons within the colour table: "+" year to loop time, then "-".
-inline constexpr int FirstStepButtonRecord = 5;
-inline constexpr int LastStepButtonRecord = 18;
-// What a step button changes: 0 to 5 the six fields in caption order, then the loop time.
-inline constexpr int StepTargetCount = 7;
+// A coloured button's place in the table, which is also its caption's in the text tables.
+int ButtonRecordOf(Control control);
+
+// What a step button changes, 0 to 5 the six fields in caption order or the loop time, and
+// which way.
 inline constexpr int LoopTimeStepTarget = 6;
-inline int StepTargetOf(int record) {
-    return (record - FirstStepButtonRecord) % StepTargetCount;
-}
-inline int StepOf(int record) {
-    return record < FirstStepButtonRecord + StepTargetCount ? 1 : -1;
-}
+struct StepButton {
+    Control control;
+    int target;
+    int step;
+};
+// Nothing for a button that steps nothing.
+std::optional<StepButton> StepButtonOf(Control control);
 
 // Button faces are light in every palette, so their text is dark in every palette too.
 inline const QColor FaceTextColor{0, 0, 0};
 
 // The first seven labels carry the label captions, in caption order; the last is the value display.
 struct LabelStyle {
-    int id;
+    Control control;
     int fontHeight;
     QColor background;
 };
 const std::array<LabelStyle, 8> &LabelStyles();
 
 // The group boxes in caption order.
-inline constexpr std::array<int, 5> GroupBoxIds{1024, 1026, 1027, 1028, 1029};
+inline constexpr std::array<Control, 5> GroupBoxes{Control::ControlGroup, Control::ActionGroup,
+                                                   Control::InputGroup, Control::StatusGroup,
+                                                   Control::InfoGroup};
 inline constexpr int ActionGroupIndex = 1;
 inline constexpr int InformationGroupIndex = 4;
 // The controls that show the tooltips, in tooltip order.
-inline constexpr std::array<int, 21> ToolTipControlIds{1011, 1008, 1009, 1010, 1025, 1023, 1037,
-                                                       1038, 1039, 1040, 1041, 1042, 1043, 1030,
-                                                       1031, 1032, 1033, 1034, 1035, 1036, 1044};
+inline constexpr std::array<Control, 21> ToolTipControls{
+    Control::StartButton,       Control::ResetButton,       Control::HelpButton,
+    Control::LanguageButton,    Control::InvisibleCheckBox, Control::ValidateButton,
+    Control::YearPlusButton,    Control::MonthPlusButton,   Control::DayPlusButton,
+    Control::HourPlusButton,    Control::MinutePlusButton,  Control::SecondPlusButton,
+    Control::LoopPlusButton,    Control::YearMinusButton,   Control::MonthMinusButton,
+    Control::DayMinusButton,    Control::HourMinusButton,   Control::MinuteMinusButton,
+    Control::SecondMinusButton, Control::LoopMinusButton,   Control::LoopButton,
+};

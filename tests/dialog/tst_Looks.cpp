@@ -91,12 +91,12 @@ void LooksTest::colouredControlsReadWellInEveryPalette() {
     harness.child<QLineEdit>("yearEdit")->setText(QStringLiteral("00000"));
 
     for (const ButtonColor &record : ButtonColors()) {
-        QWidget *button = harness.child<QWidget>(DialogControl(record.id).objectName);
-        QVERIFY2(TextContrastOf(button) >= 4.5, DialogControl(record.id).objectName);
+        QWidget *button = harness.child<QWidget>(DialogControl(record.control).objectName);
+        QVERIFY2(TextContrastOf(button) >= 4.5, DialogControl(record.control).objectName);
     }
     for (const LabelStyle &style : LabelStyles()) {
-        QWidget *label = harness.child<QWidget>(DialogControl(style.id).objectName);
-        QVERIFY2(TextContrastOf(label) >= 4.5, DialogControl(style.id).objectName);
+        QWidget *label = harness.child<QWidget>(DialogControl(style.control).objectName);
+        QVERIFY2(TextContrastOf(label) >= 4.5, DialogControl(style.control).objectName);
     }
     auto *help = harness.child<QPushButton>("helpButton");
     QCursor::setPos(help->mapToGlobal(help->rect().center()));
@@ -123,7 +123,7 @@ void LooksTest::controlEdgesStandOutInEveryPalette() {
         }
     }
     for (const ButtonColor &record : ButtonColors()) {
-        auto *button = harness.child<QWidget>(DialogControl(record.id).objectName);
+        auto *button = harness.child<QWidget>(DialogControl(record.control).objectName);
         edges.emplace_back(button, button->rect());
     }
     for (const char *name : {"actionCombo", "infoList"}) {

@@ -21,8 +21,8 @@
 
 namespace {
 
-QWidget *ControlWidget(const DialogHarness &harness, int id) {
-    return harness.child<QWidget>(DialogControl(id).objectName);
+QWidget *ControlWidget(const DialogHarness &harness, Control control) {
+    return harness.child<QWidget>(DialogControl(control).objectName);
 }
 
 QString VisibleText(QWidget *widget) {
@@ -45,13 +45,15 @@ void WindowTest::holdsEveryControlWithItsTemplateText() {
     harness.create();
     QCOMPARE(DialogControls().size(), std::size_t(42));
     for (const ControlTemplate &control : DialogControls()) {
-        QWidget *widget = ControlWidget(harness, control.id);
+        QWidget *widget = ControlWidget(harness, control.control);
         const QString templateText = QString::fromLatin1(control.templateText);
         if (auto *label = qobject_cast<CColoredLabel *>(widget)) {
             // A coloured label keeps its template as window text but paints nothing yet,
             // except the value display, which start-up fills.
-            QCOMPARE(label->text(), control.id == 1018 ? QStringLiteral("00000") : templateText);
-            if (control.id != 1018) {
+            QCOMPARE(label->text(), control.control == Control::RemainingValueLabel
+                                        ? QStringLiteral("00000")
+                                        : templateText);
+            if (control.control != Control::RemainingValueLabel) {
                 QVERIFY(label->labelText().isEmpty());
             }
         } else if (control.kind != ControlKind::Edit && control.kind != ControlKind::ComboBox &&
@@ -64,31 +66,31 @@ void WindowTest::holdsEveryControlWithItsTemplateText() {
 void WindowTest::firstExposureShowsEnglishCaptions() {
     DialogHarness harness;
     harness.start();
-    const std::pair<int, const char *> expected[] = {
-        {1011, "Start"},
-        {1008, "Reset"},
-        {1009, "Help"},
-        {1010, "German"},
-        {1023, "Validate"},
-        {1044, "Loop"},
-        {1037, "+"},
-        {1030, "-"},
-        {1025, "Invisible"},
-        {1024, "Control"},
-        {1026, "Action"},
-        {1027, "User Input"},
-        {1028, "Status"},
-        {1029, "Information and Errors"},
-        {1001, "Year"},
-        {1007, "Sec"},
-        {1016, "Remainig Seconds"},
+    const std::pair<Control, const char *> expected[] = {
+        {Control::StartButton, "Start"},
+        {Control::ResetButton, "Reset"},
+        {Control::HelpButton, "Help"},
+        {Control::LanguageButton, "German"},
+        {Control::ValidateButton, "Validate"},
+        {Control::LoopButton, "Loop"},
+        {Control::YearPlusButton, "+"},
+        {Control::YearMinusButton, "-"},
+        {Control::InvisibleCheckBox, "Invisible"},
+        {Control::ControlGroup, "Control"},
+        {Control::ActionGroup, "Action"},
+        {Control::InputGroup, "User Input"},
+        {Control::StatusGroup, "Status"},
+        {Control::InfoGroup, "Information and Errors"},
+        {Control::YearLabel, "Year"},
+        {Control::SecondLabel, "Sec"},
+        {Control::RemainingTitleLabel, "Remainig Seconds"},
     };
     for (const auto &[id, text] : expected) {
         QCOMPARE(VisibleText(ControlWidget(harness, id)), QString::fromUtf8(text));
     }
-    QCOMPARE(ControlWidget(harness, 1040)->toolTip(),
+    QCOMPARE(ControlWidget(harness, Control::HourPlusButton)->toolTip(),
              "Attention, runs over: Hour 23 => Hour 0 => Days => Months => Years");
-    QCOMPARE(ControlWidget(harness, 1025)->toolTip(),
+    QCOMPARE(ControlWidget(harness, Control::InvisibleCheckBox)->toolTip(),
              "Hides the Vantorel window after starting the countdown");
 }
 
@@ -97,17 +99,17 @@ void WindowTest::resizingMovesNoControl() {
     harness.start();
     QList<QRect> before;
     for (const ControlTemplate &control : DialogControls()) {
-        before.append(ControlWidget(harness, control.id)->geometry());
+        before.append(ControlWidget(harness, control.control)->geometry());
     }
     harness.dialog->resize(harness.dialog->size() * 2);
     QList<QRect> after;
     for (const ControlTemplate &control : DialogControls()) {
-        after.append(ControlWidget(harness, control.id)->geometry());
+        after.append(ControlWidget(harness, control.control)->geometry());
     }
     QCOMPARE(after, before);
     // Template units become pixels in proportion: the Start button lies left of Reset.
-    QVERIFY(ControlWidget(harness, 1011)->geometry().right() <
-            ControlWidget(harness, 1008)->geometry().left());
+    QVERIFY(ControlWidget(harness, Control::StartButton)->geometry().right() <
+            ControlWidget(harness, Control::ResetButton)->geometry().left());
 }
 
 void WindowTest::windowCanBeMinimizedButNotMaximized() {
@@ -270,10 +272,11 @@ void WindowTest::buttonsWearTheirFaceColours() {
     DialogHarness harness;
     harness.start();
     for (const ButtonColor &record : ButtonColors()) {
-        QCOMPARE(ControlWidget(harness, record.id)->palette().color(QPalette::Button),
+        QCOMPARE(ControlWidget(harness, record.control)->palette().color(QPalette::Button),
                  record.normal);
     }
-    QCOMPARE(ButtonColors()[8].normal, QColor(255, 165, 0));
+    QCOMPARE(ButtonColors()[std::size_t(ButtonRecordOf(Control::HourPlusButton))].normal,
+             QColor(255, 165, 0));
 }
 
 void WindowTest::pointerOnAButtonTurnsItRed() {
