@@ -30,6 +30,18 @@ class WarningBar;
 // The program's one window: a view of the session. It owns every control, shows the
 // session's state on them and routes each user action, focus change and pointer move to the
 // session.
+//
+// Where each part lives, in dialog/:
+//   DialogTemplate.cpp   every control's id, type, place and template text (ui/Controls.h names
+//                        them)
+//   CVantorelDlg.cpp     making the controls, wiring them to the session, showing its state,
+//                        the window's event filter
+//   KeyboardAccess.cpp   Tab order, captions tied to their fields
+//   ApplyLanguage.cpp    captions, mnemonics, tooltips and names for screen readers
+//   StyleSetUp.cpp       fonts and colours
+//   StepButtons.cpp      the + and - buttons
+//   WindowLife.cpp       showing, hiding, first exposure, the pointer's highlight, held buttons
+//   Closing.cpp          Escape and the close box
 class CVantorelDlg final : public QDialog {
     Q_OBJECT
 public:

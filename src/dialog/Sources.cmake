@@ -11,8 +11,9 @@ target_sources(vantorel_gui PRIVATE
     dialog/CVantorelDlg.cpp
     dialog/DialogUnits.h
     dialog/DialogUnits.cpp
-    dialog/HandlerRoutes.cpp
+    dialog/Closing.cpp
     dialog/KeyboardAccess.cpp
     dialog/OnInitDialog.cpp
+    dialog/StepButtons.cpp
     dialog/StyleSetUp.cpp
     dialog/WindowLife.cpp)

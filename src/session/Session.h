@@ -33,6 +33,22 @@ class QTimer;
 // the six fields of the event time, the countdown and its 250 ms tick. The window, the tray
 // icon, the notification, the command line and a later start of the program are its views:
 // they call its functions and follow its signals.
+//
+// Where each behaviour lives, in session/:
+//   Session.cpp          start-up, the information list (and the outcomes it announces), the
+//                        value display
+//   FieldInput.cpp       the six fields: an entry, its judging, the steps, a time typed in
+//   Steps.cpp            the loop time, its buttons and its display
+//   Start.cpp            Start, the action box, a later start's request, --status and the like
+//   ValidateReset.cpp    Validate and Reset
+//   Countdown.cpp        the clock's count, aiming at an event, refusing one, stopping
+//   Tick.cpp             the tick: hiding the window, the countdown's step, an overdue event,
+//                        waking from sleep
+//   Warning.cpp          the warning before the action and its answers, Cancel and Postpone
+//   KeepAwake.cpp        keeping the computer awake while an action is armed
+//   ZoneChange.cpp       following a change of the time zone
+//   ActionExecution.cpp  running the action and telling its end, export files, closing
+//   Help.cpp, Language.cpp  the Help and language buttons
 class Session final : public QObject {
     Q_OBJECT
 public:

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantorel_core PRIVATE
     session/ActionExecution.cpp
+    session/Countdown.cpp
     session/FieldInput.cpp
     session/Help.cpp
+    session/KeepAwake.cpp
     session/Language.cpp
     session/RequestOutcome.h
     session/Session.h

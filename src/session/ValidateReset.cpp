@@ -6,44 +6,6 @@
 #include "datetime/EventDistance.h"
 #include "datetime/NumberText.h"
 
-#include <QLocale>
-
-qint64 Session::ClockSeconds() {
-    return m_secondsClock.secondsAt(m_platform.localTime());
-}
-
-MeasuredEvent Session::EventDistance() {
-    const qint64 clock = ClockSeconds();
-    return {EventSeconds(m_fields, m_platform.timeZone(), clock), clock};
-}
-
-QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
-    QString line;
-    // The fields take day 31 in every month; such a day would arm for a day of the next month.
-    if (const LocalTime time = ReadFieldValues(m_fields);
-        time.day > DaysInMonth(time.year, time.month)) {
-        const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
-                                 ? QLocale::English
-                                 : QLocale::German);
-        line = m_texts.message(Msg::DayNotInMonth)
-                   .arg(EventTimeText(m_fields).section(u' ', 0, 0),
-                        locale.standaloneMonthName(time.month) + u' ' + QString::number(time.year),
-                        QString::number(DaysInMonth(time.year, time.month)));
-    } else if (!event.eventSeconds) {
-        line = m_texts.message(Msg::EventTimeSkipped);
-    } else if (event.distance() <= 0) {
-        line = m_texts.message(Msg::EventInPast);
-    }
-    if (!line.isEmpty()) {
-        reportOutcome(line);
-    }
-    return line;
-}
-
-void Session::ShowRemainingValue() {
-    setValueText(NumberText(m_countdown.remainingSeconds, 5));
-}
-
 void Session::validate() {
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
@@ -80,18 +42,4 @@ void Session::reset() {
     } else {
         stopCountdown();
     }
-}
-
-void Session::stopCountdown() {
-    const bool wasRunning = m_countdown.running;
-    m_countdown.running = false;
-    m_countdown.hideCountdown = 0;
-    m_countdown.remainingSeconds = 0;
-    endCountdownEffects();
-    setValueText(QStringLiteral("00000"));
-    if (wasRunning) {
-        m_record.appendLine(nowText(),
-                            m_countdown.selectedActionName + m_texts.message(Msg::WasStopped));
-    }
-    Q_EMIT countdownChanged();
 }

@@ -4,12 +4,7 @@
 #include "session/Session.h"
 
 #include "datetime/FieldTexts.h"
-#include "datetime/NumberText.h"
 #include "datetime/ZoneTime.h"
-
-#include <QtGlobal>
-
-#include <algorithm>
 
 namespace {
 const QString CancelKey = QStringLiteral("cancel");
@@ -17,27 +12,6 @@ const QString PostponeKey = QStringLiteral("postpone");
 // A click on the notification itself.
 const QString DefaultKey = QStringLiteral("default");
 } // namespace
-
-QString Session::armedEventText() const {
-    return EventTimeText(FieldTextsOf(m_countdown.armedEvent)).trimmed();
-}
-
-void Session::aimAt(const MeasuredEvent &event) {
-    m_countdown.eventSeconds = *event.eventSeconds;
-    m_countdown.clockSeconds = event.clockSeconds;
-    m_countdown.armedEvent = ReadFieldValues(m_fields);
-    m_countdown.zoneId = m_platform.timeZone().id();
-    m_countdown.sleptMs = m_platform.sleptMilliseconds();
-    m_countdown.wokeSinceLastStep = false;
-    m_countdown.overdue = false;
-    // A new target gets its own warning; one given for the old target no longer holds.
-    m_countdown.warned = false;
-    withdrawWarning();
-}
-
-qint64 Session::secondsLeft() {
-    return std::max<qint64>(0, m_countdown.eventSeconds - ClockSeconds());
-}
 
 // Checked every second: a clock that jumps past the warning's moment still warns while time
 // is left, and the action never waits for the warning.
@@ -127,20 +101,6 @@ QString Session::postpone() {
     return line;
 }
 
-void Session::keepAwakeUntilTheAction() {
-    if (!m_settings.values.keepAwake) {
-        return;
-    }
-    if (QString failure; !m_platform.keepAwake(armedText(Msg::KeepAwakeReason), failure)) {
-        qWarning("vantorel: the computer cannot be kept awake: %s", qUtf8Printable(failure));
-        // Told once per countdown: Postpone and Validate ask again, and would repeat it.
-        if (!m_countdown.keepAwakeFailureTold) {
-            m_countdown.keepAwakeFailureTold = true;
-            reportOutcome(m_texts.message(Msg::KeepAwakeFailed));
-        }
-    }
-}
-
 void Session::clearWindowWarning() {
     if (!m_windowWarning.isEmpty()) {
         m_windowWarning.clear();
@@ -154,11 +114,4 @@ void Session::withdrawWarning() {
         m_platform.closeNotification();
     }
     clearWindowWarning();
-}
-
-// The countdown ended, by its action, Cancel, Reset or closing: the machine may sleep again,
-// and a warning still in sight has nothing left to cancel or postpone.
-void Session::endCountdownEffects() {
-    m_platform.letSleep();
-    withdrawWarning();
 }

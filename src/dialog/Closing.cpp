@@ -3,30 +3,7 @@
 
 #include "dialog/CVantorelDlg.h"
 
-#include "ui/Announcer.h"
-
 #include <QCloseEvent>
-
-void CVantorelDlg::performStep(int record) {
-    const std::optional<StepButton> step =
-        StepButtonOf(ButtonColors()[std::size_t(record)].control);
-    Q_ASSERT(step);
-    if (step->target == LoopTimeStepTarget) {
-        m_session.stepLoopTime(step->step);
-    } else {
-        m_session.stepField(AllFields[std::size_t(step->target)], step->step);
-    }
-    announceStep(step->target);
-}
-
-void CVantorelDlg::announceStep(int target) {
-    if (target == LoopTimeStepTarget) {
-        m_announcer->announce(m_session.valueTitle() + u' ' + m_session.valueText());
-    } else {
-        m_announcer->announce(m_session.texts().labelCaption(target) + u' ' +
-                              m_session.fields()[AllFields[std::size_t(target)]]);
-    }
-}
 
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
     if (!m_endingUnasked && !m_session.mayEnd()) {
