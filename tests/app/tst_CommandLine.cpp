@@ -1,18 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_CommandLine.h"
-
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <QObject>
 #include <tuple>
 #include <utility>
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsOptionsIntoTheirValues_data();
+    void readsOptionsIntoTheirValues();
+    void helpAndVersionWinOverTheRest_data();
+    void helpAndVersionWinOverTheRest();
+    void refusesBadOptionsAndValues_data();
+    void refusesBadOptionsAndValues();
+    void refusesAnActionTheFolderLacks_data();
+    void refusesAnActionTheFolderLacks();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -298,3 +311,7 @@ void TestCommandLine::refusesAnActionTheFolderLacks() {
              refusal.isEmpty() ? refusal : refusal.arg(action, folder.path()));
     QCOMPARE(FolderContent(folder.path()), before);
 }
+
+VANTOREL_TEST_CLASS(TestCommandLine)
+
+#include "tst_CommandLine.moc"

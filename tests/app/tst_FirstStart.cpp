@@ -1,13 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_FirstStart.h"
-
 #include "ProgramRun.h"
 #include "support/DialogHarness.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QFile>
+#include <QObject>
+
+class TestFirstStart : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void newSettingsFileTakesTheDesktopsLanguage_data();
+    void newSettingsFileTakesTheDesktopsLanguage();
+    void desktopsLanguageListIsFollowed_data();
+    void desktopsLanguageListIsFollowed();
+    void existingSettingsFileIsNeverChanged_data();
+    void existingSettingsFileIsNeverChanged();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -121,3 +132,7 @@ void TestFirstStart::existingSettingsFileIsNeverChanged() {
     QCOMPARE(harness.session->settings().language, language);
     QCOMPARE(ReadWholeFile(harness.path(SettingsFile)), file);
 }
+
+VANTOREL_TEST_CLASS(TestFirstStart)
+
+#include "tst_FirstStart.moc"

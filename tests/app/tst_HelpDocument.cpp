@@ -1,12 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_HelpDocument.h"
-
 #include "files/Paths.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QSet>
 #include <QTest>
+
+class TestHelpDocument : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void installedFolderLiesBesideTheExecutable_data();
+    void installedFolderLiesBesideTheExecutable();
+    void ownCopyFirstThenTheInstalledOne_data();
+    void ownCopyFirstThenTheInstalledOne();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -63,3 +72,7 @@ void TestHelpDocument::ownCopyFirstThenTheInstalledOne() {
                                 [&files](const QString &path) { return files.contains(path); }),
              chosen);
 }
+
+VANTOREL_TEST_CLASS(TestHelpDocument)
+
+#include "tst_HelpDocument.moc"

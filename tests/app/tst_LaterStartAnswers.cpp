@@ -1,11 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_LaterStartAnswers.h"
-
 #include "ProgramRun.h"
 #include "app/ExitStatus.h"
+#include "support/TestMain.h"
 #include "texts/TextTables.h"
+
+#include <QObject>
+
+// What a later start and a control command are told by the program that runs in their folder,
+// against the real program.
+class TestLaterStartAnswers : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void laterStartTellsWhatBecameOfIt_data();
+    void laterStartTellsWhatBecameOfIt();
+    void requestDuringAStartUpBoxIsNeverDoneAfterItsStartGaveUp();
+    void controlCommandsActOnTheArmedAction_data();
+    void controlCommandsActOnTheArmedAction();
+    void controlCommandsWithoutAProgramCreateNothing_data();
+    void controlCommandsWithoutAProgramCreateNothing();
+    void startWithoutDisplayHandsOver_data();
+    void startWithoutDisplayHandsOver();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -222,3 +239,7 @@ void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
     QCOMPARE(later.errors, QString());
     QVERIFY(ExportAfterClosing(run, *first).contains(u": Selected Action: One\n"_s));
 }
+
+VANTOREL_TEST_CLASS(TestLaterStartAnswers)
+
+#include "tst_LaterStartAnswers.moc"

@@ -1,14 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_PassedUnseen.h"
-
 #include "ProgramRun.h"
 #include "support/PrivateBus.h"
+#include "support/TestMain.h"
 
 #include <QTemporaryFile>
 
+#include <QObject>
 #include <csignal>
+
+class TestPassedUnseen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void programWarnsInsteadOfActing_data();
+    void programWarnsInsteadOfActing();
+};
 
 namespace {
 
@@ -92,3 +100,7 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
     QVERIFY2(record.contains(line), qPrintable(record));
     QVERIFY2(record.contains("did not run: Vantorel was closed before."), qPrintable(record));
 }
+
+VANTOREL_TEST_CLASS(TestPassedUnseen)
+
+#include "tst_PassedUnseen.moc"

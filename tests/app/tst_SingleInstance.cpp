@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_SingleInstance.h"
+#include "support/TestMain.h"
 
 #include "ProgramRun.h"
 #include "RawChannelClient.h"
@@ -13,6 +13,7 @@
 #include "support/DialogHarness.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -28,6 +29,36 @@
 #include <csignal>
 #include <sys/stat.h>
 #endif
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void onlyAPrivateFolderHoldsTheLock_data();
+    void onlyAPrivateFolderHoldsTheLock();
+    void runtimeFolderOfAnotherUserIsNeverUsed();
+    void damagedLockNeverKeepsAStartOut_data();
+    void damagedLockNeverKeepsAStartOut();
+    void requestIsReadInAnyPieces_data();
+    void requestIsReadInAnyPieces();
+    void silentStartsLeaveTheOthersServed();
+    void requestIsRefusedOrDroppedUndone_data();
+    void requestIsRefusedOrDroppedUndone();
+    void oneProgramPerFolder_data();
+    void oneProgramPerFolder();
+    void laterStartsOfAnyEnvironmentReachTheFirst_data();
+    void laterStartsOfAnyEnvironmentReachTheFirst();
+    void oneProgramWhereverItIsStartedFrom();
+    void folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder();
+    void removedLockOrSocketIsMadeAgain_data();
+    void removedLockOrSocketIsMadeAgain();
+    void laterStartHandsOverItsArguments();
+    void laterStartBringsTheHiddenWindowBack();
+    void socketIsTheUsersAloneWhileTheProgramRuns();
+    void secondProgramInTheSameFolderEnds();
+    void lockOfACrashedProgramDoesNotBlock();
+    void laterStartArmsTheFirstOne();
+    void unansweredLaterStartFailsAndIsNeverDone();
+};
 
 // The tests that start the program wait for its socket file; on Windows the program listens
 // on a named pipe instead, which leaves no file.
@@ -602,3 +633,7 @@ void TestSingleInstance::unansweredLaterStartFailsAndIsNeverDone() {
     QVERIFY(!run.exportText(exports.first()).contains(QStringLiteral("Selected Action")));
 #endif
 }
+
+VANTOREL_TEST_CLASS(TestSingleInstance)
+
+#include "tst_SingleInstance.moc"

@@ -1,9 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StartOptions.h"
-
 #include "ProgramRun.h"
+#include "support/TestMain.h"
+
+#include <QObject>
+
+class TestStartOptions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void answersWithoutDisplayOrFolder_data();
+    void answersWithoutDisplayOrFolder();
+    void worksInTheFolderItIsGiven();
+    void worksInTheUserDataFolder_data();
+    void worksInTheUserDataFolder();
+    void laterStartFindsTheFolderByItsOption();
+    void refusesAnActionTheFolderLacks_data();
+    void refusesAnActionTheFolderLacks();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -197,3 +211,7 @@ void TestStartOptions::refusesAnActionTheFolderLacks() {
     QCOMPARE(exports.size(), 1);
     QVERIFY(!run.exportText(exports.first()).contains(u"Selected Action"_s));
 }
+
+VANTOREL_TEST_CLASS(TestStartOptions)
+
+#include "tst_StartOptions.moc"

@@ -1,24 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StartUpBox.h"
-
 #include "app/PendingLaterStart.h"
 #include "app/Program.h"
 #include "support/DialogInput.h"
 #include "support/FakePlatform.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
+
+// What arrives while start-up asks in a message box: an ending, a later start's request.
+class TestStartUpBox : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void endingRunsTheClosingStepsOnceTheFilesAreRead_data();
+    void endingRunsTheClosingStepsOnceTheFilesAreRead();
+    void laterStartWaitsUntilTheWindowShows_data();
+    void laterStartWaitsUntilTheWindowShows();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -131,3 +141,7 @@ void TestStartUpBox::laterStartWaitsUntilTheWindowShows() {
     QCOMPARE(answers.size(), done ? 1 : 0);
     program.dialog.close();
 }
+
+VANTOREL_TEST_CLASS(TestStartUpBox)
+
+#include "tst_StartUpBox.moc"

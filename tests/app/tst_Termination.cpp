@@ -1,11 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Termination.h"
-
 #include "ProgramRun.h"
 #include "app/TerminationSignals.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
+
+#include <QObject>
+
+class TestTermination : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signalRunsTheClosingSteps_data();
+    void signalRunsTheClosingSteps();
+    void signalNeverRunsTheArmedAction();
+};
 
 void TestTermination::signalRunsTheClosingSteps_data() {
     QTest::addColumn<int>("signalNumber");
@@ -62,3 +71,7 @@ void TestTermination::signalNeverRunsTheArmedAction() {
     QVERIFY(harness.platform.commands.isEmpty());
     QVERIFY(!QDir(harness.path(QStringLiteral("_Exports"))).isEmpty());
 }
+
+VANTOREL_TEST_CLASS(TestTermination)
+
+#include "tst_Termination.moc"

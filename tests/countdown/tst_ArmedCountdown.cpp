@@ -1,12 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ArmedCountdown.h"
-
 #include "CountdownFixture.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
 #include <QLineEdit>
+#include <QObject>
+
+class TestArmedCountdown : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void refusedPressKeepsTheArmedAction_data();
+    void refusedPressKeepsTheArmedAction();
+    void typedTextArmsNothing_data();
+    void typedTextArmsNothing();
+    void acrossAChangeOfTheClocks_data();
+    void acrossAChangeOfTheClocks();
+};
 
 using namespace DialogInput;
 
@@ -174,3 +185,7 @@ void TestArmedCountdown::acrossAChangeOfTheClocks() {
     // The action ran when the local clock first showed the event's time.
     QCOMPARE(FieldList(FieldTextsOf(harness.platform.now)), event);
 }
+
+VANTOREL_TEST_CLASS(TestArmedCountdown)
+
+#include "tst_ArmedCountdown.moc"

@@ -1,12 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Countdown.h"
-
 #include "CountdownFixture.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
 #include <QCheckBox>
+#include <QObject>
+
+class TestCountdown : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eventOneSecondAheadRunsFourTicksAfterStart();
+    void longLoopTimeRunsAtTheFirstStep();
+    void startReportsTheDistance();
+    void eventNowOrPastIsRefused();
+    void windowIsMinimizedAfterElevenHideLines();
+    void invisibleWindowIsHidden();
+    void resetDuringTheHideCountdownStopsEverything();
+    void secondStartRearms();
+    void validateDuringACountdownRetargetsIt();
+    void clockJumpPastTheEventWarnsFirst();
+    void clockJumpBackDelaysTheAction();
+    void closingWhileCountingRunsNoAction();
+    void ticksDuringAMessageBoxAreNotCounted();
+};
 
 using namespace DialogInput;
 
@@ -199,3 +217,7 @@ void TestCountdown::ticksDuringAMessageBoxAreNotCounted() {
     QCOMPARE(harness.platform.messageBoxes.size(), 1);
     QCOMPARE(harness.session->countdown().tickCounter, before);
 }
+
+VANTOREL_TEST_CLASS(TestCountdown)
+
+#include "tst_Countdown.moc"

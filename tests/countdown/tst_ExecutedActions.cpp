@@ -1,12 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ExecutedActions.h"
-
 #include "CountdownFixture.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
 #include <QDirIterator>
+#include <QObject>
+
+class TestExecutedActions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void closingWithoutStartWritesThreeLines();
+    void startResetAndCloseAreRecorded();
+    void closingWhileArmedRecordsTheActionAsNotRun();
+    void actionRunsAfterItsRecordIsWritten();
+    void unwritableExportKeepsTheRecordForTheNextFile();
+    void actionMissingFromTheListRunsNothing();
+    void closingWritesTheSettings();
+};
 
 using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
@@ -165,3 +177,7 @@ void TestExecutedActions::closingWritesTheSettings() {
              "Language = Deutsch\nStartPosition = 412,30\nHideWhenActive = True\nLoopTime = 2\n"
              "WarningTime = 60\nKeepAwake = True\n");
 }
+
+VANTOREL_TEST_CLASS(TestExecutedActions)
+
+#include "tst_ExecutedActions.moc"

@@ -1,11 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StartRefusal.h"
-
 #include "CountdownFixture.h"
+#include "support/TestMain.h"
 
 #include <QAbstractItemView>
+#include <QObject>
+
+class TestStartRefusal : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void separatorAndDirectoryItemsAreRefused_data();
+    void separatorAndDirectoryItemsAreRefused();
+    void sixthRefusalShowsNoBox();
+    void itemsFilledInEnglishAreRefusedInGerman();
+    void startWithoutAChosenItemArmsNothing();
+    void choosingTheDirectoryItemOpensTheWorkingFolderEachTime();
+};
 
 using namespace DialogInput;
 
@@ -80,3 +91,7 @@ void TestStartRefusal::choosingTheDirectoryItemOpensTheWorkingFolderEachTime() {
     QCOMPARE(harness.platform.openedPaths, QStringList(3, harness.folder.path()));
     QCOMPARE(harness.infoLines().size(), lines);
 }
+
+VANTOREL_TEST_CLASS(TestStartRefusal)
+
+#include "tst_StartRefusal.moc"

@@ -1,11 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_WorkingFolder.h"
-
 #include "CountdownFixture.h"
+#include "support/TestMain.h"
 
 #include <QDir>
+#include <QObject>
+
+class TestWorkingFolder : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void worksBelowAFolderNamedOutsideTheAnsiCodePage();
+};
 
 using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
@@ -33,3 +39,7 @@ void TestWorkingFolder::worksBelowAFolderNamedOutsideTheAnsiCodePage() {
     QCOMPARE(QDir(harness.path(u"_Exports"_s)).entryList(QDir::Files),
              QStringList{"2024-03-05_15.30.00 ExecutedActions.txt"});
 }
+
+VANTOREL_TEST_CLASS(TestWorkingFolder)
+
+#include "tst_WorkingFolder.moc"

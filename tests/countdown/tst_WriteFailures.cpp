@@ -1,14 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_WriteFailures.h"
-
 #include "CountdownFixture.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QDir>
+#include <QObject>
 #include <QSignalSpy>
+
+class TestWriteFailures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void unwritableExportIsReportedInTheCurrentLanguage_data();
+    void unwritableExportIsReportedInTheCurrentLanguage();
+    void unwritableSettingsAtClosingGoIntoTheExportFile();
+};
 
 using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
@@ -77,3 +85,7 @@ void TestWriteFailures::unwritableSettingsAtClosingGoIntoTheExportFile() {
                           u"was running.\n2023-09-27_09.10.03: Manual termination of the "
                           u"Vantorel application.\n"_s));
 }
+
+VANTOREL_TEST_CLASS(TestWriteFailures)
+
+#include "tst_WriteFailures.moc"

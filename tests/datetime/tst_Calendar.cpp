@@ -1,13 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Calendar.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/Calendar.h"
+#include "support/TestMain.h"
 
 #include <QDate>
+#include <QObject>
 #include <QTest>
+
+class TestCalendar : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void secondsSinceOrigin_data();
+    void secondsSinceOrigin();
+    void consecutiveSecondsDifferByOne_data();
+    void consecutiveSecondsDifferByOne();
+    void partsBeyondTheirRangeRunOn_data();
+    void partsBeyondTheirRangeRunOn();
+    void gregorianYearLengths_data();
+    void gregorianYearLengths();
+    void daysInMonth_data();
+    void daysInMonth();
+    void clockCountsEveryReadingAlike();
+};
 
 void TestCalendar::secondsSinceOrigin_data() {
     QTest::addColumn<LocalTime>("time");
@@ -134,3 +151,7 @@ void TestCalendar::clockCountsEveryReadingAlike() {
         QCOMPARE(clock.secondsAt(reading), SecondsSinceOrigin(reading));
     }
 }
+
+VANTOREL_TEST_CLASS(TestCalendar)
+
+#include "tst_Calendar.moc"

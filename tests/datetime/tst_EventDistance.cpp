@@ -1,15 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_EventDistance.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/Calendar.h"
 #include "datetime/EventDistance.h"
+#include "support/TestMain.h"
 #include "texts/TextTables.h"
 
+#include <QObject>
 #include <QTest>
 #include <QTimeZone>
+
+class TestEventDistance : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void distanceFromTheClock_data();
+    void distanceFromTheClock();
+    void timesTheClocksSkipHaveNoCount_data();
+    void timesTheClocksSkipHaveNoCount();
+    void splitsIntoFixedUnits_data();
+    void splitsIntoFixedUnits();
+    void roundsToMinutes_data();
+    void roundsToMinutes();
+    void distanceLine();
+};
 
 Q_DECLARE_METATYPE(DistanceParts)
 
@@ -179,3 +194,7 @@ void TestEventDistance::distanceLine() {
              "Distance from Event: 0 - 0 - 0;  0 : 49 : 57  Years - Months - Days; Hours : "
              "Minutes : Seconds");
 }
+
+VANTOREL_TEST_CLASS(TestEventDistance)
+
+#include "tst_EventDistance.moc"

@@ -1,13 +1,42 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_FieldEntry.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/FieldEntry.h"
+#include "support/TestMain.h"
 #include "texts/TextTables.h"
 
 #include <QTest>
+
+#include "datetime/FieldTexts.h"
+#include "datetime/InputState.h"
+#include <QObject>
+
+class TestFieldEntry : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void judgesTheEntry_data();
+    void judgesTheEntry();
+    void untouchedFieldGetsItsTextBack_data();
+    void untouchedFieldGetsItsTextBack();
+    void takingTheFocusSetsTheDeadline();
+    void oneDigitEntryRefreshesEveryFallback();
+    void longerEntryKeepsTheFallbacks();
+    void rejectionLines_data();
+    void rejectionLines();
+    void rejectionLineFollowsTheLanguage();
+    void emptyFieldWithNothingToRestoreEndsWithAValue();
+
+private:
+    // A field that took the focus, was emptied and then received typed.
+    void type(Field field, const QString &typed);
+
+    InputState m_state;
+    FieldTexts m_fields;
+};
 
 namespace {
 
@@ -181,3 +210,7 @@ void TestFieldEntry::emptyFieldWithNothingToRestoreEndsWithAValue() {
     QVERIFY(verdict.accepted());
     QCOMPARE(m_fields[Field::Second], "00");
 }
+
+VANTOREL_TEST_CLASS(TestFieldEntry)
+
+#include "tst_FieldEntry.moc"

@@ -1,12 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_FieldSteps.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/FieldSteps.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestFieldSteps : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stepsWithinBounds_data();
+    void stepsWithinBounds();
+};
 
 void TestFieldSteps::stepsWithinBounds_data() {
     QTest::addColumn<QString>("before");
@@ -72,3 +80,7 @@ void TestFieldSteps::stepsWithinBounds() {
 
     QCOMPARE(FieldList(fields).join(u' '), after);
 }
+
+VANTOREL_TEST_CLASS(TestFieldSteps)
+
+#include "tst_FieldSteps.moc"

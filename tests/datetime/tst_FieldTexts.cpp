@@ -1,12 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_FieldTexts.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/FieldTexts.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestFieldTexts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void showsTimeWithFieldDigits();
+    void readsBackWhatItShows();
+    void eventTimeTextJoinsTextsAsTyped_data();
+    void eventTimeTextJoinsTextsAsTyped();
+};
 
 void TestFieldTexts::showsTimeWithFieldDigits() {
     const FieldTexts fields = FieldTextsOf({2023, 9, 27, 9, 0, 3});
@@ -36,3 +46,7 @@ void TestFieldTexts::eventTimeTextJoinsTextsAsTyped() {
 
     QCOMPARE(EventTimeText(FieldTextsFrom(texts)), expected);
 }
+
+VANTOREL_TEST_CLASS(TestFieldTexts)
+
+#include "tst_FieldTexts.moc"

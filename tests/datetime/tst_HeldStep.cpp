@@ -1,11 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_HeldStep.h"
-
 #include "datetime/HeldStep.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestHeldStep : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void repeatsWhileHeld_data();
+    void repeatsWhileHeld();
+    void releaseStopsTheRepetition();
+};
 
 namespace {
 
@@ -64,3 +73,7 @@ void TestHeldStep::releaseStopsTheRepetition() {
     }
     QCOMPARE(state.pressedRecord, -1);
 }
+
+VANTOREL_TEST_CLASS(TestHeldStep)
+
+#include "tst_HeldStep.moc"

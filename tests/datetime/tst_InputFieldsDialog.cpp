@@ -1,12 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_InputFieldsDialog.h"
-
 #include "datetime/FieldTexts.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QRegularExpression>
+
+class TestInputFieldsDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void rejectedEntryIsReportedAndReset_data();
+    void rejectedEntryIsReportedAndReset();
+    void gainingTheFocusEmptiesAndAnUntouchedFieldGetsItsTextBack();
+    void oneDigitEntryRefreshesTheFallbackValues();
+    void focusDeadlineEndsAnEntryAfterTwentyTicks();
+    void clickOnValidateChecksTheFieldBeingEditedFirst();
+    void anyTypedTextEndsInAValidValue_data();
+    void anyTypedTextEndsInAValidValue();
+    void textChangedWithoutTheFocusIsChecked_data();
+    void textChangedWithoutTheFocusIsChecked();
+};
 
 using namespace DialogInput;
 
@@ -218,3 +233,7 @@ void TestInputFieldsDialog::textChangedWithoutTheFocusIsChecked() {
         "Input error in box: Hour. The input number was too big: 945. Please repeat the input."));
     QVERIFY(!harness.session->countdown().running);
 }
+
+VANTOREL_TEST_CLASS(TestInputFieldsDialog)
+
+#include "tst_InputFieldsDialog.moc"

@@ -1,14 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_IntegerValue.h"
-
 #include "datetime/FieldTexts.h"
 #include "datetime/NumberText.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
+#include <QObject>
 #include <limits>
+
+class TestIntegerValue : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readsLikeStrtol_data();
+    void readsLikeStrtol();
+    void fieldValueKeepsLow16Bits_data();
+    void fieldValueKeepsLow16Bits();
+};
 
 void TestIntegerValue::readsLikeStrtol_data() {
     QTest::addColumn<QString>("text");
@@ -65,3 +75,7 @@ void TestIntegerValue::fieldValueKeepsLow16Bits() {
 
     QCOMPARE(ReadFieldValue(text), expected);
 }
+
+VANTOREL_TEST_CLASS(TestIntegerValue)
+
+#include "tst_IntegerValue.moc"

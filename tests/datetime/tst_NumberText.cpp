@@ -1,11 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_NumberText.h"
-
 #include "datetime/NumberText.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestNumberText : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void padsToMinimumDigits_data();
+    void padsToMinimumDigits();
+    void twoDecimalsRoundLikePrintf_data();
+    void twoDecimalsRoundLikePrintf();
+};
 
 void TestNumberText::padsToMinimumDigits_data() {
     QTest::addColumn<qint64>("value");
@@ -52,3 +62,7 @@ void TestNumberText::twoDecimalsRoundLikePrintf() {
 
     QCOMPARE(TwoDecimalText(value), expected);
 }
+
+VANTOREL_TEST_CLASS(TestNumberText)
+
+#include "tst_NumberText.moc"

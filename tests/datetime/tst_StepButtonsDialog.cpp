@@ -1,10 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StepButtonsDialog.h"
-
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
+
+#include <QObject>
+
+class TestStepButtonsDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void buttonsStepTheirFields_data();
+    void buttonsStepTheirFields();
+    void loopTimeShowsForSixTicksThenTheRemainingSecondsReturn();
+    void loopTimeStaysWithinOneToSixty();
+    void loopButtonReportsAndShowsTheLoopTime();
+    void heldButtonRepeatsAfterSixTicksWhileThePointerStays();
+    void heldButtonStopsForGoodWhenThePointerLeaves();
+};
 
 using namespace DialogInput;
 
@@ -136,3 +149,7 @@ void TestStepButtonsDialog::heldButtonStopsForGoodWhenThePointerLeaves() {
     harness.ticks(5);
     QCOMPARE(second->text(), "28");
 }
+
+VANTOREL_TEST_CLASS(TestStepButtonsDialog)
+
+#include "tst_StepButtonsDialog.moc"

@@ -1,12 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_TimeText.h"
-
 #include "DateTimeTestTypes.h"
 #include "datetime/TimeText.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestTimeText : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void formsOfTheClock_data();
+    void formsOfTheClock();
+};
 
 void TestTimeText::formsOfTheClock_data() {
     QTest::addColumn<LocalTime>("now");
@@ -40,3 +48,7 @@ void TestTimeText::formsOfTheClock() {
 
     QCOMPARE(NowText(mode, now), expected);
 }
+
+VANTOREL_TEST_CLASS(TestTimeText)
+
+#include "tst_TimeText.moc"

@@ -1,10 +1,25 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ValidateResetDialog.h"
-
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
+
+#include <QObject>
+
+class TestValidateResetDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void validateReportsTheDistance_data();
+    void validateReportsTheDistance();
+    void validateRefusesAnEventThatIsNotAhead();
+    void resetShowsTheClockAndStopsWhatRuns_data();
+    void resetShowsTheClockAndStopsWhatRuns();
+    void validateThatMovesTheArmedActionSaysSo_data();
+    void validateThatMovesTheArmedActionSaysSo();
+    void startAndValidateRefuseADayItsMonthLacks_data();
+    void startAndValidateRefuseADayItsMonthLacks();
+};
 
 using namespace DialogInput;
 
@@ -180,3 +195,7 @@ void TestValidateResetDialog::startAndValidateRefuseADayItsMonthLacks() {
     QVERIFY(!harness.session->record().text().contains(": Selected Action: "));
     QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
 }
+
+VANTOREL_TEST_CLASS(TestValidateResetDialog)
+
+#include "tst_ValidateResetDialog.moc"

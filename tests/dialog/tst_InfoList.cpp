@@ -1,15 +1,27 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_InfoList.h"
-
 #include "support/DialogHarness.h"
+#include "support/TestMain.h"
 
 #include <QHelpEvent>
+#include <QObject>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextDocument>
 #include <QToolTip>
+
+class InfoListTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersLinesInTheOrderTheyWereAdded();
+    void emptyTextGivesOnlyTheNumber();
+    void newestLineIsScrolledIntoView();
+    void everyLineShowsWhole_data();
+    void everyLineShowsWhole();
+    void lineThatDoesNotFitShowsAsTooltip_data();
+    void lineThatDoesNotFitShowsAsTooltip();
+};
 
 void InfoListTest::numbersLinesInTheOrderTheyWereAdded() {
     DialogHarness harness;
@@ -167,3 +179,7 @@ void InfoListTest::lineThatDoesNotFitShowsAsTooltip() {
         QVERIFY(shown != hovered->text());
     }
 }
+
+VANTOREL_TEST_CLASS(InfoListTest)
+
+#include "tst_InfoList.moc"

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_KeyboardAndReaders.h"
-
 #include "support/DialogHarness.h"
 #include "support/DialogInput.h"
 #include "support/Palettes.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
 #include "ui/Contrast.h"
 #include "ui/InfoLineList.h"
@@ -23,8 +22,33 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include <QObject>
 #include <memory>
 #include <set>
+
+class KeyboardAndReadersTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tabFollowsTheLayout_data();
+    void tabFollowsTheLayout();
+    void focusDeadlineLeavesAFocusMovedOn();
+    void focusDeadlineCountsFromTheLastKey();
+    void mnemonicsAreUniqueInEachLanguage_data();
+    void mnemonicsAreUniqueInEachLanguage();
+    void mnemonicsReachTheirControls_data();
+    void mnemonicsReachTheirControls();
+    void controlsAreNamedByTheirCaptions_data();
+    void controlsAreNamedByTheirCaptions();
+    void fieldTellsTheValueItHadBeforeEmptying();
+    void outcomesAreAnnounced_data();
+    void outcomesAreAnnounced();
+    void countingLinesAreNotAnnounced();
+    void windowWarningIsAnAlert();
+    void stepButtonAnnouncesTheNewValue();
+    void listScrollsSidewaysWithTheArrowKeys();
+    void focusIsVisibleOnEveryControl_data();
+    void focusIsVisibleOnEveryControl();
+};
 
 using namespace DialogInput;
 
@@ -410,3 +434,7 @@ void KeyboardAndReadersTest::focusIsVisibleOnEveryControl() {
     QVERIFY2(standingOut >= edge * 9 / 10,
              qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(edge)));
 }
+
+VANTOREL_TEST_CLASS(KeyboardAndReadersTest)
+
+#include "tst_KeyboardAndReaders.moc"

@@ -1,15 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Language.h"
-
 #include "support/DialogHarness.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QObject>
 #include <QPushButton>
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void languageButtonSwitchesEverythingBackAndForth();
+    void unknownLanguageShowsGermanAndFirstPressGivesEnglish();
+    void linesAlreadyWrittenKeepTheirLanguage();
+};
 
 void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     DialogHarness harness;
@@ -64,3 +72,7 @@ void LanguageTest::linesAlreadyWrittenKeepTheirLanguage() {
     QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
     QCOMPARE(harness.infoLines().mid(0, before.size()), before);
 }
+
+VANTOREL_TEST_CLASS(LanguageTest)
+
+#include "tst_Language.moc"

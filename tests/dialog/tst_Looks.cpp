@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Looks.h"
-
 #include "dialog/DialogTemplate.h"
 #include "support/DialogInput.h"
 #include "support/Palettes.h"
+#include "support/TestMain.h"
 #include "ui/Contrast.h"
 #include "ui/Looks.h"
 
@@ -18,9 +17,23 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include <QObject>
 #include <map>
 #include <utility>
 #include <vector>
+
+class LooksTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void colouredControlsReadWellInEveryPalette_data();
+    void colouredControlsReadWellInEveryPalette();
+    void controlEdgesStandOutInEveryPalette_data();
+    void controlEdgesStandOutInEveryPalette();
+    void groupFramesRunAboveTheirControls();
+    void actionListOpensAsWideAsItsLongestName();
+    void controlsHaveAccessibleNames_data();
+    void controlsHaveAccessibleNames();
+};
 
 Q_DECLARE_METATYPE(QPalette)
 
@@ -216,3 +229,7 @@ void LooksTest::controlsHaveAccessibleNames() {
     }
     QCOMPARE(harness.child<QWidget>(qPrintable(control))->accessibleName(), name);
 }
+
+VANTOREL_TEST_CLASS(LooksTest)
+
+#include "tst_Looks.moc"

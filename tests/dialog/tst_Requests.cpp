@@ -1,13 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Requests.h"
-
 #include "app/CommandLine.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 
 #include <QComboBox>
+#include <QObject>
 #include <QTimeZone>
+
+class RequestsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void requestIsDoneAsByHand_data();
+    void requestIsDoneAsByHand();
+    void actionOfARequestWhileArmedIsTold_data();
+    void actionOfARequestWhileArmedIsTold();
+    void timeHoldsOnTheNightTheClocksGoBack_data();
+    void timeHoldsOnTheNightTheClocksGoBack();
+};
 
 Q_DECLARE_METATYPE(StartRequest)
 Q_DECLARE_METATYPE(LocalTime)
@@ -155,3 +166,7 @@ void RequestsTest::timeHoldsOnTheNightTheClocksGoBack() {
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
+
+VANTOREL_TEST_CLASS(RequestsTest)
+
+#include "tst_Requests.moc"

@@ -1,15 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StartUp.h"
-
 #include "support/DialogHarness.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
 
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QObject>
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createsTheFourFoldersInAnEmptyWorkingFolder();
+    void secondStartCreatesNothingNew();
+    void plainFileOfAFolderNameCountsAsPresent();
+    void firstStartShowsDefaultsInTheWindow();
+    void deferredSettingsMessageComesBeforeTheSuccessLine();
+    void firstExposureClearsOutdatedExports();
+};
 
 namespace {
 
@@ -117,3 +128,7 @@ void StartUpTest::firstExposureClearsOutdatedExports() {
         harness.infoTexts().count("The following number of outdated export files was cleared: 2"),
         1);
 }
+
+VANTOREL_TEST_CLASS(StartUpTest)
+
+#include "tst_StartUp.moc"

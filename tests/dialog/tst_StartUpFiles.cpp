@@ -1,15 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_StartUpFiles.h"
-
 #include "support/DialogHarness.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
+
+class StartUpFilesTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void interruptedSavesAreClearedAtStart();
+    void housekeepingKeepsUsersOwnFiles();
+    void missingCommandsFileIsWrittenAfterTheBox();
+    void readOnlyWorkingFolderGivesOneBox();
+    void plainFileInPlaceOfAFolderGivesOneBox_data();
+    void plainFileInPlaceOfAFolderGivesOneBox();
+    void textsAreEnglishUntilALanguageIsKnown();
+    void laterLanguageLineSelectsItsRow();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -168,3 +181,7 @@ void StartUpFilesTest::laterLanguageLineSelectsItsRow() {
              QString::fromUtf8("Die Settings-Datei wurde erfolgreich geöffnet und gelesen. "));
     QCOMPARE(ComboItems(harness).constLast(), QString::fromUtf8("Öffne das Vantorel Verzeichnis"));
 }
+
+VANTOREL_TEST_CLASS(StartUpFilesTest)
+
+#include "tst_StartUpFiles.moc"

@@ -1,13 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Tray.h"
-
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/TrayIcon.h"
 
 #include <QMenu>
+#include <QObject>
 #include <QSystemTrayIcon>
+
+class TrayTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void shownWhileArmedOrAway();
+    void notShownAroundTheFirstShowing();
+    void menuShowsStopsPostponesAndQuits();
+    void speaksTheLanguage();
+};
 
 using namespace DialogInput;
 
@@ -98,3 +107,7 @@ void TrayTest::speaksTheLanguage() {
     QCOMPARE(MenuItem(harness, 3)->text(), "Beenden");
     QCOMPARE(harness.tray().toolTip(), "Vantorel: keine Aktion geplant");
 }
+
+VANTOREL_TEST_CLASS(TrayTest)
+
+#include "tst_Tray.moc"

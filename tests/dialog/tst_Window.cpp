@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Window.h"
-
 #include "dialog/DialogTemplate.h"
 #include "support/DialogHarness.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
 #include "ui/Looks.h"
 #include "ui/TrayIcon.h"
@@ -16,8 +15,28 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QObject>
 #include <QPushButton>
 #include <QSignalSpy>
+
+class WindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void holdsEveryControlWithItsTemplateText();
+    void firstExposureShowsEnglishCaptions();
+    void resizingMovesNoControl();
+    void windowCanBeMinimizedButNotMaximized();
+    void escapeEndsWithoutClosingSteps();
+    void endingWhileArmedAsksFirst_data();
+    void endingWhileArmedAsksFirst();
+    void terminationWhileArmedEndsWithoutAsking();
+    void enterPressesNothing();
+    void fieldsAreNamedByTheirCaptions();
+    void coloredLabelPaintsItsStoredTextNotItsWindowText();
+    void buttonsWearTheirFaceColours();
+    void pointerOnAButtonTurnsItRed();
+    void firstExposureMovesTheWindowToTheStoredPosition();
+};
 
 namespace {
 
@@ -308,3 +327,7 @@ void WindowTest::firstExposureMovesTheWindowToTheStoredPosition() {
     QCOMPARE(harness.dialog->pos(), QPoint(40, 30));
     QCOMPARE(harness.dialog->size(), size);
 }
+
+VANTOREL_TEST_CLASS(WindowTest)
+
+#include "tst_Window.moc"

@@ -1,16 +1,28 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_WindowPlace.h"
-
 #include "dialog/Placement.h"
 #include "support/DialogInput.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QObject>
 #include <QScreen>
 #include <QToolTip>
+
+class WindowPlaceTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void positionOnScreens_data();
+    void positionOnScreens();
+    void restartsKeepThePosition();
+    void positionOffEveryScreenIsBroughtBack();
+    void ownPopupsLeaveAnEntryAlone();
+    void windowComingBackEndsAnEntry_data();
+    void windowComingBackEndsAnEntry();
+};
 
 using namespace DialogInput;
 
@@ -154,3 +166,7 @@ void WindowPlaceTest::windowComingBackEndsAnEntry() {
     QCOMPARE(harness.dialog->focusWidget(), harness.child<QPushButton>("startButton"));
     QCOMPARE(harness.child<QLineEdit>("minuteEdit")->text(), "04");
 }
+
+VANTOREL_TEST_CLASS(WindowPlaceTest)
+
+#include "tst_WindowPlace.moc"

@@ -1,13 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_WindowWarning.h"
-
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 #include "ui/WarningBar.h"
 
 #include <QLabel>
+#include <QObject>
 #include <QPushButton>
+
+class WindowWarningTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void windowOffersTheAnswersWithoutNotifications_data();
+    void windowOffersTheAnswersWithoutNotifications();
+    void hiddenWindowComesBackWithTheWarning();
+    void clickOnTheNotificationShowsTheWindow();
+};
 
 using namespace DialogInput;
 
@@ -93,3 +102,7 @@ void WindowWarningTest::clickOnTheNotificationShowsTheWindow() {
     // With a notification on the screen the window carries no warning of its own.
     QVERIFY(!harness.child<WarningBar>("warningBar")->isVisible());
 }
+
+VANTOREL_TEST_CLASS(WindowWarningTest)
+
+#include "tst_WindowWarning.moc"

@@ -1,18 +1,50 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Commands.h"
-
 #include "FileTestSupport.h"
 #include "files/Commands.h"
 #include "files/ErrorTexts.h"
 #include "files/TextFile.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QTest>
 
+#include <QObject>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <memory>
 #include <sys/stat.h>
+
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void readsActionsByTheRules_data();
+    void readsActionsByTheRules();
+    void unreadableFileShowsTheBox_data();
+    void unreadableFileShowsTheBox();
+    void missingFileIsWrittenAndReadAfterTheBox();
+    void reportedFolderShowsNoBoxOfItsOwn();
+    void defaultFileIsWrittenOnlyWhereNothingIs_data();
+    void defaultFileIsWrittenOnlyWhereNothingIs();
+    void writesTheDefaultFileOnlyIntoAnEmptyFolder_data();
+    void writesTheDefaultFileOnlyIntoAnEmptyFolder();
+    void missingFolderGetsNoFile();
+    void emptyFolderGivesTheDefaultActions();
+    void folderWithAnotherFileGetsTheDefaultFileAfterTheBox();
+    void comboItemsEndInTheCurrentLanguage_data();
+    void comboItemsEndInTheCurrentLanguage();
+    void findsCommandsByTheExactName();
+    void longListsKeepFirstPlacesAndLastCommands_data();
+    void longListsKeepFirstPlacesAndLastCommands();
+
+private:
+    QString m_commandsFolder;
+    QString m_commandsFile;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -519,3 +551,7 @@ void TestCommands::longListsKeepFirstPlacesAndLastCommands() {
     }
     QVERIFY(!copy.FindActionCommand(u"Job %1"_s.arg(NameCount)));
 }
+
+VANTOREL_TEST_CLASS(TestCommands)
+
+#include "tst_Commands.moc"

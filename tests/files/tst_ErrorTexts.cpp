@@ -1,14 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ErrorTexts.h"
-
 #include "FileTestSupport.h"
 #include "files/ErrorTexts.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
+#include <QObject>
 #include <cerrno>
+
+class TestErrorTexts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void explainsTheErrorNumber_data();
+    void explainsTheErrorNumber();
+    void fileErrorLineNamesFileAndReason_data();
+    void fileErrorLineNamesFileAndReason();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,3 +63,7 @@ void TestErrorTexts::fileErrorLineNamesFileAndReason() {
 
     QCOMPARE(FileErrorLine(texts, Msg::FileNotWritten, u"/w/a.txt"_s, ENOSPC), line);
 }
+
+VANTOREL_TEST_CLASS(TestErrorTexts)
+
+#include "tst_ErrorTexts.moc"

@@ -1,16 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ExportHousekeeping.h"
-
 #include "FileTestSupport.h"
 #include "files/ExportHousekeeping.h"
+#include "support/TestMain.h"
 
 #include <QDate>
 #include <QDir>
 #include <QTest>
 
+#include <QObject>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <memory>
+
+class TestExportHousekeeping : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void judgesNamesByTheirDate_data();
+    void judgesNamesByTheirDate();
+    void removesOnlyOutdatedTxtFiles();
+    void failedRemovalIsReportedAndTheRestGoesOn();
+    void missingFolderRemovesNothing();
+    void removalReportsTheErrorNumber();
+
+private:
+    QString m_exportFolder;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -154,3 +173,7 @@ void TestExportHousekeeping::removalReportsTheErrorNumber() {
     QCOMPARE(RemoveFileReportingErrno(folder), FolderAsFileError);
     QVERIFY(QFileInfo(folder).isDir());
 }
+
+VANTOREL_TEST_CLASS(TestExportHousekeeping)
+
+#include "tst_ExportHousekeeping.moc"

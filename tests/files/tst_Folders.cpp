@@ -1,17 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Folders.h"
-
 #include "FileTestSupport.h"
 #include "files/ErrorTexts.h"
 #include "files/Folders.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
 
+#include <QObject>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <memory>
+
+class TestFolders : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void preparesFoldersAndTellsWhyNot_data();
+    void preparesFoldersAndTellsWhyNot();
+    void readOnlyParentKeepsTheFolderFromBeingCreated();
+    void boxNamesEveryFolderInBothLanguages();
+
+private:
+    QString pathOf(const QString &name) const;
+
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -118,3 +136,7 @@ void TestFolders::boxNamesEveryFolderInBothLanguages() {
     QVERIFY(text.contains(u"/w/_Settings cannot be created or written"_s));
     QVERIFY(text.contains(u"20 (Not a directory)"_s));
 }
+
+VANTOREL_TEST_CLASS(TestFolders)
+
+#include "tst_Folders.moc"

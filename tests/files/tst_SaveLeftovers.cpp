@@ -1,13 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_SaveLeftovers.h"
-
 #include "FileTestSupport.h"
 #include "files/SaveLeftovers.h"
+#include "support/TestMain.h"
 
 #include <QDir>
+#include <QObject>
+#include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+
+class TestSaveLeftovers : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void recognisesLeftoversOfOwnFilesOnly_data();
+    void recognisesLeftoversOfOwnFilesOnly();
+    void removesOnlyPlainLeftoverFiles();
+    void recognisesExportFileNames_data();
+    void recognisesExportFileNames();
+
+private:
+    QString m_folder;
+    std::unique_ptr<QTemporaryDir> m_temporary;
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -92,3 +110,7 @@ void TestSaveLeftovers::recognisesExportFileNames() {
     QCOMPARE(IsExportFileName(name), isExport);
     QCOMPARE(IsSaveLeftoverName(name + u".xpoJlM"_s, IsExportFileName), isExport);
 }
+
+VANTOREL_TEST_CLASS(TestSaveLeftovers)
+
+#include "tst_SaveLeftovers.moc"

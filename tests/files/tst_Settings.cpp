@@ -1,18 +1,47 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Settings.h"
-
 #include "FileTestSupport.h"
 #include "files/ErrorTexts.h"
 #include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QPoint>
 #include <QTest>
 
+#include <QObject>
+#include <QTemporaryDir>
 #include <cerrno>
+#include <memory>
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void readsValuesByTheRules_data();
+    void readsValuesByTheRules();
+    void successfulReadStampsTheStart();
+    void unreadableFileIsReplacedByTheDefaultFile_data();
+    void unreadableFileIsReplacedByTheDefaultFile();
+    void unwritablePlaceShowsTheBoxAndReadsNothing_data();
+    void unwritablePlaceShowsTheBoxAndReadsNothing();
+    void reportedFolderShowsNoBoxOfItsOwn();
+    void buildsTheFileText_data();
+    void buildsTheFileText();
+    void writtenValuesReadBackTheSame();
+    void readsTheNewerLines_data();
+    void readsTheNewerLines();
+    void valuesAreWrittenBackAsRead();
+    void hostileValuesAreSaidAndReplaced_data();
+    void hostileValuesAreSaidAndReplaced();
+
+private:
+    QString m_path;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -409,3 +438,7 @@ void TestSettings::hostileValuesAreSaidAndReplaced() {
     QVERIFY(SettingsFileText(settings.values, false, QPoint(0, 0))
                 .startsWith(u"Language = "_s + language + u'\n'));
 }
+
+VANTOREL_TEST_CLASS(TestSettings)
+
+#include "tst_Settings.moc"

@@ -1,15 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_DesktopNotifications.h"
-
 #include "platform/DesktopNotifications.h"
 #include "support/PrivateBus.h"
+#include "support/TestMain.h"
 
 #include <QDBusMetaType>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+
+class TestDesktopNotifications : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void notificationCarriesItsTextsAndActions();
+    void bodyShowsAsPlainText_data();
+    void bodyShowsAsPlainText();
+    void aNewNotificationTakesThePlaceOfTheShownOne();
+    void onlyTheShownNotificationsActionsArrive_data();
+    void onlyTheShownNotificationsActionsArrive();
+    void closingIsReportedOnceForTheShownNotification_data();
+    void closingIsReportedOnceForTheShownNotification();
+    void showFailsSoonWithoutAnAnsweringService_data();
+    void showFailsSoonWithoutAnAnsweringService();
+};
 
 namespace {
 
@@ -272,3 +287,7 @@ void TestDesktopNotifications::showFailsSoonWithoutAnAnsweringService() {
     // D-Bus waits 25 seconds by default; the window must not freeze that long.
     QCOMPARE_LT(elapsed.elapsed(), 5000);
 }
+
+VANTOREL_TEST_CLASS(TestDesktopNotifications)
+
+#include "tst_DesktopNotifications.moc"

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_DesktopPlatform.h"
-
 #include "platform/DesktopPlatform.h"
 #include "session/Session.h"
 #include "support/FakeTimePlatform.h"
 #include "support/SessionInput.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -29,6 +29,22 @@
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
+
+class TestDesktopPlatform : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openerTellsWhetherTheDocumentOpened_data();
+    void openerTellsWhetherTheDocumentOpened();
+    void commandEndsWithItsStatusWhileTicksGoOn();
+    void commandOutlivesTheProgram();
+    void commandThatHasEndedIsToldWhenAsked();
+    void commandLineReachesTheShellAsItStands_data();
+    void commandLineReachesTheShellAsItStands();
+    void errorOutputKeepsTheStartOfItsFirstLine_data();
+    void errorOutputKeepsTheStartOfItsFirstLine();
+    void commandRunsInASessionOfItsOwn();
+    void clockFollowsAChangeOfTheZone();
+};
 
 namespace {
 
@@ -330,3 +346,7 @@ void TestDesktopPlatform::clockFollowsAChangeOfTheZone() {
     QCOMPARE(platform.localTime().utcOffset, -3 * 3600);
 #endif
 }
+
+VANTOREL_TEST_CLASS(TestDesktopPlatform)
+
+#include "tst_DesktopPlatform.moc"

@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_SleepInhibitor.h"
-
 #include "platform/SleepInhibitor.h"
 #include "support/PrivateBus.h"
+#include "support/TestMain.h"
 
 #include <QDBusArgument>
 #include <QDir>
@@ -13,7 +12,19 @@
 #include <QSet>
 #include <QTest>
 
+#include <QObject>
 #include <memory>
+
+class TestSleepInhibitor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void logindIsAskedToBlockSleepAndIdle();
+    void lockIsHeldUntilLetGo_data();
+    void lockIsHeldUntilLetGo();
+    void failureSaysWhyAndHoldsNothing_data();
+    void failureSaysWhyAndHoldsNothing();
+    void failedTakeKeepsTheLockHeldBefore();
+};
 
 namespace {
 
@@ -178,3 +189,7 @@ void TestSleepInhibitor::failedTakeKeepsTheLockHeldBefore() {
     QVERIFY(!inhibitor.failureReason().isEmpty());
     QCOMPARE(LogindLockReasons(logind), QStringList{QStringLiteral("first")});
 }
+
+VANTOREL_TEST_CLASS(TestSleepInhibitor)
+
+#include "tst_SleepInhibitor.moc"

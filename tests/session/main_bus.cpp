@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/TestMain.h"
-#include "tst_SessionOnTheBus.h"
 
 #include <QCoreApplication>
 
-VANTOREL_TEST_MAIN(QCoreApplication, TestSessionOnTheBus)
+VANTOREL_TEST_MAIN(QCoreApplication)

@@ -1,12 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_CommandOutcome.h"
-
 #include "support/SessionHarness.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestCommandOutcome : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void outcomeGoesIntoTheListAndTheRecord_data();
+    void outcomeGoesIntoTheListAndTheRecord();
+    void closingLeavesARunningCommandRunning();
+    void closingTellsACommandThatHasJustEnded();
+    void commandsBesideEachOtherAreNamed();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,3 +99,7 @@ void TestCommandOutcome::commandsBesideEachOtherAreNamed() {
         QVERIFY(harness.session->record().text().endsWith(line + u'\n'));
     }
 }
+
+VANTOREL_TEST_CLASS(TestCommandOutcome)
+
+#include "tst_CommandOutcome.moc"

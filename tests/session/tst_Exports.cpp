@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Exports.h"
-
 #include "support/SessionHarness.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QPoint>
 #include <QTest>
+
+class TestExports : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void takenNameGetsTheNextVariant();
+    void ownExportOfTheSameSecondGivesWay();
+};
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -57,3 +64,7 @@ void TestExports::ownExportOfTheSameSecondGivesWay() {
         WrittenText(ReadWholeFile(harness.folder.filePath(u"_Exports/"_s + afterTheAction.first())))
             .endsWith(u": Manual termination of the Vantorel application.\n"_s));
 }
+
+VANTOREL_TEST_CLASS(TestExports)
+
+#include "tst_Exports.moc"

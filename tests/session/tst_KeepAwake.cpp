@@ -1,12 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_KeepAwake.h"
-
 #include "support/SessionHarness.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QRegularExpression>
 #include <QTest>
+
+class TestKeepAwake : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void heldWhileArmedAndLetGoOnEveryPath_data();
+    void heldWhileArmedAndLetGoOnEveryPath();
+    void switchedOffInTheSettings();
+    void refusalIsALineNotABox_data();
+    void refusalIsALineNotABox();
+};
 
 void TestKeepAwake::heldWhileArmedAndLetGoOnEveryPath_data() {
     QTest::addColumn<QString>("path");
@@ -86,3 +96,7 @@ void TestKeepAwake::refusalIsALineNotABox() {
     harness.armInSeconds(90);
     QCOMPARE(harness.infoLines.count(line), 2);
 }
+
+VANTOREL_TEST_CLASS(TestKeepAwake)
+
+#include "tst_KeepAwake.moc"

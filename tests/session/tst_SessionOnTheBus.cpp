@@ -1,15 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_SessionOnTheBus.h"
-
 #include "session/Session.h"
 #include "support/FakeTimePlatform.h"
 #include "support/PrivateBus.h"
 #include "support/SessionInput.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
+
+class TestSessionOnTheBus : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void warningsPostponeRenewsAndCancelLetsTheMachineSleep();
+    void logindsWakingMakesAPassedEventWarnFirst();
+
+private:
+    bool m_busesStarted = false;
+};
 
 namespace {
 
@@ -125,3 +136,7 @@ void TestSessionOnTheBus::logindsWakingMakesAPassedEventWarnFirst() {
              "or postpone it.");
     session.cancel();
 }
+
+VANTOREL_TEST_CLASS(TestSessionOnTheBus)
+
+#include "tst_SessionOnTheBus.moc"

@@ -1,13 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Warning.h"
-
 #include "support/SessionHarness.h"
 #include "support/SystemForms.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QSignalSpy>
 #include <QTest>
+
+class TestWarning : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void comesOnceAtItsSecond_data();
+    void comesOnceAtItsSecond();
+    void clockJumpPastItsSecondStillWarns();
+    void overdueActionIsWarnedFirst_data();
+    void overdueActionIsWarnedFirst();
+    void stepWithinItsLoopTimeRunsAtOnce();
+    void systemsWordOfWakingIsHeardAtTheNextTick();
+    void secondsLeftReadRight_data();
+    void secondsLeftReadRight();
+    void withoutNotificationsTheWindowHoldsTheWarning();
+    void cancelStopsAndKeepsTheFields_data();
+    void cancelStopsAndKeepsTheFields();
+    void clickOnTheNotificationShowsTheWindow();
+    void postponeBeforeTheWarningShowsNothing();
+    void postponeMovesTheEventTenMinutesOn();
+};
 
 void TestWarning::comesOnceAtItsSecond_data() {
     QTest::addColumn<QByteArray>("settings");
@@ -284,3 +304,7 @@ void TestWarning::postponeMovesTheEventTenMinutesOn() {
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
 }
+
+VANTOREL_TEST_CLASS(TestWarning)
+
+#include "tst_Warning.moc"

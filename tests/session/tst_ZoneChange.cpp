@@ -1,12 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_ZoneChange.h"
-
 #include "datetime/ZoneTime.h"
 #include "support/SessionHarness.h"
+#include "support/TestMain.h"
 
+#include <QObject>
 #include <QTest>
+
+class TestZoneChange : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void armedTimeFollowsIntoTheNewZone_data();
+    void armedTimeFollowsIntoTheNewZone();
+    void overdueWarningKeepsItsSeconds();
+};
 
 Q_DECLARE_METATYPE(LocalTime)
 
@@ -121,3 +129,7 @@ void TestZoneChange::overdueWarningKeepsItsSeconds() {
     harness.runSeconds(2);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
+
+VANTOREL_TEST_CLASS(TestZoneChange)
+
+#include "tst_ZoneChange.moc"

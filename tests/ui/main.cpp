@@ -2,10 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/TestMain.h"
-#include "tst_Fonts.h"
-#include "tst_HelpDialog.h"
-#include "tst_TextTables.h"
 
 #include <QApplication>
 
-VANTOREL_TEST_MAIN(QApplication, TestTextTables, TestHelpDialog, TestFonts)
+VANTOREL_TEST_MAIN(QApplication)

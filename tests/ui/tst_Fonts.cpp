@@ -1,13 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_Fonts.h"
-
+#include "support/TestMain.h"
 #include "ui/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QObject>
 #include <QTest>
+
+class TestFonts : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void largestSizeThatFitsTheCell_data();
+    void largestSizeThatFitsTheCell();
+};
 
 namespace {
 
@@ -60,3 +68,7 @@ void TestFonts::largestSizeThatFitsTheCell() {
         }
     }
 }
+
+VANTOREL_TEST_CLASS(TestFonts)
+
+#include "tst_Fonts.moc"

@@ -1,13 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_HelpDialog.h"
-
 #include "files/Paths.h"
 #include "support/DialogInput.h"
+#include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QObject>
+
+class TestHelpDialog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensTheManualOfTheLanguage_data();
+    void opensTheManualOfTheLanguage();
+    void failureNamesThePathTried();
+    void missingManualSaysWhereItLooked();
+};
 
 using namespace DialogInput;
 
@@ -82,3 +91,7 @@ void TestHelpDialog::missingManualSaysWhereItLooked() {
     QCOMPARE(harness.lastInfoText(), "The manual is missing: Vantorel looked for " + ownCopy +
                                          " and for " + installedCopy + ".");
 }
+
+VANTOREL_TEST_CLASS(TestHelpDialog)
+
+#include "tst_HelpDialog.moc"

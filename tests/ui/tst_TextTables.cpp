@@ -1,13 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tst_TextTables.h"
-
+#include "support/TestMain.h"
 #include "texts/TextTables.h"
 
 #include <QTest>
 
+#include <QObject>
 #include <array>
+
+class TestTextTables : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void fixedRowsHoldTheTexts_data();
+    void fixedRowsHoldTheTexts();
+    void blanksAtTheEndsAreExactlyTheListedOnes();
+    void helpFailureTakesThePathOfTheDocument();
+    void folderFailureTakesFolderAndErrorOnce();
+    void currentRowsAreEmptyBeforeSelection();
+    void onlyExactEnglishSelectsEnglish_data();
+    void onlyExactEnglishSelectsEnglish();
+    void selectMessagesLeavesCaptionsEmpty();
+    void selectionReplacesTheWholeRow();
+    void noEntryIsEmptyButTheUnusedOne_data();
+    void noEntryIsEmptyButTheUnusedOne();
+};
 
 using namespace Qt::StringLiterals;
 
@@ -349,3 +367,7 @@ void TestTextTables::noEntryIsEmptyButTheUnusedOne() {
         }
     }
 }
+
+VANTOREL_TEST_CLASS(TestTextTables)
+
+#include "tst_TextTables.moc"
