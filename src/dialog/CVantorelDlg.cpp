@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWindow>
 
@@ -164,18 +165,10 @@ void CVantorelDlg::connectHandlers() {
     for (const Field field : AllFields) {
         // Typing, pasting and any other change of a field's text reach the session's fields.
         connect(m_fields[std::size_t(field)], &QLineEdit::textChanged, this,
-                [this, field](const QString &text) {
-                    if (!m_showingSession) {
-                        m_session.editField(field, text);
-                    }
-                });
+                [this, field](const QString &text) { m_session.editField(field, text); });
     }
     // What the box shows, an item or text typed over one, is what Start arms.
-    connect(m_actionCombo, &QComboBox::editTextChanged, this, [this](const QString &text) {
-        if (!m_showingSession) {
-            m_session.setActionText(text);
-        }
-    });
+    connect(m_actionCombo, &QComboBox::editTextChanged, &m_session, &Session::setActionText);
     connect(m_actionCombo, &QComboBox::activated, this,
             [this](int index) { m_session.chooseAction(m_actionCombo->itemText(index)); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
@@ -214,19 +207,19 @@ void CVantorelDlg::showInfoLine(const QString &line) {
     }
 }
 
+// What the session puts on the controls is not sent back to it as typing.
 void CVantorelDlg::showFields() {
-    m_showingSession = true;
     for (const Field field : AllFields) {
         QLineEdit *edit = m_fields[std::size_t(field)];
+        const QSignalBlocker notTyping(edit);
         if (edit->text() != m_session.fields()[field]) {
             edit->setText(m_session.fields()[field]);
         }
     }
-    m_showingSession = false;
 }
 
 void CVantorelDlg::showActionText() {
-    m_showingSession = true;
+    const QSignalBlocker notTyping(m_actionCombo);
     const QString &text = m_session.actionText();
     const int item = m_actionCombo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0) {
@@ -234,7 +227,6 @@ void CVantorelDlg::showActionText() {
     } else {
         m_actionCombo->setEditText(text);
     }
-    m_showingSession = false;
 }
 
 void CVantorelDlg::showValueDisplay() {

@@ -114,9 +114,6 @@ private:
     Session &m_session;
     HeldButtonState m_heldButton;
     bool m_scrollPending = false;
-    // The session's fields or action text are being put on the controls: no typing to pass
-    // back.
-    bool m_showingSession = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;
     bool m_endingUnasked = false;
