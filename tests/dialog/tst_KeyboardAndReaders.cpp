@@ -69,14 +69,6 @@ QString FocusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
 }
 
-void ArmWithTheWarningInTheWindow(DialogHarness &harness) {
-    harness.platform.notificationsAvailable = false;
-    harness.start();
-    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
-    Click(harness, "startButton");
-    harness.runSeconds(1);
-}
-
 void SwitchToGerman(const DialogHarness &harness) {
     Click(harness, "languageButton");
 }
@@ -350,9 +342,7 @@ void KeyboardAndReadersTest::windowWarningIsAnAlert() {
     harness.platform.notificationsAvailable = false;
     harness.start();
     const AlertListener listener(harness);
-    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
-    Click(harness, "startButton");
-    harness.runSeconds(1);
+    ArmUntilTheWarning(harness);
 
     QVERIFY(harness.child<WarningBar>("warningBar")->isVisible());
     QCOMPARE(listener.alerts.mid(1),

@@ -20,20 +20,6 @@ private Q_SLOTS:
 
 using namespace DialogInput;
 
-namespace {
-
-// A desktop without notifications; the window armed for a minute and a second ahead, so the
-// warning comes with the first second.
-void ArmWithoutNotifications(DialogHarness &harness) {
-    harness.platform.notificationsAvailable = false;
-    harness.start();
-    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
-    Click(harness, "startButton");
-    harness.runSeconds(1);
-}
-
-} // namespace
-
 void WindowWarningTest::windowOffersTheAnswersWithoutNotifications_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("running");
@@ -53,7 +39,7 @@ void WindowWarningTest::windowOffersTheAnswersWithoutNotifications() {
     QFETCH(QStringList, fields);
 
     DialogHarness harness;
-    ArmWithoutNotifications(harness);
+    ArmWithTheWarningInTheWindow(harness);
     auto *bar = harness.child<WarningBar>("warningBar");
     QVERIFY(bar->isVisible());
     QCOMPARE(bar->findChild<QLabel *>()->text(),

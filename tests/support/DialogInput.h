@@ -68,4 +68,18 @@ inline QStringList Fields(const DialogHarness &harness) {
     return texts;
 }
 
+// Arms the action shown a minute and a second ahead and lets a second pass: the warning comes.
+inline void ArmUntilTheWarning(DialogHarness &harness) {
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
+    Click(harness, "startButton");
+    harness.runSeconds(1);
+}
+
+// A desktop without notifications, so the warning comes in the window.
+inline void ArmWithTheWarningInTheWindow(DialogHarness &harness) {
+    harness.platform.notificationsAvailable = false;
+    harness.start();
+    ArmUntilTheWarning(harness);
+}
+
 } // namespace DialogInput
