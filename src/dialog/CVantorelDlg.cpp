@@ -231,12 +231,15 @@ void CVantorelDlg::showActionText() {
 
 void CVantorelDlg::showValueDisplay() {
     // Until the texts of a language are on the controls, the title shows nothing of its own.
-    if (!m_session.valueTitle().isEmpty()) {
-        m_remainingTitle->setLabelText(m_session.valueTitle());
+    // The display is read by its title, with the number after it; the title changes seldom, the
+    // number every second of a countdown.
+    if (const QString &title = m_session.valueTitle(); !title.isEmpty()) {
+        m_remainingTitle->setLabelText(title);
+        if (m_remainingValue->accessibleName() != title) {
+            m_remainingValue->setAccessibleName(title);
+        }
     }
     m_remainingValue->setLabelText(m_session.valueText());
-    // Read by its title, with the number after it.
-    m_remainingValue->setAccessibleName(m_remainingTitle->labelText());
     m_remainingValue->setAccessibleDescription(m_session.valueText());
 }
 
