@@ -282,6 +282,8 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
                     m_session.texts().message(Msg::FieldShowed).arg(edit->text()));
                 m_session.beginFieldEntry(*field);
             } else {
+                // The value it tells of is no longer the one the field shows.
+                static_cast<QLineEdit *>(watched)->setAccessibleDescription({});
                 m_session.finishFieldEntry(*field);
             }
         }

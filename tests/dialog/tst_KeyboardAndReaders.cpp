@@ -293,6 +293,11 @@ void KeyboardAndReadersTest::fieldTellsTheValueItHadBeforeEmptying() {
     QCOMPARE(hour->text(), "");
     QCOMPARE(QAccessible::queryAccessibleInterface(hour)->text(QAccessible::Description),
              "It showed 09. Type a new value, or leave the field to keep it.");
+
+    QTest::keyClicks(hour, "12");
+    QTest::keyClick(hour, Qt::Key_Tab);
+    QCOMPARE(hour->text(), "12");
+    QCOMPARE(QAccessible::queryAccessibleInterface(hour)->text(QAccessible::Description), "");
 }
 
 void KeyboardAndReadersTest::outcomesAreAnnounced_data() {
