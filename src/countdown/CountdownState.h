@@ -11,8 +11,7 @@
 
 #include <algorithm>
 
-// Where the countdown stands. Start arms it, its last step or Reset stops it, and Validate,
-// Postpone, an overdue step or a change of the time zone retarget it.
+// Where the countdown stands; only Countdown writes it.
 struct CountdownState {
     int tickCounter = 0; // ticks handled so far; the first tick is 1
     bool running = false;
@@ -22,16 +21,9 @@ struct CountdownState {
     int hideCountdown = 0; // seconds until the window is minimized or hidden
     qint64 remainingSeconds = 0;
     int refusedStarts = 0;
+    // The event in the clock's seconds, and as the fields showed it when it was aimed at.
     qint64 eventSeconds = 0;
-    qint64 clockSeconds = 0;
-    // The event the countdown aims at, as the fields showed it when it was aimed.
     LocalTime armedEvent;
-    // The warning before the action was given for this target.
-    bool warned = false;
-    // The warning went out as a notification, which may still be on the screen.
-    bool warningNotified = false;
-    // The list has said once in this countdown that the computer may go to sleep.
-    bool keepAwakeFailureTold = false;
     // How long the computer had slept at the last countdown step, to tell sleep from the rest.
     qint64 sleptMs = 0;
     // The system said since the last countdown step that the computer woke from sleep.

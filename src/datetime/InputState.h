@@ -21,22 +21,5 @@ struct InputState {
     std::optional<Field> openEntry;
 };
 
-// The value display shows the loop time instead of the remaining seconds until the revert tick.
-struct LoopDisplay {
-    bool shown = false;
-    int revertTick = 0;
-};
-
-enum class HeldButton { Idle, Armed, Repeating };
-
-// The auto-repeat of a step button held down.
-struct HeldButtonState {
-    HeldButton held = HeldButton::Idle;
-    int pressedRecord = -1; // -1 for none
-    int repeatTick = 0;
-};
-
-// The focus deadline, the loop display and the first repeat of a held button, in ticks.
+// The focus leaves a field on its own this long after the last key typed into it.
 inline constexpr int FocusDeadlineTicks = 5 * TicksPerSecond;
-inline constexpr int LoopDisplayTicks = 3 * TicksPerSecond / 2;
-inline constexpr int HeldRepeatDelayTicks = 3 * TicksPerSecond / 2;

@@ -11,8 +11,6 @@ target_sources(vantorel_core PRIVATE
     datetime/FieldSteps.cpp
     datetime/FieldTexts.h
     datetime/FieldTexts.cpp
-    datetime/HeldStep.h
-    datetime/HeldStep.cpp
     datetime/InputState.h
     datetime/LocalTime.h
     datetime/NumberText.h

@@ -48,14 +48,14 @@ void CVantorelDlg::ApplyLanguage() {
         m_fields[std::size_t(field)]->setAccessibleName(texts.labelCaption(LabelIndexOf(field)));
     }
     for (int record = 0; record < ColoredButtonCount; ++record) {
-        const std::optional<StepButton> step =
+        const std::optional<StepButton> button =
             StepButtonOf(ButtonColors()[std::size_t(record)].control);
-        if (!step) {
+        if (!button) {
             continue;
         }
-        const QString stepped = step->target == LoopTimeStepTarget
-                                    ? texts.message(Msg::LoopTimeTitle)
-                                    : texts.labelCaption(step->target);
+        const std::optional<Field> field = button->step.field;
+        const QString stepped =
+            field ? texts.labelCaption(LabelIndexOf(*field)) : texts.message(Msg::LoopTimeTitle);
         m_buttons[std::size_t(record)]->setAccessibleName(stepped + u' ' +
                                                           texts.buttonCaption(record));
     }

@@ -3,7 +3,6 @@
 
 #include "dialog/CVantorelDlg.h"
 
-#include "datetime/HeldStep.h"
 #include "dialog/DialogTemplate.h"
 #include "dialog/DialogUnits.h"
 #include "ui/Announcer.h"
@@ -157,9 +156,10 @@ void CVantorelDlg::connectHandlers() {
     connect(m_loopButton, &QPushButton::clicked, &m_session, &Session::showLoopTime);
     connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
     for (int record = 0; record < ColoredButtonCount; ++record) {
-        if (StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
+        if (const std::optional<StepButton> button =
+                StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
             connect(m_buttons[std::size_t(record)], &QPushButton::clicked, this,
-                    [this, record] { performStep(record); });
+                    [this, step = button->step] { m_session.step(step); });
         }
     }
     for (const Field field : AllFields) {
@@ -190,6 +190,7 @@ void CVantorelDlg::followSession() {
         }
     });
     connect(&m_session, &Session::outcomeReported, m_announcer, &Announcer::announce);
+    connect(&m_session, &Session::stepped, this, &CVantorelDlg::announceStep);
     connect(&m_session, &Session::windowAwayRequested, this, &CVantorelDlg::goAway);
     connect(&m_session, &Session::warningWithoutNotification, this, &CVantorelDlg::comeToFront);
 }
@@ -316,7 +317,7 @@ bool CVantorelDlg::windowEventFilter(QEvent *event) {
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            ReleaseHeldButton(m_heldButton);
+            releaseHeldStep();
         }
         break;
     default:

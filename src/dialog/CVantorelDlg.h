@@ -4,7 +4,6 @@
 #pragma once
 
 #include "datetime/FieldTexts.h"
-#include "datetime/InputState.h"
 #include "session/Session.h"
 #include "ui/Looks.h"
 
@@ -39,8 +38,9 @@ class WarningBar;
 //   KeyboardAccess.cpp   Tab order, captions tied to their fields
 //   ApplyLanguage.cpp    captions, mnemonics, tooltips and names for screen readers
 //   StyleSetUp.cpp       fonts and colours
-//   StepButtons.cpp      the + and - buttons
-//   WindowLife.cpp       showing, hiding, first exposure, the pointer's highlight, held buttons
+//   StepButtons.cpp      telling a screen reader what a + or - button stepped to
+//   WindowLife.cpp       showing, hiding, first exposure, the pointer's highlight, letting go
+//                        of a held step button that the pointer left
 //   Closing.cpp          Escape and the close box
 class CVantorelDlg final : public QDialog {
     Q_OBJECT
@@ -105,14 +105,14 @@ private:
     bool windowEventFilter(QEvent *event);
     std::optional<Field> fieldOf(QObject *object) const;
 
-    // Steps by the coloured button of the record, which is a step button.
-    void performStep(int record);
-    // Tells a screen reader the value a step button gave its target.
-    void announceStep(int target);
+    void releaseHeldStep();
+    // Tells a screen reader the value a step button gave its field or the loop time.
+    void announceStep(const Step &step);
     void emitAwayChanged();
 
     Session &m_session;
-    HeldButtonState m_heldButton;
+    // The step button held down, while the pointer stays on it.
+    std::optional<int> m_heldStepRecord;
     bool m_scrollPending = false;
     int m_highlightedButton = -1;
     bool m_firstPaintingDone = false;

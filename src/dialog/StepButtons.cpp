@@ -5,23 +5,11 @@
 
 #include "ui/Announcer.h"
 
-void CVantorelDlg::performStep(int record) {
-    const std::optional<StepButton> step =
-        StepButtonOf(ButtonColors()[std::size_t(record)].control);
-    Q_ASSERT(step);
-    if (step->target == LoopTimeStepTarget) {
-        m_session.stepLoopTime(step->step);
+void CVantorelDlg::announceStep(const Step &step) {
+    if (step.field) {
+        m_announcer->announce(m_session.texts().labelCaption(LabelIndexOf(*step.field)) + u' ' +
+                              m_session.fields()[*step.field]);
     } else {
-        m_session.stepField(AllFields[std::size_t(step->target)], step->step);
-    }
-    announceStep(step->target);
-}
-
-void CVantorelDlg::announceStep(int target) {
-    if (target == LoopTimeStepTarget) {
         m_announcer->announce(m_session.valueTitle() + u' ' + m_session.valueText());
-    } else {
-        m_announcer->announce(m_session.texts().labelCaption(target) + u' ' +
-                              m_session.fields()[AllFields[std::size_t(target)]]);
     }
 }

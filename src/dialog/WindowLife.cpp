@@ -3,7 +3,6 @@
 
 #include "dialog/CVantorelDlg.h"
 
-#include "datetime/HeldStep.h"
 #include "dialog/Placement.h"
 #include "ui/InfoLineList.h"
 
@@ -180,22 +179,29 @@ void CVantorelDlg::highlightButton(std::optional<int> under) {
 void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
     const std::optional<int> pressed = buttonRecordAt(globalPosition);
     highlightButton(pressed);
-    if (pressed && StepButtonOf(ButtonColors()[std::size_t(*pressed)].control)) {
-        PressHeldButton(m_heldButton, *pressed, m_session.countdown().tickCounter);
+    if (const std::optional<StepButton> button =
+            pressed ? StepButtonOf(ButtonColors()[std::size_t(*pressed)].control) : std::nullopt) {
+        m_heldStepRecord = pressed;
+        m_session.pressStep(button->step);
     }
     // Validates the field being edited before the click takes effect.
     m_startButton->setFocus();
 }
 
-// The pointer's highlight and held step buttons follow the pointer, which only the window sees.
+// The pointer's highlight follows the pointer, which only the window sees; a held step button
+// that the pointer leaves is let go, never to repeat again while still held.
 void CVantorelDlg::onTickStarted() {
     // One look at the pointer per tick: under X each look is a round trip to the server.
     const std::optional<int> underPointer = buttonRecordUnderPointer();
     highlightButton(underPointer);
-    if (const std::optional<int> due =
-            HeldButtonStepDue(m_heldButton, m_session.countdown().tickCounter, underPointer)) {
-        performStep(*due);
+    if (m_heldStepRecord && underPointer != m_heldStepRecord) {
+        releaseHeldStep();
     }
+}
+
+void CVantorelDlg::releaseHeldStep() {
+    m_heldStepRecord.reset();
+    m_session.releaseStep();
 }
 
 void CVantorelDlg::goAway(bool hide) {

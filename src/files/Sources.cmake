@@ -11,6 +11,8 @@ target_sources(vantorel_core PRIVATE
     files/ExecutedActionsRecord.cpp
     files/ExportHousekeeping.h
     files/ExportHousekeeping.cpp
+    files/ExportWriter.h
+    files/ExportWriter.cpp
     files/FileContext.h
     files/Folders.h
     files/Folders.cpp

@@ -1,87 +1,88 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session/Session.h"
+#include "session/FieldInput.h"
 
 #include "datetime/FieldEntry.h"
 #include "datetime/FieldSteps.h"
 #include "datetime/NumberText.h"
-#include "datetime/ZoneTime.h"
 
-void Session::fillFieldsFromClock() {
-    const LocalTime clock = m_platform.localTime();
-    m_secondsClock.secondsAt(clock);
+FieldInput::FieldInput(const TextTables &texts, QObject *parent)
+    : QObject(parent), m_texts(texts) {}
+
+void FieldInput::showClock(const LocalTime &clock) {
     m_input.lastAccepted = clock;
-    setFields(FieldTextsOf(clock));
+    show(FieldTextsOf(clock));
 }
 
-void Session::setFields(const FieldTexts &fields) {
+void FieldInput::show(const FieldTexts &fields) {
     if (fields != m_fields) {
         m_fields = fields;
-        Q_EMIT fieldsChanged();
+        Q_EMIT changed();
     }
 }
 
-void Session::beginFieldEntry(Field field) {
-    endOpenEntry();
-    BeginFieldEntry(m_input, field, m_fields[field], m_countdown.tickCounter);
-    // The user types a fresh value.
+void FieldInput::begin(Field field, int tick) {
+    finishOpenEntry();
+    BeginFieldEntry(m_input, field, m_fields[field], tick);
     FieldTexts fields = m_fields;
     fields[field].clear();
-    setFields(fields);
+    show(fields);
 }
 
-// Text can change without the field having the focus, through its context menu: such an
-// edit is an entry too, judged like any other.
-void Session::editField(Field field, const QString &text) {
+// The context menu changes text without the focus: such an edit is an entry too.
+void FieldInput::edit(Field field, const QString &text, int tick) {
     if (m_input.openEntry != field) {
-        endOpenEntry();
+        finishOpenEntry();
         const QString fallback =
             NumberText(PartOf(m_input.lastAccepted, field), RuleOf(field).digits);
-        BeginFieldEntry(m_input, field, fallback, m_countdown.tickCounter);
+        BeginFieldEntry(m_input, field, fallback, tick);
     }
     // A pause while typing must not end the entry: the deadline counts from the last key.
-    m_input.focusDeadline = m_countdown.tickCounter + FocusDeadlineTicks;
+    m_input.focusDeadline = tick + FocusDeadlineTicks;
     m_fields[field] = text;
 }
 
-void Session::finishFieldEntry(Field field) {
-    // Judged already, by the focus deadline or a button that reads the fields.
+void FieldInput::finish(Field field) {
+    // Judged already, by the deadline or by something that read the fields.
     if (m_input.openEntry != field) {
         return;
     }
     FieldTexts fields = m_fields;
     const FieldVerdict verdict = FinishFieldEntry(m_input, field, fields);
-    setFields(fields);
+    show(fields);
     if (!verdict.accepted()) {
-        reportOutcome(RejectionLine(m_texts, field, verdict));
+        Q_EMIT rejected(RejectionLine(m_texts, field, verdict));
     }
 }
 
-// An entry still open when the fields are read (its field lost the focus unseen, to a popup
-// of its own, say) is judged first.
-void Session::endOpenEntry() {
+void FieldInput::finishOpenEntry() {
     if (m_input.openEntry) {
-        finishFieldEntry(*m_input.openEntry);
+        finish(*m_input.openEntry);
     }
 }
 
-void Session::stepField(Field field, int step) {
-    endOpenEntry();
+void FieldInput::step(Field field, int amount) {
+    finishOpenEntry();
     FieldTexts fields = m_fields;
-    StepField(fields, field, step);
-    setFields(fields);
+    StepField(fields, field, amount);
+    show(fields);
 }
 
-void Session::typeEventTime(const LocalTime &time) {
+void FieldInput::type(const LocalTime &time, int tick) {
     const FieldTexts typed = FieldTextsOf(time);
     for (const Field field : AllFields) {
-        editField(field, typed[field]);
-        finishFieldEntry(field);
+        edit(field, typed[field], tick);
+        finish(field);
     }
-    Q_EMIT fieldsChanged();
+    Q_EMIT changed();
 }
 
-LocalTime Session::timeAfter(qint64 seconds) {
-    return LocalTimeAt(MomentOf(m_platform.localTime()) + seconds, m_platform.timeZone());
+std::optional<Field> FieldInput::reachDeadline(int tick) {
+    if (m_input.focusDeadline != tick || !m_input.openEntry) {
+        return std::nullopt;
+    }
+    const Field field = *m_input.openEntry;
+    finish(field);
+    return field;
 }

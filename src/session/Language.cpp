@@ -15,7 +15,7 @@ void Session::toggleLanguage() {
 void Session::applyLanguage() {
     m_texts.selectAll(LanguageOf(m_settings.values.language));
     // The display's title reads "Remaining Seconds" again, even while it showed the loop time.
-    m_valueTitle = m_texts.labelCaption(6);
+    m_valueTitle = m_texts.labelCaption(RemainingSecondsCaption);
     Q_EMIT languageChanged();
     Q_EMIT valueDisplayChanged();
 }

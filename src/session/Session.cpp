@@ -7,6 +7,9 @@
 #include "datetime/TimeText.h"
 #include "files/ExportHousekeeping.h"
 #include "files/SaveLeftovers.h"
+#include "session/ActionWarning.h"
+#include "session/CommandRunner.h"
+#include "session/FieldInput.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -32,10 +35,32 @@ void ClearInterruptedSaves(const Paths &paths) {
 
 Session::Session(Platform &platform, const QString &workingFolder, QObject *parent)
     : QObject(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
+      m_fieldInput(new FieldInput(m_texts, this)),
+      m_warning(new ActionWarning(platform, m_texts, this)), m_keepAwake(platform),
+      m_commands(new CommandRunner(platform, m_texts, this)), m_exports(m_paths.exportFolder),
       m_timer(new QTimer(this)) {
     m_timer->setObjectName(QStringLiteral("tickTimer"));
-    m_timer->setInterval(250);
+    m_timer->setInterval(1000 / TicksPerSecond);
     connect(m_timer, &QTimer::timeout, this, &Session::tick);
+
+    connect(m_fieldInput, &FieldInput::changed, this, &Session::fieldsChanged);
+    connect(m_fieldInput, &FieldInput::rejected, this, &Session::reportOutcome);
+
+    connect(m_warning, &ActionWarning::shownInWindow, this,
+            [this](const QString &summary, const QString &body) {
+                reportOutcome(body);
+                Q_EMIT warningWithoutNotification(summary, body);
+            });
+    connect(m_warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
+    connect(m_warning, &ActionWarning::cancelChosen, this, &Session::cancel);
+    connect(m_warning, &ActionWarning::postponeChosen, this, &Session::postpone);
+    connect(m_warning, &ActionWarning::windowWanted, this, &Session::windowWanted);
+
+    // The next export file, at the latest the one written at closing, holds the outcome.
+    connect(m_commands, &CommandRunner::ended, this, [this](const QString &line) {
+        reportOutcome(line);
+        m_record.appendLine(nowText(), line);
+    });
 }
 
 void Session::initialise() {
@@ -115,4 +140,8 @@ void Session::setValueDisplay(const QString &title, const QString &value) {
 
 void Session::setValueText(const QString &value) {
     setValueDisplay(m_valueTitle, value);
+}
+
+const QString &Session::windowWarning() const {
+    return m_warning->windowWarning();
 }

@@ -3,30 +3,34 @@
 
 #pragma once
 
-#include "countdown/CountdownState.h"
+#include "countdown/Countdown.h"
 #include "datetime/Calendar.h"
 #include "datetime/EventDistance.h"
 #include "datetime/FieldTexts.h"
-#include "datetime/InputState.h"
 #include "datetime/LocalTime.h"
 #include "files/Commands.h"
 #include "files/ExecutedActionsRecord.h"
+#include "files/ExportWriter.h"
 #include "files/FileContext.h"
 #include "files/Paths.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
+#include "session/HeldStep.h"
+#include "session/KeepAwake.h"
 #include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
+#include "session/Step.h"
 #include "texts/TextTables.h"
 
-#include <QHash>
 #include <QObject>
 #include <QPoint>
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
+class ActionWarning;
+class CommandRunner;
+class FieldInput;
 class QTimer;
 
 // The program's state and rules, without a window: the settings, the actions, the record,
@@ -34,20 +38,26 @@ class QTimer;
 // icon, the notification, the command line and a later start of the program are its views:
 // they call its functions and follow its signals.
 //
-// Where each behaviour lives, in session/:
+// The session ties together parts of one job each, which know nothing of one another:
+//   FieldInput           the six fields and the user's entries in them    session/FieldInput
+//   HeldStep             a step button held down, repeating               session/HeldStep
+//   Countdown            the armed event, its steps and what they find    countdown/Countdown
+//   ActionWarning        the warning before the action and its answers    session/ActionWarning
+//   KeepAwake            the computer kept awake while an action is armed session/KeepAwake
+//   CommandRunner        the action's command run, and how it ended       session/CommandRunner
+//   ExportWriter         the record written into export files             files/ExportWriter
+//   ExecutedActionsRecord, Settings, ActionList, TextTables               files/, texts/
+//
+// Where each behaviour of the session itself lives, in session/:
 //   Session.cpp          start-up, the information list (and the outcomes it announces), the
 //                        value display
-//   FieldInput.cpp       the six fields: an entry, its judging, the steps, a time typed in
-//   Steps.cpp            the loop time, its buttons and its display
-//   Start.cpp            Start, the action box, a later start's request, --status and the like
-//   ValidateReset.cpp    Validate and Reset
-//   Countdown.cpp        the clock's count, aiming at an event, refusing one, stopping
+//   Input.cpp            the fields, the step buttons, the loop time and its display
+//   Arming.cpp           Start, Validate, Reset, the action box, aiming at an event or refusing
 //   Tick.cpp             the tick: hiding the window, the countdown's step, an overdue event,
-//                        waking from sleep
-//   Warning.cpp          the warning before the action and its answers, Cancel and Postpone
-//   KeepAwake.cpp        keeping the computer awake while an action is armed
-//   ZoneChange.cpp       following a change of the time zone
-//   ActionExecution.cpp  running the action and telling its end, export files, closing
+//                        waking from sleep, the warning's moment, keeping awake
+//   Retargeting.cpp      Cancel and Postpone, stopping, following a change of the time zone
+//   Requests.cpp         what a later start or a command line asks: --at, --in, --status...
+//   ActionRun.cpp        running the action and telling its end, export files, closing
 //   Help.cpp, Language.cpp  the Help and language buttons
 class Session final : public QObject {
     Q_OBJECT
@@ -63,23 +73,22 @@ public:
     void tick();
     QTimer *tickTimer() const { return m_timer; }
 
-    // The six fields. An entry begins when a field takes the focus (it is then emptied for a
-    // fresh value), follows every change of its text, and is judged when the field loses the
-    // focus; text that changes without the focus opens an entry too. Whatever reads the
-    // fields judges an entry still open first.
+    // The six fields and the entries in them, as FieldInput tells. Whatever reads the fields
+    // judges an entry still open first.
     void beginFieldEntry(Field field);
     void editField(Field field, const QString &text);
     void finishFieldEntry(Field field);
-    const FieldTexts &fields() const { return m_fields; }
+    const FieldTexts &fields() const;
     // Types the time into the six fields, each entry judged as a typed one is.
     void typeEventTime(const LocalTime &time);
     // What the clock will show once the seconds have passed from now.
     LocalTime timeAfter(qint64 seconds);
 
-    // The step buttons: a field's "+" or "-", the loop time's, and the Loop button, which
-    // shows the loop time for a while.
-    void stepField(Field field, int step);
-    void stepLoopTime(int step);
+    // The step buttons: a field's "+" or "-" or the loop time's, and the Loop button, which
+    // shows the loop time for a while. A step button held down repeats until it is let go.
+    void step(const Step &step);
+    void pressStep(const Step &step);
+    void releaseStep();
     void showLoopTime();
 
     void validate();
@@ -112,8 +121,6 @@ public:
     // The close box's steps: settings, closing lines, export file. The countdown ends unrun.
     void closingSteps(QPoint framePosition);
 
-    // The buttons of the warning before the action.
-    void onWarningButton(const QString &key);
     // Moves the armed event ten minutes on. Returns the line that says so, empty when nothing
     // was armed or the armed time no longer exists.
     QString postpone();
@@ -125,12 +132,13 @@ public:
     // any further values after them, all put in at once.
     template <typename... More> QString armedText(Msg entry, const More &...more) const {
         const QString event = armedEventText();
-        return m_texts.message(entry).arg(m_countdown.selectedActionName, event.section(u' ', 0, 0),
-                                          event.section(u' ', 1), more...);
+        return m_texts.message(entry).arg(m_countdown.state().selectedActionName,
+                                          event.section(u' ', 0, 0), event.section(u' ', 1),
+                                          more...);
     }
     // The warning the window shows with its Cancel and Postpone, while no notification does;
     // empty when there is none.
-    const QString &windowWarning() const { return m_windowWarning; }
+    const QString &windowWarning() const;
 
     // Adds one numbered line to the information list.
     void AddInfoLine(const QString &text);
@@ -141,7 +149,7 @@ public:
 
     const TextTables &texts() const { return m_texts; }
     const SettingsValues &settings() const { return m_settings.values; }
-    const CountdownState &countdown() const { return m_countdown; }
+    const CountdownState &countdown() const { return m_countdown.state(); }
     const ExecutedActionsRecord &record() const { return m_record; }
     const Paths &paths() const { return m_paths; }
     // The items of the action box: the actions, the separator, the directory item.
@@ -158,8 +166,10 @@ Q_SIGNALS:
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
-    // Within a tick, before its own steps: the pointer's highlight and held step buttons.
+    // Within a tick, before its own steps: the window looks where the pointer is.
     void tickStarted(int tick);
+    // A step button changed its field or the loop time.
+    void stepped(const Step &step);
     // Five seconds after the last key typed into a field, its entry was judged: the focus goes
     // on to Start if the field still has it.
     void focusDeadlineReached(Field field);
@@ -216,18 +226,12 @@ private:
     // The armed date and time were entered in the zone the computer has left: the action
     // follows them into the new one.
     void followZoneChange();
-    // Shows the warning's notification with its buttons; false where there is none to show.
-    bool showWarningNotification(const QString &body);
-    void clearWindowWarning();
-    // Takes a warning given for the countdown out of sight.
-    void withdrawWarning();
     void stopCountdown();
     void keepAwakeUntilTheAction();
     void endCountdownEffects();
     void runHideCountdownTick();
     void runCountdownStep();
     void ExecuteAction();
-    void commandEnded(const QString &command, const CommandOutcome &outcome);
     // Returns the line that says the file could not be written, empty when it was.
     QString writeExportFile();
 
@@ -240,25 +244,24 @@ private:
     QString m_actionText;
     ExecutedActionsRecord m_record;
     SecondsClock m_secondsClock;
-    FieldTexts m_fields;
-    InputState m_input;
+    FieldInput *m_fieldInput;
+    HeldStep m_heldStep;
+    // The value display shows the loop time instead of the remaining seconds until this tick.
+    struct LoopDisplay {
+        bool shown = false;
+        int revertTick = 0;
+    };
+    static constexpr int LoopDisplayTicks = 3 * TicksPerSecond / 2;
     LoopDisplay m_loopDisplay;
-    CountdownState m_countdown;
+    Countdown m_countdown;
+    ActionWarning *m_warning;
+    KeepAwake m_keepAwake;
+    CommandRunner *m_commands;
+    ExportWriter m_exports;
     QString m_valueTitle;
     QString m_valueText;
-    QString m_windowWarning;
-    // The export files this run wrote, by the second they stand for.
-    QHash<QString, QString> m_ownExports;
-    static constexpr int MaxExportVariants = 100;
-    // Commands started and not yet ended; closing leaves them running. One that ran beside
-    // another is named in its outcome line, which would otherwise not tell which one ended.
-    struct RunningCommand {
-        QString commandLine;
-        bool besideAnother = false;
-    };
-    std::vector<RunningCommand> m_runningCommands;
     int m_lineCounter = 0;
     // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
     int m_blockingDepth = 0;
-    QTimer *m_timer = nullptr;
+    QTimer *m_timer;
 };

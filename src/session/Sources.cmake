@@ -1,19 +1,26 @@
 # SPDX-FileCopyrightText: 2026 The Vantorel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 target_sources(vantorel_core PRIVATE
-    session/ActionExecution.cpp
-    session/Countdown.cpp
+    session/ActionRun.cpp
+    session/ActionWarning.h
+    session/ActionWarning.cpp
+    session/Arming.cpp
+    session/CommandRunner.h
+    session/CommandRunner.cpp
+    session/FieldInput.h
     session/FieldInput.cpp
     session/Help.cpp
+    session/HeldStep.h
+    session/HeldStep.cpp
+    session/Input.cpp
+    session/KeepAwake.h
     session/KeepAwake.cpp
     session/Language.cpp
+    session/Requests.cpp
     session/RequestOutcome.h
+    session/Retargeting.cpp
     session/Session.h
     session/Session.cpp
-    session/Start.cpp
     session/StartRequest.h
-    session/Steps.cpp
-    session/Tick.cpp
-    session/ValidateReset.cpp
-    session/Warning.cpp
-    session/ZoneChange.cpp)
+    session/Step.h
+    session/Tick.cpp)

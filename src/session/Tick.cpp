@@ -4,35 +4,36 @@
 #include "session/Session.h"
 
 #include "datetime/NumberText.h"
-
-#include <utility>
+#include "session/ActionWarning.h"
+#include "session/FieldInput.h"
 
 void Session::tick() {
     if (m_blockingDepth > 0) {
         return;
     }
-    const int tick = ++m_countdown.tickCounter;
+    const int tick = m_countdown.countTick();
     if (tick == 1 && !m_settings.deferredMessage.isEmpty()) {
         AddInfoLine(m_settings.deferredMessage);
     }
     Q_EMIT tickStarted(tick);
+    if (const std::optional<Step> due = m_heldStep.due(tick)) {
+        step(*due);
+    }
     if (m_loopDisplay.revertTick == tick) {
         revertLoopDisplay();
     }
-    if (m_input.focusDeadline == tick && m_input.openEntry) {
-        const Field field = *m_input.openEntry;
-        finishFieldEntry(field);
-        Q_EMIT focusDeadlineReached(field);
+    if (const std::optional<Field> field = m_fieldInput->reachDeadline(tick)) {
+        Q_EMIT focusDeadlineReached(*field);
     }
-    if (m_countdown.running) {
+    if (m_countdown.running()) {
         followZoneChange();
     }
-    if (m_countdown.running) {
+    if (m_countdown.running()) {
         runHideCountdownTick();
         if (tick % TicksPerSecond == 0) {
             warnIfDue();
         }
-        if (m_countdown.running && m_countdown.stepTick == tick) {
+        if (m_countdown.stepDue()) {
             runCountdownStep();
         }
     }
@@ -40,14 +41,12 @@ void Session::tick() {
 
 void Session::runHideCountdownTick() {
     // A warning in the window holds the window in sight, and the countdown to hiding with it.
-    if (m_countdown.tickCounter % TicksPerSecond != 0 || m_countdown.hideCountdown <= 0 ||
-        !m_windowWarning.isEmpty()) {
+    const std::optional<int> left = m_countdown.countHideSecond(!windowWarning().isEmpty());
+    if (!left) {
         return;
     }
-    --m_countdown.hideCountdown;
-    AddInfoLine(NumberText(m_countdown.hideCountdown, 0) +
-                m_texts.message(Msg::SecondsUntilHiding));
-    if (m_countdown.hideCountdown == 0) {
+    AddInfoLine(NumberText(*left, 0) + m_texts.message(Msg::SecondsUntilHiding));
+    if (*left == 0) {
         m_platform.pause(200);
         Q_EMIT windowAwayRequested(m_settings.values.hideWhenActive);
     }
@@ -55,28 +54,25 @@ void Session::runHideCountdownTick() {
 
 void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
-    const qint64 clock = ClockSeconds();
-    const qint64 slept = m_platform.sleptMilliseconds();
-    const bool clocksSawSleep = slept - std::exchange(m_countdown.sleptMs, slept) >= 1000;
-    const bool sleptSinceLastStep =
-        std::exchange(m_countdown.wokeSinceLastStep, false) || clocksSawSleep;
-    m_countdown.clockSeconds = clock;
-    m_countdown.remainingSeconds = std::max<qint64>(0, m_countdown.eventSeconds - clock);
+    const StepFinding finding =
+        m_countdown.step(ClockSeconds(), m_platform.sleptMilliseconds(), m_settings.values.loopTime,
+                         m_settings.values.loopTicks());
     ShowRemainingValue();
-    if (clock < m_countdown.eventSeconds) {
-        m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
+    switch (finding) {
+    case StepFinding::Ahead:
         Q_EMIT countdownChanged();
-        return;
-    }
+        break;
     // Nobody saw the time come: the action never runs unannounced.
-    if (clock - m_countdown.eventSeconds > m_settings.values.loopTime + OverdueGraceSeconds) {
-        warnOverdue(sleptSinceLastStep ? Msg::OverdueAfterSleep : Msg::Overdue);
-        return;
+    case StepFinding::Overdue:
+    case StepFinding::OverdueAfterSleep:
+        warnOverdue(finding == StepFinding::OverdueAfterSleep ? Msg::OverdueAfterSleep
+                                                              : Msg::Overdue);
+        break;
+    case StepFinding::Due:
+        Q_EMIT countdownChanged();
+        ExecuteAction();
+        break;
     }
-    m_countdown.running = false;
-    m_countdown.stepTick = 0;
-    Q_EMIT countdownChanged();
-    ExecuteAction();
 }
 
 void Session::warnOverdue(Msg why) {
@@ -84,21 +80,34 @@ void Session::warnOverdue(Msg why) {
     const QString line = armedText(why, m_texts.secondsCount(wait));
     reportOutcome(line);
     m_record.appendLine(nowText(), line);
-    m_countdown.eventSeconds = ClockSeconds() + wait;
-    m_countdown.armedEvent = timeAfter(wait);
-    m_countdown.overdue = true;
-    m_countdown.warned = false;
-    setFields(FieldTextsOf(m_countdown.armedEvent));
-    m_countdown.stepTick = m_countdown.tickCounter + m_settings.values.loopTicks();
+    m_countdown.aimOverdue(ClockSeconds() + wait, timeAfter(wait), m_settings.values.loopTicks());
+    m_warning->renew();
+    setFields(FieldTextsOf(m_countdown.state().armedEvent));
     warnIfDue();
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();
 }
 
 void Session::noticeWaking() {
-    m_countdown.wokeSinceLastStep = true;
-    // The step comes at the next tick, not a loop time later: the action may be overdue.
-    if (m_countdown.running) {
-        m_countdown.stepTick = m_countdown.tickCounter + 1;
+    m_countdown.noticeWaking();
+}
+
+void Session::warnIfDue() {
+    const qint64 left = secondsLeft();
+    m_warning->check(left, WarningSeconds(m_settings.values.warningTime, m_countdown.overdue()),
+                     armedText(Msg::WarningBody, m_texts.secondsCount(left)));
+}
+
+void Session::keepAwakeUntilTheAction() {
+    if (m_settings.values.keepAwake &&
+        m_keepAwake.hold(armedText(Msg::KeepAwakeReason)) == KeepAwake::Outcome::Failed) {
+        reportOutcome(m_texts.message(Msg::KeepAwakeFailed));
     }
+}
+
+// The countdown ended, by its action, Cancel, Reset or closing: the machine may sleep again,
+// and a warning still in sight has nothing left to cancel or postpone.
+void Session::endCountdownEffects() {
+    m_keepAwake.release();
+    m_warning->withdraw();
 }

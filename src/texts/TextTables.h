@@ -111,6 +111,8 @@ inline constexpr int MessageCount = 87;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
+// The last label caption, after the six fields' own: the value display's title.
+inline constexpr int RemainingSecondsCaption = 6;
 inline constexpr int ToolTipCount = 21;
 
 // The five bilingual text tables. Each has a fixed English and German row and a

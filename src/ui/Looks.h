@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "session/Step.h"
 #include "ui/Controls.h"
 
 #include <QColor>
@@ -22,13 +23,10 @@ inline const QColor HoverFaceColor{255, 0, 0};
 // A coloured button's place in the table, which is also its caption's in the text tables.
 int ButtonRecordOf(Control control);
 
-// What a step button changes, 0 to 5 the six fields in caption order or the loop time, and
-// which way.
-inline constexpr int LoopTimeStepTarget = 6;
+// What a step button changes, and which way.
 struct StepButton {
     Control control;
-    int target;
-    int step;
+    Step step;
 };
 // Nothing for a button that steps nothing.
 std::optional<StepButton> StepButtonOf(Control control);

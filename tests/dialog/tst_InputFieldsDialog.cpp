@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "datetime/FieldTexts.h"
+#include "datetime/InputState.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 

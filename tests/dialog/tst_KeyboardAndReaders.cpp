@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "datetime/InputState.h"
 #include "support/DialogHarness.h"
 #include "support/DialogInput.h"
 #include "support/Palettes.h"

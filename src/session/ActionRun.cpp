@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/Session.h"
+
+#include "files/ErrorTexts.h"
+#include "session/CommandRunner.h"
+
+#include <QDebug>
+#include <QTimer>
+
+void Session::ExecuteAction() {
+    endCountdownEffects();
+    const QString &action = m_countdown.state().selectedActionName;
+    // The list has always had this line so, in German and naming a function in either language;
+    // it is kept word for word, as the catalog's texts are.
+    AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + action);
+    m_platform.pause(1000);
+    const std::optional<QString> command = m_actions.FindActionCommand(action);
+    if (!command) {
+        return;
+    }
+    m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
+    // Written first: a command that ends the session still leaves the record behind.
+    writeExportFile();
+    m_commands->run(*command);
+}
+
+QString Session::writeExportFile() {
+    const ExportWriter::Written written = m_exports.write(nowText(), m_record.text());
+    // A failure keeps the record in memory; the next export file holds all of it.
+    if (written.error == 0) {
+        return {};
+    }
+    const QString failure =
+        FileErrorLine(m_texts, Msg::FileNotWritten, written.path, written.error);
+    reportOutcome(failure);
+    return failure;
+}
+
+bool Session::mayEnd() {
+    if (!m_countdown.running()) {
+        return true;
+    }
+    // Timer ticks that arrive while the question waits are not counted.
+    ++m_blockingDepth;
+    const bool confirmed = m_platform.askYesNo(armedText(Msg::EndWhileArmed));
+    --m_blockingDepth;
+    return confirmed;
+}
+
+void Session::closingSteps(QPoint framePosition) {
+    const QString time = nowText();
+    QStringList failures;
+    if (const int error =
+            WriteSettingsFile(m_paths.settingsFile, m_settings.values, false, framePosition);
+        error != 0) {
+        failures.append(FileErrorLine(m_texts, Msg::FileNotWritten, m_paths.settingsFile, error));
+        AddInfoLine(failures.constLast());
+        // The window is about to vanish; the export file written next keeps the news.
+        m_record.appendLine(time, failures.constLast());
+    }
+    for (const QString &commandLine : m_commands->stillRunning()) {
+        m_record.appendLine(time, m_texts.message(Msg::CommandLeftRunning).arg(commandLine));
+    }
+    if (m_countdown.running()) {
+        m_record.appendLine(time, armedText(Msg::NotRunAtClosing));
+    }
+    if (!m_countdown.state().actionStarted) {
+        m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
+    }
+    m_record.appendLine(time, m_texts.message(Msg::ManualTermination));
+    if (const QString failure = writeExportFile(); !failure.isEmpty()) {
+        failures.append(failure);
+    }
+    // The list that says so vanishes with the window: the user learns it all the same.
+    for (const QString &failure : std::as_const(failures)) {
+        qWarning().noquote() << QStringLiteral("vantorel: ") + failure;
+    }
+    if (!failures.isEmpty()) {
+        Q_EMIT closingFailed(failures.join(u'\n'));
+    }
+    // A countdown still running ends here with the program; its action never runs.
+    m_timer->stop();
+    m_countdown.end();
+    endCountdownEffects();
+    Q_EMIT countdownChanged();
+}

@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/Session.h"
+
+#include "datetime/Calendar.h"
+#include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
+#include "session/ActionWarning.h"
+
+#include <QLocale>
+
+namespace {
+
+// The separator and the directory item keep the language the list was filled in.
+bool IsInLanguageRows(const QString &text, Msg entry) {
+    return text == TextTables::message(entry, Language::English) ||
+           text == TextTables::message(entry, Language::German);
+}
+
+} // namespace
+
+void Session::setActionText(const QString &text) {
+    m_actionText = text;
+}
+
+std::optional<QString> Session::shownItem() const {
+    return m_actionItems.contains(m_actionText) ? std::optional<QString>(m_actionText)
+                                                : std::nullopt;
+}
+
+void Session::chooseAction(const QString &itemText) {
+    if (IsInLanguageRows(itemText, Msg::DirectoryItem)) {
+        // A file browser that does not come up goes unreported.
+        m_platform.openWithDesktop(m_paths.workingFolder, this, [](bool) {});
+    }
+}
+
+void Session::setHideWhenActive(bool hide) {
+    m_settings.values.hideWhenActive = hide;
+    AddInfoLine(m_texts.message(hide ? Msg::CheckmarkSet : Msg::CheckmarkNotSet));
+    Q_EMIT hideWhenActiveChanged();
+}
+
+QString Session::start() {
+    return arm(shownItem());
+}
+
+QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::StartPressed));
+    // A refused Start leaves a running countdown exactly as it was.
+    MeasuredEvent event = EventDistance();
+    if (delaySeconds && event.eventSeconds) {
+        event.eventSeconds = event.clockSeconds + *delaySeconds;
+    }
+    if (QString refusal = refuseUnreachableEvent(event); !refusal.isEmpty()) {
+        return refusal;
+    }
+    if (!item) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
+        reportOutcome(refusal);
+        return refusal;
+    }
+    if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
+        IsInLanguageRows(*item, Msg::DirectoryItem)) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
+                                m_texts.message(Msg::NotAnActionAfter);
+        if (m_countdown.refuseStart()) {
+            showMessageBox(refusal, Platform::BoxIcon::None);
+        }
+        return refusal;
+    }
+
+    const qint64 distance = event.distance();
+    aimAt(event);
+    setValueText(NumberText(distance, 5));
+    m_countdown.arm(*item, m_settings.values.loopTicks());
+    reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
+                  NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
+                  TwoDecimalText(double(distance) / 60.0) + m_texts.message(Msg::Minutes) +
+                  QStringLiteral(" = ") + TwoDecimalText(double(distance) / 3600.0) +
+                  m_texts.message(Msg::Hours));
+    m_platform.pause(200);
+
+    const QString time = nowText();
+    m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
+    m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(fields()));
+    // What wakes the computer is heard from before it is kept awake.
+    m_platform.whenWoken(this, [this] { noticeWaking(); });
+    m_keepAwake.beginCountdown();
+    keepAwakeUntilTheAction();
+    Q_EMIT countdownChanged();
+    return {};
+}
+
+void Session::validate() {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::ValidatePressed));
+    const MeasuredEvent event = EventDistance();
+    // A running countdown only ever takes a target ahead: one now or past would run the
+    // action at its next step.
+    if (!refuseUnreachableEvent(event).isEmpty()) {
+        return;
+    }
+    const qint64 target = m_countdown.state().eventSeconds;
+    aimAt(event);
+    AddInfoLine(m_texts.message(Msg::InputOk));
+    reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
+    setValueText(NumberText(RoundedMinutes(event.distance()), 5));
+    if (m_countdown.running()) {
+        // The armed action now runs at another time: the list and the record say which.
+        if (m_countdown.state().eventSeconds != target) {
+            const QString line = armedText(Msg::Moved);
+            reportOutcome(line);
+            m_record.appendLine(nowText(), line);
+        }
+        keepAwakeUntilTheAction();
+    }
+    Q_EMIT countdownChanged();
+}
+
+void Session::reset() {
+    AddInfoLine(m_texts.message(Msg::ResetPressed));
+    // The fields show the clock; what a rejected entry falls back to stays as it was.
+    setFields(FieldTextsOf(m_platform.localTime()));
+    // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.
+    if (m_countdown.running()) {
+        cancel();
+    } else {
+        stopCountdown();
+    }
+}
+
+qint64 Session::ClockSeconds() {
+    return m_secondsClock.secondsAt(m_platform.localTime());
+}
+
+MeasuredEvent Session::EventDistance() {
+    const qint64 clock = ClockSeconds();
+    return {EventSeconds(fields(), m_platform.timeZone(), clock), clock};
+}
+
+void Session::aimAt(const MeasuredEvent &event) {
+    m_countdown.aimAt({*event.eventSeconds, ReadFieldValues(fields()), m_platform.timeZone().id()},
+                      m_platform.sleptMilliseconds());
+    m_warning->retarget();
+}
+
+QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
+    QString line;
+    // The fields take day 31 in every month; such a day would arm for a day of the next month.
+    if (const LocalTime time = ReadFieldValues(fields());
+        time.day > DaysInMonth(time.year, time.month)) {
+        const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
+                                 ? QLocale::English
+                                 : QLocale::German);
+        line = m_texts.message(Msg::DayNotInMonth)
+                   .arg(EventTimeText(fields()).section(u' ', 0, 0),
+                        locale.standaloneMonthName(time.month) + u' ' + QString::number(time.year),
+                        QString::number(DaysInMonth(time.year, time.month)));
+    } else if (!event.eventSeconds) {
+        line = m_texts.message(Msg::EventTimeSkipped);
+    } else if (event.distance() <= 0) {
+        line = m_texts.message(Msg::EventInPast);
+    }
+    if (!line.isEmpty()) {
+        reportOutcome(line);
+    }
+    return line;
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/CommandRunner.h"
+
+#include <algorithm>
+
+CommandRunner::CommandRunner(Platform &platform, const TextTables &texts, QObject *parent)
+    : QObject(parent), m_platform(platform), m_texts(texts) {}
+
+void CommandRunner::run(const QString &commandLine) {
+    for (RunningCommand &running : m_running) {
+        running.besideAnother = true;
+    }
+    m_running.push_back({commandLine, !m_running.empty()});
+    m_platform.runCommand(commandLine, this, [this, commandLine](const CommandOutcome &outcome) {
+        tellEnd(commandLine, outcome);
+    });
+}
+
+QStringList CommandRunner::stillRunning() {
+    m_platform.settleEndedCommands();
+    QStringList commandLines;
+    for (const RunningCommand &running : m_running) {
+        commandLines.append(running.commandLine);
+    }
+    return commandLines;
+}
+
+void CommandRunner::tellEnd(const QString &commandLine, const CommandOutcome &outcome) {
+    const auto running = std::find_if(
+        m_running.begin(), m_running.end(),
+        [&commandLine](const RunningCommand &each) { return each.commandLine == commandLine; });
+    const bool besideAnother = running != m_running.end() && running->besideAnother;
+    if (running != m_running.end()) {
+        m_running.erase(running);
+    }
+    QString line = outcome.crashed ? m_texts.message(Msg::CommandKilled)
+                                   : m_texts.message(Msg::CommandEnded).arg(outcome.exitCode);
+    if (besideAnother) {
+        line = QStringLiteral("%1: %2").arg(commandLine, line);
+    }
+    if ((outcome.crashed || outcome.exitCode != 0) && !outcome.firstErrorLine.isEmpty()) {
+        line += m_texts.message(Msg::CommandErrorLine).arg(outcome.firstErrorLine);
+    }
+    Q_EMIT ended(line);
+}

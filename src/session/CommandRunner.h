@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "platform/Platform.h"
+#include "texts/TextTables.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+// Runs the actions' commands through the shell and tells how each ended. Commands may overlap:
+// one that ran beside another is named in its line, which would otherwise not tell which ended.
+class CommandRunner final : public QObject {
+    Q_OBJECT
+public:
+    CommandRunner(Platform &platform, const TextTables &texts, QObject *parent = nullptr);
+
+    void run(const QString &commandLine);
+    // The commands still running once those that ended unnoticed have told so; closing leaves
+    // them running.
+    QStringList stillRunning();
+
+Q_SIGNALS:
+    // The line that tells how a command ended, in the current language.
+    void ended(const QString &line);
+
+private:
+    void tellEnd(const QString &commandLine, const CommandOutcome &outcome);
+
+    Platform &m_platform;
+    const TextTables &m_texts;
+    struct RunningCommand {
+        QString commandLine;
+        bool besideAnother = false;
+    };
+    std::vector<RunningCommand> m_running;
+};

@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/Session.h"
+
+#include "datetime/NumberText.h"
+#include "datetime/ZoneTime.h"
+#include "session/FieldInput.h"
+
+#include <algorithm>
+
+const FieldTexts &Session::fields() const {
+    return m_fieldInput->texts();
+}
+
+void Session::fillFieldsFromClock() {
+    const LocalTime clock = m_platform.localTime();
+    m_secondsClock.secondsAt(clock);
+    m_fieldInput->showClock(clock);
+}
+
+void Session::setFields(const FieldTexts &fields) {
+    m_fieldInput->show(fields);
+}
+
+void Session::beginFieldEntry(Field field) {
+    m_fieldInput->begin(field, m_countdown.state().tickCounter);
+}
+
+void Session::editField(Field field, const QString &text) {
+    m_fieldInput->edit(field, text, m_countdown.state().tickCounter);
+}
+
+void Session::finishFieldEntry(Field field) {
+    m_fieldInput->finish(field);
+}
+
+void Session::endOpenEntry() {
+    m_fieldInput->finishOpenEntry();
+}
+
+void Session::typeEventTime(const LocalTime &time) {
+    m_fieldInput->type(time, m_countdown.state().tickCounter);
+}
+
+LocalTime Session::timeAfter(qint64 seconds) {
+    return LocalTimeAt(MomentOf(m_platform.localTime()) + seconds, m_platform.timeZone());
+}
+
+void Session::step(const Step &step) {
+    if (step.field) {
+        m_fieldInput->step(*step.field, step.amount);
+    } else {
+        SettingsValues &values = m_settings.values;
+        values.loopTime = std::clamp(values.loopTime + step.amount, MinLoopTime, MaxLoopTime);
+        if (!m_loopDisplay.shown) {
+            m_loopDisplay.shown = true;
+            m_valueTitle = m_texts.message(Msg::LoopTimeTitle);
+        }
+        displayLoopTime(m_valueTitle);
+    }
+    Q_EMIT stepped(step);
+}
+
+void Session::pressStep(const Step &step) {
+    m_heldStep.press(step, m_countdown.state().tickCounter);
+}
+
+void Session::releaseStep() {
+    m_heldStep.release();
+}
+
+void Session::showLoopTime() {
+    AddInfoLine(m_texts.message(Msg::LoopPressed));
+    displayLoopTime(m_texts.message(Msg::LoopTimeTitle));
+}
+
+void Session::displayLoopTime(const QString &title) {
+    m_loopDisplay.revertTick = m_countdown.state().tickCounter + LoopDisplayTicks;
+    setValueDisplay(title, NumberText(m_settings.values.loopTime, 2));
+}
+
+void Session::revertLoopDisplay() {
+    m_loopDisplay.shown = false;
+    setValueDisplay(m_texts.labelCaption(RemainingSecondsCaption),
+                    NumberText(m_countdown.state().remainingSeconds, 5));
+}
