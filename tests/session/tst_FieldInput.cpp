@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/FieldInput.h"
+#include "support/TestMain.h"
+
+#include <QObject>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestFieldInput : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void entryIsJudgedOnce_data();
+    void entryIsJudgedOnce();
+    void deadlineCountsFromTheLastKey();
+    void editWithoutTheFocusFallsBackToTheLastAcceptedValue();
+    void typedTimeIsJudgedLikeKeys();
+};
+
+namespace {
+
+constexpr LocalTime Clock{2023, 9, 27, 9, 10, 3};
+
+struct InputFixture {
+    TextTables texts;
+    FieldInput input{texts};
+    QStringList rejections;
+
+    InputFixture() {
+        texts.selectAll(Language::English);
+        input.showClock(Clock);
+        QObject::connect(&input, &FieldInput::rejected,
+                         [this](const QString &line) { rejections.append(line); });
+    }
+};
+
+} // namespace
+
+// A rejected entry of the hour, ended in each way an entry ends, and then once more by focus-out.
+void TestFieldInput::entryIsJudgedOnce_data() {
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("the focus leaves") << "focus";
+    QTest::newRow("its deadline") << "deadline";
+    QTest::newRow("the fields are read") << "read";
+    QTest::newRow("another field takes the focus") << "other";
+}
+
+void TestFieldInput::entryIsJudgedOnce() {
+    QFETCH(QString, ending);
+
+    InputFixture fixture;
+    fixture.input.begin(Field::Hour, 10);
+    QCOMPARE(fixture.input.texts()[Field::Hour], QString());
+    fixture.input.edit(Field::Hour, QStringLiteral("25"), 11);
+    if (ending == u"focus") {
+        fixture.input.finish(Field::Hour);
+    } else if (ending == u"deadline") {
+        QCOMPARE(fixture.input.reachDeadline(11 + FocusDeadlineTicks), Field::Hour);
+    } else if (ending == u"read") {
+        fixture.input.finishOpenEntry();
+    } else {
+        fixture.input.begin(Field::Minute, 12);
+    }
+    fixture.input.finish(Field::Hour);
+    QCOMPARE(fixture.input.reachDeadline(11 + FocusDeadlineTicks), std::nullopt);
+
+    QCOMPARE(fixture.rejections.size(), 1);
+    QVERIFY(fixture.rejections.first().contains(u"Hour"));
+    QCOMPARE(fixture.input.texts()[Field::Hour], "09");
+}
+
+void TestFieldInput::deadlineCountsFromTheLastKey() {
+    InputFixture fixture;
+    fixture.input.begin(Field::Minute, 0);
+    fixture.input.edit(Field::Minute, QStringLiteral("4"), 1);
+    fixture.input.edit(Field::Minute, QStringLiteral("45"), 15);
+
+    QCOMPARE(fixture.input.reachDeadline(1 + FocusDeadlineTicks), std::nullopt);
+    QCOMPARE(fixture.input.texts()[Field::Minute], "45");
+    QCOMPARE(fixture.input.reachDeadline(15 + FocusDeadlineTicks), Field::Minute);
+    QVERIFY(fixture.rejections.isEmpty());
+}
+
+// The context menu's Delete empties a field without its focus: the entry falls back to the value
+// last accepted, not to what the field showed.
+void TestFieldInput::editWithoutTheFocusFallsBackToTheLastAcceptedValue() {
+    InputFixture fixture;
+    fixture.input.step(Field::Day, 1);
+    QCOMPARE(fixture.input.texts()[Field::Day], "28");
+    fixture.input.edit(Field::Day, QStringLiteral("x"), 3);
+    fixture.input.finish(Field::Day);
+
+    QCOMPARE(fixture.rejections.size(), 1);
+    QCOMPARE(fixture.input.texts()[Field::Day], "27");
+}
+
+void TestFieldInput::typedTimeIsJudgedLikeKeys() {
+    InputFixture fixture;
+    QSignalSpy changed(&fixture.input, &FieldInput::changed);
+    fixture.input.type(LocalTime{2024, 2, 29, 23, 5, 0}, 7);
+
+    QVERIFY(!changed.isEmpty());
+    QCOMPARE(ReadFieldValues(fixture.input.texts()), (LocalTime{2024, 2, 29, 23, 5, 0}));
+    QCOMPARE(fixture.input.reachDeadline(7 + FocusDeadlineTicks), std::nullopt);
+    QVERIFY(fixture.rejections.isEmpty());
+}
+
+VANTOREL_TEST_CLASS(TestFieldInput)
+
+#include "tst_FieldInput.moc"
