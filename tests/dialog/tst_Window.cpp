@@ -26,6 +26,8 @@ private Q_SLOTS:
     void firstExposureShowsEnglishCaptions();
     void resizingMovesNoControl();
     void windowCanBeMinimizedButNotMaximized();
+    void windowIsMinimizedAfterElevenHideLines();
+    void invisibleWindowIsHidden();
     void escapeEndsWithoutClosingSteps();
     void endingWhileArmedAsksFirst_data();
     void endingWhileArmedAsksFirst();
@@ -42,6 +44,16 @@ namespace {
 
 QWidget *ControlWidget(const DialogHarness &harness, Control control) {
     return harness.child<QWidget>(DialogControl(control).objectName);
+}
+
+const QString HideLineEnd = QStringLiteral(" seconds until minimizing/hiding the Vantorel window");
+
+int CountLinesEndingWith(const DialogHarness &harness, const QString &end) {
+    int count = 0;
+    for (const QString &text : harness.infoTexts()) {
+        count += text.endsWith(end) ? 1 : 0;
+    }
+    return count;
 }
 
 QString VisibleText(QWidget *widget) {
@@ -138,6 +150,40 @@ void WindowTest::windowCanBeMinimizedButNotMaximized() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+// The countdown to hiding ends in the window minimized, still there to be seen in the taskbar.
+void WindowTest::windowIsMinimizedAfterElevenHideLines() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 3600);
+    DialogInput::Click(harness, "startButton");
+    harness.ticks(3);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 0);
+    harness.ticks(1);
+    QCOMPARE(harness.lastInfoText(), "10" + HideLineEnd);
+    harness.ticks(39);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 10);
+    QVERIFY(!harness.dialog->isMinimized());
+    harness.ticks(1);
+    QCOMPARE(harness.lastInfoText(), "0" + HideLineEnd);
+    QVERIFY(harness.dialog->isMinimized());
+    QVERIFY(harness.dialog->isVisible());
+    harness.ticks(40);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 11);
+}
+
+// With Invisible checked, the countdown to hiding ends in the window hidden.
+void WindowTest::invisibleWindowIsHidden() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 3600);
+    DialogInput::Click(harness, "invisibleCheckBox");
+    QCOMPARE(harness.lastInfoText(), "The checkbox was cliced. The checkmark is set now.");
+    DialogInput::Click(harness, "startButton");
+    harness.ticks(44);
+    QVERIFY(!harness.dialog->isVisible());
+    QVERIFY(harness.session->settings().hideWhenActive);
 }
 
 void WindowTest::escapeEndsWithoutClosingSteps() {
