@@ -17,6 +17,7 @@ private Q_SLOTS:
     void sixthRefusalShowsNoBox();
     void itemsFilledInEnglishAreRefusedInGerman();
     void startWithoutAChosenItemArmsNothing();
+    void actionMissingFromTheListRunsNothing();
     void choosingTheDirectoryItemOpensTheWorkingFolderEachTime();
 };
 
@@ -76,6 +77,20 @@ void TestStart::startWithoutAChosenItemArmsNothing() {
     QCOMPARE(harness.lastInfoLine(), "Attention, please select one of the shutdown actions.");
     QVERIFY(!harness.session->countdown().running);
     QVERIFY(harness.platform.messageBoxes.isEmpty());
+}
+
+// Only the session's own actions arm; text that names none is no action, even once its event
+// has come.
+void TestStart::actionMissingFromTheListRunsNothing() {
+    SessionHarness harness;
+    harness.enterEventIn(1);
+    harness.session->setActionText(QStringLiteral("Not listed"));
+    harness.session->start();
+    harness.runSeconds(1);
+    QVERIFY(!harness.session->countdown().running);
+    QCOMPARE(harness.lastInfoLine(), "Attention, please select one of the shutdown actions.");
+    QVERIFY(harness.platform.commands.isEmpty());
+    QVERIFY(harness.exportFiles().isEmpty());
 }
 
 void TestStart::choosingTheDirectoryItemOpensTheWorkingFolderEachTime() {

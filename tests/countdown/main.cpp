@@ -1,8 +1,0 @@
-// SPDX-FileCopyrightText: 2026 The Vantorel developers
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-#include "support/TestMain.h"
-
-#include <QApplication>
-
-VANTOREL_TEST_MAIN(QApplication)
