@@ -20,6 +20,8 @@ private Q_SLOTS:
     void unwritableExportKeepsTheRecordForTheNextFile();
     void unwritableExportIsReportedInTheCurrentLanguage_data();
     void unwritableExportIsReportedInTheCurrentLanguage();
+    void outdatedExportsAreClearedAtTheFirstShowing();
+    void housekeepingKeepsUsersOwnFiles();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,6 +125,42 @@ void TestExports::unwritableExportIsReportedInTheCurrentLanguage() {
                  reason);
     // The record waits in memory for the next export file.
     QVERIFY(harness.session->record().text().endsWith(u": "_s + ShutdownCommandLine + u'\n'));
+}
+
+// The window's first showing clears the export files older than 56 days, by the date in their
+// names.
+void TestExports::outdatedExportsAreClearedAtTheFirstShowing() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.platform.now = {2024, 3, 1, 12, 0, 0};
+    for (const QString &name : {u"2024-01-04_10.00.00 ExecutedActions.txt"_s,
+                                u"2023-12-31_10.00.00 ExecutedActions.txt"_s,
+                                u"2024-01-05_10.00.00 ExecutedActions.txt"_s}) {
+        harness.writeFile(u"_Exports/"_s + name, "old");
+    }
+    harness.start();
+    QCOMPARE(harness.lastInfoLine(),
+             "The following number of outdated export files was cleared: 2");
+    QCOMPARE(FolderEntries(harness.path(u"_Exports"_s)),
+             QStringList{"2024-01-05_10.00.00 ExecutedActions.txt"});
+}
+
+void TestExports::housekeepingKeepsUsersOwnFiles() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.platform.now = {2024, 3, 1, 12, 0, 0};
+    for (const QString &folder : {u"_Exports"_s, u"_Settings"_s, u"_Commands"_s}) {
+        QVERIFY(QDir(harness.workingFolder).mkdir(folder));
+    }
+    for (const QString &name : {u"todo-12-31_list.txt"_s, u"abcd-01-01_x.txt"_s,
+                                u"2023-12-31_10.00.00 ExecutedActions.txt"_s}) {
+        harness.writeFile(u"_Exports/"_s + name, "mine");
+    }
+
+    harness.start();
+
+    QCOMPARE(harness.lastInfoLine(),
+             "The following number of outdated export files was cleared: 1");
+    QCOMPARE(FolderEntries(harness.path(u"_Exports"_s)),
+             (QStringList{"abcd-01-01_x.txt", "todo-12-31_list.txt"}));
 }
 
 VANTOREL_TEST_CLASS(TestExports)
