@@ -152,7 +152,7 @@ void TestStartUp::readOnlyWorkingFolderGivesOneBox() {
     for (const QString &folder : {u"_Exports"_s, u"_Settings"_s, u"_Commands"_s}) {
         const QString path = working + u'/' + folder;
         QVERIFY2(box.contains(u"the folder "_s + path +
-                              u" cannot be created or written, so nothing can be saved in it. "
+                              u" cannot be created or written to, so nothing can be saved in it. "
                               u"The error code was: 13 (Permission denied)"_s),
                  qPrintable(box));
         QVERIFY(box.contains(u"der Ordner "_s + path));
