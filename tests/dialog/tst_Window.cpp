@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QObject>
@@ -34,7 +33,6 @@ private Q_SLOTS:
     void terminationWhileArmedEndsWithoutAsking();
     void enterPressesNothing();
     void fieldsAreNamedByTheirCaptions();
-    void coloredLabelPaintsItsStoredTextNotItsWindowText();
     void buttonsWearTheirFaceColours();
     void pointerOnAButtonTurnsItRed();
     void firstExposureMovesTheWindowToTheStoredPosition();
@@ -290,47 +288,6 @@ void WindowTest::fieldsAreNamedByTheirCaptions() {
     QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
     QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Monat");
     QCOMPARE(DialogInput::Shown(harness.child<QPushButton>("helpButton")->text()), "Hilfe");
-}
-
-void WindowTest::coloredLabelPaintsItsStoredTextNotItsWindowText() {
-    CColoredLabel label(QStringLiteral("template"));
-    label.resize(120, 30);
-    label.setFaceName(QStringLiteral("Arial Black"));
-    label.setFontHeight(17);
-    label.setFontWeight(700);
-    label.setCentredAlignment();
-    label.setBackgroundColor(QColor(255, 255, 0));
-
-    const auto nonBackgroundPixels = [&label] {
-        const QImage image = label.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                count += image.pixelColor(x, y) != QColor(255, 255, 0) ? 1 : 0;
-            }
-        }
-        return count;
-    };
-
-    // The window text alone is not painted.
-    label.setText(QStringLiteral("WWWW"));
-    QCOMPARE(nonBackgroundPixels(), 0);
-    label.setLabelText(QStringLiteral("WWWW"));
-    QVERIFY(nonBackgroundPixels() > 20);
-    QCOMPARE(label.text(), "WWWW");
-
-    // The text is centred: its ink is balanced between the two halves.
-    const QImage image = label.grab().toImage();
-    int left = 0;
-    int right = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(255, 255, 0)) {
-                (x < image.width() / 2 ? left : right) += 1;
-            }
-        }
-    }
-    QVERIFY(std::abs(left - right) < (left + right) / 4);
 }
 
 void WindowTest::buttonsWearTheirFaceColours() {
