@@ -3,6 +3,6 @@
 
 #include "support/TestMain.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
-VANTOREL_TEST_MAIN(QApplication)
+VANTOREL_TEST_MAIN(QCoreApplication)

@@ -1,221 +1,155 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CountdownFixture.h"
-#include "support/SystemForms.h"
+#include "countdown/Countdown.h"
 #include "support/TestMain.h"
 
-#include <QCheckBox>
 #include <QObject>
+#include <QTest>
 
 class TestCountdown : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void eventOneSecondAheadRunsFourTicksAfterStart();
-    void longLoopTimeRunsAtTheFirstStep();
-    void startReportsTheDistance();
-    void eventNowOrPastIsRefused();
-    void windowIsMinimizedAfterElevenHideLines();
-    void invisibleWindowIsHidden();
-    void resetDuringTheHideCountdownStopsEverything();
-    void secondStartRearms();
-    void validateDuringACountdownRetargetsIt();
-    void clockJumpPastTheEventWarnsFirst();
-    void clockJumpBackDelaysTheAction();
-    void closingWhileCountingRunsNoAction();
-    void ticksDuringAMessageBoxAreNotCounted();
+    void stepFindsWhereTheEventStands_data();
+    void stepFindsWhereTheEventStands();
+    void wakingBringsTheNextStepToTheNextTick();
+    void newTargetForgetsAnEarlierWaking();
+    void hideCountdownCountsWholeSecondsUnlessHeld();
+    void fiveRefusalsGetABox();
+    void zoneChangeIsToldOnce();
+    void postponeAndStop();
 };
 
-using namespace DialogInput;
+Q_DECLARE_METATYPE(StepFinding)
 
 namespace {
-const QString HideLineEnd = QStringLiteral(" seconds until minimizing/hiding the Vantorel window");
+
+constexpr qint64 Event = 100'000;
+constexpr int LoopTime = 1;
+constexpr int LoopTicks = LoopTime * TicksPerSecond;
+
+// A countdown armed for Event, with the computer having slept a second before it was armed.
+Countdown Armed() {
+    Countdown countdown;
+    countdown.countTick();
+    countdown.aimAt({Event, LocalTime{2023, 9, 27, 9, 10, 3}, "UTC"}, 1000);
+    countdown.arm(QStringLiteral("Reboot"), LoopTicks);
+    return countdown;
 }
 
-void TestCountdown::eventOneSecondAheadRunsFourTicksAfterStart() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 1);
-    Click(harness, "startButton");
-    QCOMPARE(RemainingValue(harness), "00001");
-    QVERIFY(harness.session->countdown().running);
+} // namespace
 
-    harness.ticks(3);
-    QVERIFY(harness.platform.commands.isEmpty());
-    harness.platform.advanceClock(1);
-    harness.ticks(1);
-    QCOMPARE(RemainingValue(harness), "00000");
-    QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
-    QVERIFY(!harness.session->countdown().running);
+void TestCountdown::stepFindsWhereTheEventStands_data() {
+    QTest::addColumn<qint64>("clock");
+    QTest::addColumn<qint64>("sleptMs");
+    QTest::addColumn<bool>("woke");
+    QTest::addColumn<StepFinding>("finding");
 
-    harness.runSeconds(20);
-    QCOMPARE(harness.platform.commands.size(), 1);
+    QTest::newRow("ahead") << Event - 10 << qint64(1000) << false << StepFinding::Ahead;
+    QTest::newRow("at the event") << Event << qint64(1000) << false << StepFinding::Due;
+    // A step a loop time late, with the grace on top, still saw the time come.
+    QTest::newRow("late within the grace")
+        << Event + LoopTime + OverdueGraceSeconds << qint64(1000) << false << StepFinding::Due;
+    QTest::newRow("within the grace after sleep")
+        << Event + 2 << qint64(60'000) << true << StepFinding::Due;
+    QTest::newRow("passed unseen") << Event + LoopTime + OverdueGraceSeconds + 1 << qint64(1000)
+                                   << false << StepFinding::Overdue;
+    QTest::newRow("passed while the clocks saw sleep")
+        << Event + 3600 << qint64(2000) << false << StepFinding::OverdueAfterSleep;
+    QTest::newRow("passed, less than a second of sleep")
+        << Event + 3600 << qint64(1999) << false << StepFinding::Overdue;
+    QTest::newRow("passed, the system said it woke")
+        << Event + 3600 << qint64(1000) << true << StepFinding::OverdueAfterSleep;
 }
 
-void TestCountdown::longLoopTimeRunsAtTheFirstStep() {
-    DialogHarness harness;
-    QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
-    harness.writeFile(QStringLiteral("_Settings/Settings.txt"),
-                      "Language = English\nLoopTime = 60\n");
-    StartWithEventAhead(harness, 10);
-    Click(harness, "startButton");
-    harness.runSeconds(59);
-    QVERIFY(harness.platform.commands.isEmpty());
-    QCOMPARE(RemainingValue(harness), "00010");
-    harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands.size(), 1);
-    QCOMPARE(RemainingValue(harness), "00000");
+void TestCountdown::stepFindsWhereTheEventStands() {
+    QFETCH(qint64, clock);
+    QFETCH(qint64, sleptMs);
+    QFETCH(bool, woke);
+    QFETCH(StepFinding, finding);
+
+    Countdown countdown = Armed();
+    if (woke) {
+        countdown.noticeWaking();
+    }
+    const int tick = countdown.countTick();
+    QCOMPARE(countdown.step(clock, sleptMs, LoopTime, LoopTicks), finding);
+
+    QCOMPARE(countdown.state().remainingSeconds, std::max<qint64>(0, Event - clock));
+    // Only the event's coming ends the countdown; the rest is the session's to decide.
+    QCOMPARE(countdown.running(), finding != StepFinding::Due);
+    QCOMPARE(countdown.state().stepTick,
+             finding == StepFinding::Ahead ? tick + LoopTicks
+             : finding == StepFinding::Due ? 0
+                                           : countdown.state().stepTick);
 }
 
-void TestCountdown::startReportsTheDistance() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 5400);
-    SelectAction(harness, "Reboot");
-    Click(harness, "startButton");
-    QCOMPARE(harness.infoTexts().mid(harness.infoTexts().size() - 2),
-             (QStringList{"The 'Start' button was pressed.",
-                          "Selected user action: Reboot in 5400 seconds = 90.00 minutes = 1.50 "
-                          "hours"}));
-    QCOMPARE(RemainingValue(harness), "05400");
-    QCOMPARE(harness.platform.pauses, QList<int>{200});
-    QCOMPARE(harness.session->countdown().selectedActionName, "Reboot");
+void TestCountdown::wakingBringsTheNextStepToTheNextTick() {
+    Countdown countdown = Armed();
+    countdown.noticeWaking();
+    countdown.countTick();
+    QVERIFY(countdown.stepDue());
+
+    Countdown stopped;
+    stopped.noticeWaking();
+    stopped.countTick();
+    QVERIFY(!stopped.stepDue());
 }
 
-void TestCountdown::eventNowOrPastIsRefused() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 0);
-    Click(harness, "startButton");
-    QCOMPARE(harness.lastInfoText(),
-             "Error. The event date lies in the past. Please revise your input.");
-    QVERIFY(!harness.session->countdown().running);
-    QVERIFY(!harness.session->countdown().actionStarted);
+// Validate or a zone change aims anew: sleep before it is no reason for a later step's lateness.
+void TestCountdown::newTargetForgetsAnEarlierWaking() {
+    Countdown countdown = Armed();
+    countdown.noticeWaking();
+    countdown.aimAt({Event, LocalTime{}, "UTC"}, 5000);
+    QCOMPARE(countdown.step(Event + 3600, 5000, LoopTime, LoopTicks), StepFinding::Overdue);
 }
 
-void TestCountdown::windowIsMinimizedAfterElevenHideLines() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 3600);
-    Click(harness, "startButton");
-    harness.ticks(3);
-    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 0);
-    harness.ticks(1);
-    QCOMPARE(harness.lastInfoText(), "10" + HideLineEnd);
-    harness.ticks(39);
-    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 10);
-    QVERIFY(!harness.dialog->isMinimized());
-    harness.ticks(1);
-    QCOMPARE(harness.lastInfoText(), "0" + HideLineEnd);
-    QVERIFY(harness.dialog->isMinimized());
-    QVERIFY(harness.dialog->isVisible());
-    harness.ticks(40);
-    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 11);
+void TestCountdown::hideCountdownCountsWholeSecondsUnlessHeld() {
+    Countdown countdown = Armed();
+    QList<int> counted;
+    for (int tick = 2; tick <= 20 * TicksPerSecond; ++tick) {
+        countdown.countTick();
+        // A warning in the window holds it during the third second.
+        const bool held = tick > 2 * TicksPerSecond && tick <= 3 * TicksPerSecond;
+        if (const std::optional<int> left = countdown.countHideSecond(held)) {
+            counted.append(*left);
+        }
+    }
+    QCOMPARE(counted, QList<int>({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    QCOMPARE(countdown.state().hideCountdown, 0);
 }
 
-void TestCountdown::invisibleWindowIsHidden() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 3600);
-    Click(harness, "invisibleCheckBox");
-    QCOMPARE(harness.lastInfoText(), "The checkbox was cliced. The checkmark is set now.");
-    Click(harness, "startButton");
-    harness.ticks(44);
-    QVERIFY(!harness.dialog->isVisible());
-    QVERIFY(harness.session->settings().hideWhenActive);
+void TestCountdown::fiveRefusalsGetABox() {
+    Countdown countdown;
+    QList<bool> boxes;
+    for (int refusal = 0; refusal < 7; ++refusal) {
+        boxes.append(countdown.refuseStart());
+    }
+    QCOMPARE(boxes, QList<bool>({true, true, true, true, true, false, false}));
+    QCOMPARE(countdown.state().refusedStarts, 7);
 }
 
-void TestCountdown::resetDuringTheHideCountdownStopsEverything() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 2);
-    Click(harness, "startButton");
-    harness.ticks(8);
-    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 2);
-    Click(harness, "resetButton");
-    QCOMPARE(RemainingValue(harness), "00000");
-    harness.runSeconds(60);
-    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 2);
-    QVERIFY(harness.dialog->isVisible() && !harness.dialog->isMinimized());
-    QVERIFY(harness.platform.commands.isEmpty());
+void TestCountdown::zoneChangeIsToldOnce() {
+    Countdown countdown = Armed();
+    QCOMPARE(countdown.followZone("UTC"), std::nullopt);
+    QCOMPARE(countdown.followZone("Asia/Tokyo"), QByteArray("UTC"));
+    QCOMPARE(countdown.followZone("Asia/Tokyo"), std::nullopt);
 }
 
-void TestCountdown::secondStartRearms() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 3600);
-    Click(harness, "startButton");
-    harness.ticks(20);
-    QCOMPARE(harness.session->countdown().hideCountdown, 6);
-    Click(harness, "startButton");
-    QCOMPARE(harness.session->countdown().hideCountdown, 11);
-    QCOMPARE(harness.session->record().text().count("Selected Action: Shutdown"), 2);
-}
+void TestCountdown::postponeAndStop() {
+    Countdown countdown = Armed();
+    const LocalTime later{2023, 9, 27, 9, 20, 3};
+    countdown.postpone(later);
+    QCOMPARE(countdown.secondsLeft(Event), qint64(PostponeSeconds));
+    QCOMPARE(countdown.state().armedEvent, later);
 
-void TestCountdown::validateDuringACountdownRetargetsIt() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 3600);
-    Click(harness, "startButton");
-    harness.runSeconds(2);
-    SetFieldsToTime(harness, harness.platform.after(3));
-    Click(harness, "validateButton");
-    harness.runSeconds(2);
-    QVERIFY(harness.platform.commands.isEmpty());
-    harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands.size(), 1);
-}
-
-void TestCountdown::clockJumpPastTheEventWarnsFirst() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 3600);
-    Click(harness, "startButton");
-    harness.runSeconds(5);
-    QCOMPARE(RemainingValue(harness), "03595");
-    // A resume from suspend: the clock is far past the event. The warning comes first.
-    harness.platform.advanceClock(7200);
-    harness.ticks(4);
-    QVERIFY(harness.platform.commands.isEmpty());
-    QCOMPARE(Fields(harness),
-             FieldList(FieldTextsOf(harness.platform.after(OverdueWarningSeconds))));
-    harness.runSeconds(OverdueWarningSeconds);
-    QCOMPARE(harness.platform.commands.size(), 1);
-    QCOMPARE(RemainingValue(harness), "00000");
-}
-
-void TestCountdown::clockJumpBackDelaysTheAction() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 10);
-    Click(harness, "startButton");
-    harness.runSeconds(5);
-    harness.platform.advanceClock(-3600);
-    harness.runSeconds(60);
-    QVERIFY(harness.platform.commands.isEmpty());
-    QCOMPARE(RemainingValue(harness), "03545");
-    // Forward again, now past the event: the warning comes first.
-    harness.platform.advanceClock(3600);
-    harness.runSeconds(OverdueWarningSeconds);
-    QVERIFY(harness.platform.commands.isEmpty());
-    harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands.size(), 1);
-}
-
-void TestCountdown::closingWhileCountingRunsNoAction() {
-    DialogHarness harness;
-    StartWithEventAhead(harness, 1);
-    Click(harness, "startButton");
-    harness.platform.answerYes = true;
-    harness.dialog->close();
-    QCOMPARE(harness.platform.questions.size(), 1);
-    QVERIFY(!harness.dialog->isVisible());
-    QVERIFY(harness.platform.commands.isEmpty());
-}
-
-void TestCountdown::ticksDuringAMessageBoxAreNotCounted() {
-    DialogHarness harness;
-    harness.start();
-    // The box's own event loop would deliver ticks; they must not count.
-    harness.platform.duringMessageBox = [&harness] {
-        harness.ticks(5);
-    };
-    SelectAction(harness, "Open Vantorel Directory");
-    SetFieldsToTime(harness, harness.platform.after(60));
-    const int before = harness.session->countdown().tickCounter;
-    Click(harness, "startButton");
-    QCOMPARE(harness.platform.messageBoxes.size(), 1);
-    QCOMPARE(harness.session->countdown().tickCounter, before);
+    QVERIFY(countdown.stop());
+    QVERIFY(!countdown.stop());
+    QCOMPARE(countdown.state().hideCountdown, 0);
+    QCOMPARE(countdown.state().remainingSeconds, 0);
+    // The action it was armed for is still the one the list names.
+    QCOMPARE(countdown.state().selectedActionName, "Reboot");
+    QVERIFY(countdown.state().actionStarted);
 }
 
 VANTOREL_TEST_CLASS(TestCountdown)

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QTest>
 
-Q_DECLARE_METATYPE(LocalTime)
 Q_DECLARE_METATYPE(Field)
 Q_DECLARE_METATYPE(FieldVerdict::Kind)
 

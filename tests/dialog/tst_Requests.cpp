@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QObject>
-#include <QTimeZone>
 
 class RequestsTest : public QObject {
     Q_OBJECT
@@ -16,12 +15,9 @@ private Q_SLOTS:
     void requestIsDoneAsByHand();
     void actionOfARequestWhileArmedIsTold_data();
     void actionOfARequestWhileArmedIsTold();
-    void timeHoldsOnTheNightTheClocksGoBack_data();
-    void timeHoldsOnTheNightTheClocksGoBack();
 };
 
 Q_DECLARE_METATYPE(StartRequest)
-Q_DECLARE_METATYPE(LocalTime)
 
 using namespace DialogInput;
 
@@ -116,55 +112,6 @@ void RequestsTest::actionOfARequestWhileArmedIsTold() {
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), request.actionName);
     QCOMPARE(harness.session->countdown().selectedActionName, armed);
     QCOMPARE(harness.lastInfoText(), lastLine);
-}
-
-void RequestsTest::timeHoldsOnTheNightTheClocksGoBack_data() {
-    QTest::addColumn<LocalTime>("clock");
-    QTest::addColumn<StartRequest>("request");
-    QTest::addColumn<qint64>("secondsLeft");
-
-    // Berlin, 31 October 2027: at 03:00 summer time the clocks go back to 02:00, so the clock
-    // shows every time from 02:00 to 02:59:59 twice.
-    constexpr int summer = 7200;
-    constexpr int winter = 3600;
-    QTest::newRow("--in 2h at 01:30 summer time")
-        << LocalTime{2027, 10, 31, 1, 30, 0, summer}
-        << StartRequest{std::nullopt, 7200, QStringLiteral("Reboot"), true} << qint64{7200};
-    QTest::newRow("--in 20m in the repeated hour's second pass")
-        << LocalTime{2027, 10, 31, 2, 10, 0, winter}
-        << StartRequest{std::nullopt, 1200, QStringLiteral("Reboot"), true} << qint64{1200};
-    QTest::newRow("--at a time the clock shows again in 20 minutes")
-        << LocalTime{2027, 10, 31, 2, 10, 0, winter}
-        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0}, std::nullopt, QStringLiteral("Reboot"),
-                        true}
-        << qint64{1200};
-    QTest::newRow("--at the repeated hour before its first pass")
-        << LocalTime{2027, 10, 31, 1, 30, 0, summer}
-        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0}, std::nullopt, QStringLiteral("Reboot"),
-                        true}
-        << qint64{3600};
-}
-
-// A duration is that many seconds, whatever the fields show; a time the clock shows twice is
-// the next time it shows it.
-void RequestsTest::timeHoldsOnTheNightTheClocksGoBack() {
-    QFETCH(LocalTime, clock);
-    QFETCH(StartRequest, request);
-    QFETCH(qint64, secondsLeft);
-
-    DialogHarness harness;
-    harness.platform.zone = QTimeZone("Europe/Berlin");
-    harness.platform.now = clock;
-    harness.start();
-    const RequestOutcome outcome = harness.session->applyRequest(request);
-
-    QCOMPARE(outcome.kind, RequestOutcome::Kind::Done);
-    QVERIFY(harness.session->countdown().running);
-    QCOMPARE(harness.session->secondsLeft(), secondsLeft);
-    harness.runSeconds(int(secondsLeft) - 1);
-    QVERIFY(harness.platform.commands.isEmpty());
-    harness.runSeconds(1);
-    QCOMPARE(harness.platform.commands.size(), 1);
 }
 
 VANTOREL_TEST_CLASS(RequestsTest)

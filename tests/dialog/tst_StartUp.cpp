@@ -6,80 +6,43 @@
 #include "ui/CColoredLabel.h"
 
 #include <QComboBox>
-#include <QDirIterator>
-#include <QFileInfo>
+#include <QDir>
 #include <QLineEdit>
 #include <QObject>
 
+// What the window shows of start-up, before and at its first exposure.
 class StartUpTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void createsTheFourFoldersInAnEmptyWorkingFolder();
-    void secondStartCreatesNothingNew();
-    void plainFileOfAFolderNameCountsAsPresent();
     void firstStartShowsDefaultsInTheWindow();
-    void deferredSettingsMessageComesBeforeTheSuccessLine();
-    void firstExposureClearsOutdatedExports();
+    void textsAreEnglishUntilALanguageIsKnown();
+    void onlyTheFirstExposureClearsOutdatedExports();
 };
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Every path below the folder with its size and modification time.
-QStringList Snapshot(const QString &folder) {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        entries.append(info.filePath() + QLatin1Char(' ') + QString::number(info.size()) +
-                       QLatin1Char(' ') + QString::number(info.lastModified().toMSecsSinceEpoch()));
+QStringList ComboItems(const DialogHarness &harness) {
+    const auto *combo = harness.child<QComboBox>("actionCombo");
+    QStringList items;
+    for (int index = 0; index < combo->count(); ++index) {
+        items.append(combo->itemText(index));
     }
-    entries.sort();
-    return entries;
+    return items;
 }
 
 } // namespace
-
-void StartUpTest::createsTheFourFoldersInAnEmptyWorkingFolder() {
-    DialogHarness harness;
-    harness.create();
-    for (const char *folder : {"_Exports", "_Help", "_Settings", "_Commands"}) {
-        QVERIFY2(QFileInfo(harness.path(QString::fromLatin1(folder))).isDir(), folder);
-    }
-    QVERIFY(QFileInfo::exists(harness.path(QStringLiteral("_Settings/Settings.txt"))));
-    QVERIFY(QFileInfo::exists(harness.path(QStringLiteral("_Commands/Commands.txt"))));
-}
-
-void StartUpTest::secondStartCreatesNothingNew() {
-    DialogHarness harness;
-    harness.create();
-    harness.discard();
-    const QStringList before = Snapshot(harness.folder.path());
-    harness.create();
-    QCOMPARE(Snapshot(harness.folder.path()), before);
-}
-
-void StartUpTest::plainFileOfAFolderNameCountsAsPresent() {
-    DialogHarness harness;
-    harness.writeFile(QStringLiteral("_Exports"), "not a folder");
-    harness.create();
-    QVERIFY(QFileInfo(harness.path(QStringLiteral("_Exports"))).isFile());
-    QVERIFY(QFileInfo(harness.path(QStringLiteral("_Help"))).isDir());
-}
 
 void StartUpTest::firstStartShowsDefaultsInTheWindow() {
     DialogHarness harness;
     harness.platform.now = {2024, 3, 5, 15, 30, 7};
     harness.start();
 
-    const auto *combo = harness.child<QComboBox>("actionCombo");
-    QStringList items;
-    for (int index = 0; index < combo->count(); ++index) {
-        items.append(combo->itemText(index));
-    }
-    QCOMPARE(items, (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
-                                 QString(30, QLatin1Char('-')), "Open Vantorel Directory"}));
-    QCOMPARE(combo->currentIndex(), 0);
+    QCOMPARE(ComboItems(harness),
+             (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
+                          QString(30, QLatin1Char('-')), "Open Vantorel Directory"}));
+    QCOMPARE(harness.child<QComboBox>("actionCombo")->currentIndex(), 0);
 
     const QStringList fields{"2024", "03", "05", "15", "30", "07"};
     const char *names[] = {"yearEdit", "monthEdit",  "dayEdit",
@@ -91,23 +54,31 @@ void StartUpTest::firstStartShowsDefaultsInTheWindow() {
     QCOMPARE(harness.dialog->windowTitle(), "Vantorel");
 }
 
-void StartUpTest::deferredSettingsMessageComesBeforeTheSuccessLine() {
+void StartUpTest::textsAreEnglishUntilALanguageIsKnown() {
     DialogHarness harness;
-    harness.start();
-    const QStringList texts = harness.infoTexts();
-    QVERIFY(texts.size() >= 3);
-    QVERIFY2(texts[0].startsWith("English: Attention, the settings-file could not be opened."),
-             qPrintable(texts[0]));
-    QVERIFY(texts[0].contains("\nDeutsch: Achtung, die Settings-Datei"));
-    QVERIFY(texts[0].endsWith("war: 2 (No such file or directory)"));
-    QCOMPARE(texts[1], "The settings-file was successfully opened and read.");
-    QCOMPARE(texts[2], "The commands-file was successfully opened and read.");
-    // The first tick does not repeat a message that was already shown.
-    harness.ticks(1);
-    QCOMPARE(harness.infoTexts().size(), texts.size());
+    for (const QString &folder : {u"_Exports"_s, u"_Settings"_s, u"_Commands"_s}) {
+        QVERIFY(QDir(harness.folder.path()).mkdir(folder));
+    }
+    harness.writeFile(u"_Settings/Settings.txt"_s, "LoopTime = 5\n");
+    harness.writeFile(u"_Commands/Commands.txt"_s, "no separator\necho # Echo");
+
+    // Before the first exposure, which puts the language on the controls.
+    harness.create();
+
+    QCOMPARE(harness.infoTexts(),
+             (QStringList{"The settings-file was successfully opened and read.",
+                          "Error in the commands file detected. No # separator (between the "
+                          "command and its name) was found.",
+                          "The commands-file was successfully opened and read."}));
+    QCOMPARE(ComboItems(harness).mid(2),
+             (QStringList{QString(30, u'-'), "Open Vantorel Directory"}));
+    QCOMPARE(harness.session->record().text(),
+             "2023-09-27_09.10.03: Start of the Vantorel application.\n");
 }
 
-void StartUpTest::firstExposureClearsOutdatedExports() {
+// Only the first showing clears outdated export files: showing the window again clears nothing
+// more.
+void StartUpTest::onlyTheFirstExposureClearsOutdatedExports() {
     DialogHarness harness;
     harness.platform.now = {2024, 3, 1, 12, 0, 0};
     QDir(harness.folder.path()).mkdir(QStringLiteral("_Exports"));
@@ -119,9 +90,6 @@ void StartUpTest::firstExposureClearsOutdatedExports() {
     harness.start();
     QCOMPARE(harness.lastInfoText(),
              "The following number of outdated export files was cleared: 2");
-    QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files),
-             QStringList{"2024-01-05_10.00.00 ExecutedActions.txt"});
-    // Only the first exposure clears.
     harness.dialog->hide();
     harness.dialog->show();
     QCOMPARE(

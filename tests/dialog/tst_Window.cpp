@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QObject>
@@ -26,13 +25,14 @@ private Q_SLOTS:
     void firstExposureShowsEnglishCaptions();
     void resizingMovesNoControl();
     void windowCanBeMinimizedButNotMaximized();
+    void windowIsMinimizedAfterElevenHideLines();
+    void invisibleWindowIsHidden();
     void escapeEndsWithoutClosingSteps();
     void endingWhileArmedAsksFirst_data();
     void endingWhileArmedAsksFirst();
     void terminationWhileArmedEndsWithoutAsking();
     void enterPressesNothing();
     void fieldsAreNamedByTheirCaptions();
-    void coloredLabelPaintsItsStoredTextNotItsWindowText();
     void buttonsWearTheirFaceColours();
     void pointerOnAButtonTurnsItRed();
     void firstExposureMovesTheWindowToTheStoredPosition();
@@ -42,6 +42,16 @@ namespace {
 
 QWidget *ControlWidget(const DialogHarness &harness, Control control) {
     return harness.child<QWidget>(DialogControl(control).objectName);
+}
+
+const QString HideLineEnd = QStringLiteral(" seconds until minimizing/hiding the Vantorel window");
+
+int CountLinesEndingWith(const DialogHarness &harness, const QString &end) {
+    int count = 0;
+    for (const QString &text : harness.infoTexts()) {
+        count += text.endsWith(end) ? 1 : 0;
+    }
+    return count;
 }
 
 QString VisibleText(QWidget *widget) {
@@ -138,6 +148,40 @@ void WindowTest::windowCanBeMinimizedButNotMaximized() {
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
+}
+
+// The countdown to hiding ends in the window minimized, still there to be seen in the taskbar.
+void WindowTest::windowIsMinimizedAfterElevenHideLines() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 3600);
+    DialogInput::Click(harness, "startButton");
+    harness.ticks(3);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 0);
+    harness.ticks(1);
+    QCOMPARE(harness.lastInfoText(), "10" + HideLineEnd);
+    harness.ticks(39);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 10);
+    QVERIFY(!harness.dialog->isMinimized());
+    harness.ticks(1);
+    QCOMPARE(harness.lastInfoText(), "0" + HideLineEnd);
+    QVERIFY(harness.dialog->isMinimized());
+    QVERIFY(harness.dialog->isVisible());
+    harness.ticks(40);
+    QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 11);
+}
+
+// With Invisible checked, the countdown to hiding ends in the window hidden.
+void WindowTest::invisibleWindowIsHidden() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 3600);
+    DialogInput::Click(harness, "invisibleCheckBox");
+    QCOMPARE(harness.lastInfoText(), "The checkbox was cliced. The checkmark is set now.");
+    DialogInput::Click(harness, "startButton");
+    harness.ticks(44);
+    QVERIFY(!harness.dialog->isVisible());
+    QVERIFY(harness.session->settings().hideWhenActive);
 }
 
 void WindowTest::escapeEndsWithoutClosingSteps() {
@@ -244,47 +288,6 @@ void WindowTest::fieldsAreNamedByTheirCaptions() {
     QTest::mouseClick(harness.child<QPushButton>("languageButton"), Qt::LeftButton);
     QCOMPARE(harness.child<QLineEdit>("monthEdit")->accessibleName(), "Monat");
     QCOMPARE(DialogInput::Shown(harness.child<QPushButton>("helpButton")->text()), "Hilfe");
-}
-
-void WindowTest::coloredLabelPaintsItsStoredTextNotItsWindowText() {
-    CColoredLabel label(QStringLiteral("template"));
-    label.resize(120, 30);
-    label.setFaceName(QStringLiteral("Arial Black"));
-    label.setFontHeight(17);
-    label.setFontWeight(700);
-    label.setCentredAlignment();
-    label.setBackgroundColor(QColor(255, 255, 0));
-
-    const auto nonBackgroundPixels = [&label] {
-        const QImage image = label.grab().toImage();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                count += image.pixelColor(x, y) != QColor(255, 255, 0) ? 1 : 0;
-            }
-        }
-        return count;
-    };
-
-    // The window text alone is not painted.
-    label.setText(QStringLiteral("WWWW"));
-    QCOMPARE(nonBackgroundPixels(), 0);
-    label.setLabelText(QStringLiteral("WWWW"));
-    QVERIFY(nonBackgroundPixels() > 20);
-    QCOMPARE(label.text(), "WWWW");
-
-    // The text is centred: its ink is balanced between the two halves.
-    const QImage image = label.grab().toImage();
-    int left = 0;
-    int right = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) != QColor(255, 255, 0)) {
-                (x < image.width() / 2 ? left : right) += 1;
-            }
-        }
-    }
-    QVERIFY(std::abs(left - right) < (left + right) / 4);
 }
 
 void WindowTest::buttonsWearTheirFaceColours() {

@@ -6,6 +6,8 @@
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QPoint>
 #include <QTest>
@@ -15,6 +17,11 @@ class TestExports : public QObject {
 private Q_SLOTS:
     void takenNameGetsTheNextVariant();
     void ownExportOfTheSameSecondGivesWay();
+    void unwritableExportKeepsTheRecordForTheNextFile();
+    void unwritableExportIsReportedInTheCurrentLanguage_data();
+    void unwritableExportIsReportedInTheCurrentLanguage();
+    void outdatedExportsAreClearedAtTheFirstShowing();
+    void housekeepingKeepsUsersOwnFiles();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -63,6 +70,97 @@ void TestExports::ownExportOfTheSameSecondGivesWay() {
     QVERIFY(
         WrittenText(ReadWholeFile(harness.folder.filePath(u"_Exports/"_s + afterTheAction.first())))
             .endsWith(u": Manual termination of the Vantorel application.\n"_s));
+}
+
+void TestExports::unwritableExportKeepsTheRecordForTheNextFile() {
+    SessionHarness harness;
+    // A plain file where the export folder should be.
+    QVERIFY(QDir(harness.path(u"_Exports"_s)).removeRecursively());
+    harness.writeFile(u"_Exports"_s, "");
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+
+    QVERIFY(QFile::remove(harness.path(u"_Exports"_s)));
+    QVERIFY(QDir(harness.workingFolder).mkdir(u"_Exports"_s));
+    QVERIFY(harness.close());
+    const QMap<QString, QString> files = harness.exportFiles();
+    QCOMPARE(files.size(), 1);
+    QVERIFY(files.first().contains("Executed Action: "_L1 + ShutdownCommandLine + u'\n'));
+    QVERIFY(files.first().contains("Manual termination"));
+}
+
+void TestExports::unwritableExportIsReportedInTheCurrentLanguage_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("English") << false << u"Attention, the following file could not be written: "_s
+                             << u". The published error code was: 20 (Not a directory)."_s;
+    QTest::newRow("German") << true
+                            << u"Achtung, die folgende Datei konnte nicht geschrieben werden: "_s
+                            << u". Der ausgegebene Fehlercode war: 20 (Not a directory)."_s;
+}
+
+void TestExports::unwritableExportIsReportedInTheCurrentLanguage() {
+    QFETCH(bool, german);
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+#ifdef Q_OS_WIN
+    QSKIP(WindowsWritesGiveNoErrorNumber);
+#endif
+    SessionHarness harness;
+    if (german) {
+        harness.session->toggleLanguage();
+    }
+    // A plain file where the export folder should be.
+    QVERIFY(QDir(harness.path(u"_Exports"_s)).removeRecursively());
+    harness.writeFile(u"_Exports"_s, "");
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+
+    QCOMPARE(harness.platform.commands, QStringList{ShutdownCommandLine});
+    QCOMPARE(harness.lastInfoLine(),
+             failure + harness.path(u"_Exports/2023-09-27_09.10.04 ExecutedActions.txt"_s) +
+                 reason);
+    // The record waits in memory for the next export file.
+    QVERIFY(harness.session->record().text().endsWith(u": "_s + ShutdownCommandLine + u'\n'));
+}
+
+// The window's first showing clears the export files older than 56 days, by the date in their
+// names.
+void TestExports::outdatedExportsAreClearedAtTheFirstShowing() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.platform.now = {2024, 3, 1, 12, 0, 0};
+    for (const QString &name : {u"2024-01-04_10.00.00 ExecutedActions.txt"_s,
+                                u"2023-12-31_10.00.00 ExecutedActions.txt"_s,
+                                u"2024-01-05_10.00.00 ExecutedActions.txt"_s}) {
+        harness.writeFile(u"_Exports/"_s + name, "old");
+    }
+    harness.start();
+    QCOMPARE(harness.lastInfoLine(),
+             "The following number of outdated export files was cleared: 2");
+    QCOMPARE(FolderEntries(harness.path(u"_Exports"_s)),
+             QStringList{"2024-01-05_10.00.00 ExecutedActions.txt"});
+}
+
+void TestExports::housekeepingKeepsUsersOwnFiles() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.platform.now = {2024, 3, 1, 12, 0, 0};
+    for (const QString &folder : {u"_Exports"_s, u"_Settings"_s, u"_Commands"_s}) {
+        QVERIFY(QDir(harness.workingFolder).mkdir(folder));
+    }
+    for (const QString &name : {u"todo-12-31_list.txt"_s, u"abcd-01-01_x.txt"_s,
+                                u"2023-12-31_10.00.00 ExecutedActions.txt"_s}) {
+        harness.writeFile(u"_Exports/"_s + name, "mine");
+    }
+
+    harness.start();
+
+    QCOMPARE(harness.lastInfoLine(),
+             "The following number of outdated export files was cleared: 1");
+    QCOMPARE(FolderEntries(harness.path(u"_Exports"_s)),
+             (QStringList{"abcd-01-01_x.txt", "todo-12-31_list.txt"}));
 }
 
 VANTOREL_TEST_CLASS(TestExports)

@@ -16,7 +16,6 @@ private Q_SLOTS:
     void overdueWarningKeepsItsSeconds();
 };
 
-Q_DECLARE_METATYPE(LocalTime)
 
 namespace {
 

@@ -68,9 +68,14 @@ inline QStringList Fields(const DialogHarness &harness) {
     return texts;
 }
 
+// Fills the fields with the time the given seconds after the fake clock.
+inline void SetFieldsAhead(const DialogHarness &harness, qint64 seconds) {
+    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(seconds))));
+}
+
 // Arms the action shown a minute and a second ahead and lets a second pass: the warning comes.
 inline void ArmUntilTheWarning(DialogHarness &harness) {
-    SetFields(harness, FieldList(FieldTextsOf(harness.platform.after(61))));
+    SetFieldsAhead(harness, 61);
     Click(harness, "startButton");
     harness.runSeconds(1);
 }

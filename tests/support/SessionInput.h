@@ -7,7 +7,11 @@
 #include "session/Session.h"
 #include "support/FakePlatform.h"
 
+#include <QMetaType>
 #include <QStringList>
+
+// Test tables hold times.
+Q_DECLARE_METATYPE(LocalTime)
 
 // The six field texts as one list, year first, as the window shows them.
 inline QStringList FieldList(const FieldTexts &fields) {
@@ -23,13 +27,18 @@ inline QString WithoutLineNumber(const QString &line) {
     return line.section(QStringLiteral(": "), 1, -1);
 }
 
+// Types the six texts, year first, into the fields, as a user does in the window.
+inline void EnterFields(Session &session, const QStringList &texts) {
+    qsizetype text = 0;
+    for (const Field field : AllFields) {
+        session.editField(field, texts.value(text++));
+    }
+}
+
 // Enters the event time into the six fields as typed text and starts the action named, as a
 // user does in the window.
 inline void ArmAt(Session &session, const LocalTime &event, const QString &action) {
-    const FieldTexts fields = FieldTextsOf(event);
-    for (const Field field : AllFields) {
-        session.editField(field, fields[field]);
-    }
+    EnterFields(session, FieldList(FieldTextsOf(event)));
     session.setActionText(action);
     session.start();
 }

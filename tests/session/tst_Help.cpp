@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "files/Paths.h"
-#include "support/DialogInput.h"
+#include "support/SessionHarness.h"
 #include "support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QObject>
+#include <QTest>
 
-class TestHelpDialog : public QObject {
+// The Help button opens the manual in the language of the window, or says why it cannot.
+class TestHelp : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void opensTheManualOfTheLanguage_data();
@@ -18,9 +20,16 @@ private Q_SLOTS:
     void missingManualSaysWhereItLooked();
 };
 
-using namespace DialogInput;
+namespace {
 
-void TestHelpDialog::opensTheManualOfTheLanguage_data() {
+void WriteManuals(const SessionHarness &harness) {
+    harness.writeFile(QStringLiteral("_Help/Help.pdf"), "%PDF-1.4\n");
+    harness.writeFile(QStringLiteral("_Help/Hilfe.pdf"), "%PDF-1.4\n");
+}
+
+} // namespace
+
+void TestHelp::opensTheManualOfTheLanguage_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("languagePresses");
     QTest::addColumn<QString>("document");
@@ -33,44 +42,32 @@ void TestHelpDialog::opensTheManualOfTheLanguage_data() {
         << QByteArray("Language = English\n") << 1 << "_Help/Hilfe.pdf";
 }
 
-namespace {
-
-void WriteManuals(const DialogHarness &harness) {
-    QDir(harness.folder.path()).mkdir(QStringLiteral("_Help"));
-    harness.writeFile(QStringLiteral("_Help/Help.pdf"), "%PDF-1.4\n");
-    harness.writeFile(QStringLiteral("_Help/Hilfe.pdf"), "%PDF-1.4\n");
-}
-
-} // namespace
-
-void TestHelpDialog::opensTheManualOfTheLanguage() {
+void TestHelp::opensTheManualOfTheLanguage() {
     QFETCH(QByteArray, settings);
     QFETCH(int, languagePresses);
     QFETCH(QString, document);
 
-    DialogHarness harness;
-    QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
+    SessionHarness harness{SessionHarness::NotStarted{}};
     harness.writeFile(QStringLiteral("_Settings/Settings.txt"), settings);
     WriteManuals(harness);
     harness.start();
     for (int press = 0; press < languagePresses; ++press) {
-        Click(harness, "languageButton");
+        harness.session->toggleLanguage();
     }
-    const int lines = int(harness.infoLines().size());
-    Click(harness, "helpButton");
+    const qsizetype lines = harness.infoLines.size();
+    harness.session->openHelp();
     QCOMPARE(harness.platform.openedPaths, QStringList{harness.path(document)});
-    QCOMPARE(harness.infoLines().size(), lines + 1);
+    QCOMPARE(harness.infoLines.size(), lines + 1);
 }
 
-void TestHelpDialog::failureNamesThePathTried() {
-    DialogHarness harness;
+void TestHelp::failureNamesThePathTried() {
+    SessionHarness harness;
     harness.platform.openSucceeds = false;
     WriteManuals(harness);
-    harness.start();
-    Click(harness, "helpButton");
-    const QStringList texts = harness.infoTexts();
-    QCOMPARE(texts[texts.size() - 2], "The 'Help' button was pressed.");
-    QCOMPARE(texts.last(), "The attempt to open the Help.pdf file was not successful. Please "
+    harness.session->openHelp();
+    const QStringList &lines = harness.infoLines;
+    QCOMPARE(lines[lines.size() - 2], "The 'Help' button was pressed.");
+    QCOMPARE(lines.last(), "The attempt to open the Help.pdf file was not successful. Please "
                            "navigate with your file browser to the " +
                                harness.path(QStringLiteral("_Help/Help.pdf")) +
                                " file and open it with your default PDF application.");
@@ -78,20 +75,19 @@ void TestHelpDialog::failureNamesThePathTried() {
 
 // No manual in the working folder nor where the program is installed: the line says so and
 // names both places, and no opener is started for a file that is not there.
-void TestHelpDialog::missingManualSaysWhereItLooked() {
-    DialogHarness harness;
-    harness.start();
-    Click(harness, "helpButton");
+void TestHelp::missingManualSaysWhereItLooked() {
+    SessionHarness harness;
+    harness.session->openHelp();
 
     QCOMPARE(harness.platform.openedPaths, QStringList());
     const QString ownCopy =
         QDir::toNativeSeparators(harness.path(QStringLiteral("_Help/Help.pdf")));
     const QString installedCopy = QDir::toNativeSeparators(
         InstalledHelpCopy(ownCopy, InstalledHelpFolder(QCoreApplication::applicationDirPath())));
-    QCOMPARE(harness.lastInfoText(), "The manual is missing: Vantorel looked for " + ownCopy +
+    QCOMPARE(harness.lastInfoLine(), "The manual is missing: Vantorel looked for " + ownCopy +
                                          " and for " + installedCopy + ".");
 }
 
-VANTOREL_TEST_CLASS(TestHelpDialog)
+VANTOREL_TEST_CLASS(TestHelp)
 
-#include "tst_HelpDialog.moc"
+#include "tst_Help.moc"

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "CountdownFixture.h"
+#include "support/SessionHarness.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QObject>
+#include <QTest>
 
 class TestWorkingFolder : public QObject {
     Q_OBJECT
@@ -13,26 +14,22 @@ private Q_SLOTS:
     void worksBelowAFolderNamedOutsideTheAnsiCodePage();
 };
 
-using namespace DialogInput;
 using namespace Qt::Literals::StringLiterals;
 
 void TestWorkingFolder::worksBelowAFolderNamedOutsideTheAnsiCodePage() {
-    DialogHarness harness;
+    SessionHarness harness{SessionHarness::NotStarted{}};
     // A Greek letter: no Western code page holds it, so only wide-character paths reach it.
     harness.workingFolder = harness.path(u"\u03A9mega"_s);
-    QVERIFY(QDir().mkpath(harness.path(u"_Commands"_s)));
-    QVERIFY(QDir().mkpath(harness.path(u"_Exports"_s)));
     harness.writeFile(u"_Commands/Commands.txt"_s, "cmd /c echo hello > out.txt # Echo\n");
     harness.writeFile(u"_Exports/2020-01-01_10.00.00 ExecutedActions.txt"_s, "old");
     harness.platform.now = {2024, 3, 5, 15, 29, 59};
 
-    StartWithEventAhead(harness, 1);
+    harness.start();
     QVERIFY(harness.platform.messageBoxes.isEmpty());
-    QVERIFY(harness.infoTexts().contains("The commands-file was successfully opened and read."));
-    QCOMPARE(harness.lastInfoText(),
+    QVERIFY(harness.infoLines.contains("The commands-file was successfully opened and read."));
+    QCOMPARE(harness.lastInfoLine(),
              "The following number of outdated export files was cleared: 1");
-    SelectAction(harness, "Echo");
-    Click(harness, "startButton");
+    harness.armInSeconds(1, u"Echo"_s);
     harness.runSeconds(1);
 
     QCOMPARE(harness.platform.commands, QStringList{"cmd /c echo hello > out.txt"});
