@@ -78,10 +78,11 @@ void TestCountdown::stepFindsWhereTheEventStands() {
     QCOMPARE(countdown.state().remainingSeconds, std::max<qint64>(0, Event - clock));
     // Only the event's coming ends the countdown; the rest is the session's to decide.
     QCOMPARE(countdown.running(), finding != StepFinding::Due);
-    QCOMPARE(countdown.state().stepTick,
-             finding == StepFinding::Ahead ? tick + LoopTicks
-             : finding == StepFinding::Due ? 0
-                                           : countdown.state().stepTick);
+    if (finding == StepFinding::Ahead) {
+        QCOMPARE(countdown.state().stepTick, tick + LoopTicks);
+    } else if (finding == StepFinding::Due) {
+        QCOMPARE(countdown.state().stepTick, 0);
+    }
 }
 
 void TestCountdown::wakingBringsTheNextStepToTheNextTick() {
