@@ -16,7 +16,6 @@ private Q_SLOTS:
     void overdueWarningKeepsItsSeconds();
 };
 
-
 namespace {
 
 // The computer moves to the zone at the moment its clock shows, as a traveller's laptop does.
