@@ -86,8 +86,9 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
     m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(fields()));
-    // What wakes the computer is heard from before it is kept awake.
-    m_platform.whenWoken(this, [this] { noticeWaking(); });
+    // What wakes the computer is heard from before it is kept awake: the countdown then looks
+    // at once whether the event passed meanwhile, and counts it as slept through.
+    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
     m_keepAwake.beginCountdown();
     keepAwakeUntilTheAction();
     Q_EMIT countdownChanged();

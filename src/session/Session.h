@@ -220,9 +220,6 @@ private:
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning
     // comes at once, saying why.
     void warnOverdue(Msg why);
-    // The system says the computer has woken: the countdown looks at once whether the event
-    // passed meanwhile, and counts it as slept through.
-    void noticeWaking();
     // The armed date and time were entered in the zone the computer has left: the action
     // follows them into the new one.
     void followZoneChange();

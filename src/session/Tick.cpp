@@ -88,10 +88,6 @@ void Session::warnOverdue(Msg why) {
     Q_EMIT countdownChanged();
 }
 
-void Session::noticeWaking() {
-    m_countdown.noticeWaking();
-}
-
 void Session::warnIfDue() {
     const qint64 left = secondsLeft();
     m_warning->check(left, WarningSeconds(m_settings.values.warningTime, m_countdown.overdue()),
