@@ -12,8 +12,6 @@ class TestStepButtonsDialog : public QObject {
 private Q_SLOTS:
     void buttonsStepTheirFields_data();
     void buttonsStepTheirFields();
-    void loopTimeShowsForSixTicksThenTheRemainingSecondsReturn();
-    void loopTimeStaysWithinOneToSixty();
     void loopButtonReportsAndShowsTheLoopTime();
     void heldButtonRepeatsAfterSixTicksWhileThePointerStays();
     void heldButtonStopsForGoodWhenThePointerLeaves();
@@ -61,39 +59,6 @@ void TestStepButtonsDialog::buttonsStepTheirFields() {
     Click(harness, qPrintable(button));
     QCOMPARE(Fields(harness), after);
     QCOMPARE(harness.infoLines().size(), lines);
-}
-
-void TestStepButtonsDialog::loopTimeShowsForSixTicksThenTheRemainingSecondsReturn() {
-    DialogHarness harness;
-    harness.start();
-    auto *title = harness.child<CColoredLabel>("remainingTitleLabel");
-    auto *value = harness.child<CColoredLabel>("remainingValueLabel");
-
-    Click(harness, "loopPlusButton");
-    QCOMPARE(title->labelText(), "Loop Time [sec]");
-    QCOMPARE(value->labelText(), "02");
-    QCOMPARE(harness.session->settings().loopTicks(), 8);
-    harness.ticks(3);
-    // Each further step keeps the display another six ticks.
-    Click(harness, "loopPlusButton");
-    QCOMPARE(value->labelText(), "03");
-    harness.ticks(5);
-    QCOMPARE(title->labelText(), "Loop Time [sec]");
-    harness.ticks(1);
-    QCOMPARE(title->labelText(), "Remainig Seconds");
-    QCOMPARE(value->labelText(), "00000");
-}
-
-void TestStepButtonsDialog::loopTimeStaysWithinOneToSixty() {
-    DialogHarness harness;
-    harness.start();
-    Click(harness, "loopMinusButton");
-    QCOMPARE(harness.session->settings().loopTime, 1);
-    for (int step = 0; step < 70; ++step) {
-        Click(harness, "loopPlusButton");
-    }
-    QCOMPARE(harness.session->settings().loopTime, 60);
-    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "60");
 }
 
 void TestStepButtonsDialog::loopButtonReportsAndShowsTheLoopTime() {

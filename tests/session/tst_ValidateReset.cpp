@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "support/DialogInput.h"
+#include "support/SessionHarness.h"
 #include "support/TestMain.h"
-#include "ui/CColoredLabel.h"
 
 #include <QObject>
+#include <QTest>
 
-class TestValidateResetDialog : public QObject {
+class TestValidateReset : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void validateReportsTheDistance_data();
@@ -21,9 +21,7 @@ private Q_SLOTS:
     void startAndValidateRefuseADayItsMonthLacks();
 };
 
-using namespace DialogInput;
-
-void TestValidateResetDialog::validateReportsTheDistance_data() {
+void TestValidateReset::validateReportsTheDistance_data() {
     QTest::addColumn<LocalTime>("clock");
     QTest::addColumn<QStringList>("event");
     QTest::addColumn<QString>("parts");
@@ -59,75 +57,73 @@ void TestValidateResetDialog::validateReportsTheDistance_data() {
                                        << "87840";
 }
 
-void TestValidateResetDialog::validateReportsTheDistance() {
+void TestValidateReset::validateReportsTheDistance() {
     QFETCH(LocalTime, clock);
     QFETCH(QStringList, event);
     QFETCH(QString, parts);
     QFETCH(QString, minutes);
 
-    DialogHarness harness;
+    SessionHarness harness{SessionHarness::NotStarted{}};
     harness.platform.now = clock;
     harness.start();
-    SetFields(harness, event);
-    Click(harness, "validateButton");
+    EnterFields(*harness.session, event);
+    harness.session->validate();
 
-    const QStringList texts = harness.infoTexts();
+    const QStringList texts = harness.infoLines;
     QCOMPARE(texts.mid(texts.size() - 3),
              (QStringList{"The 'Validate' button was pressed.",
                           "The user input data are OK. The event date lies in the future.",
                           "Distance from Event: " + parts +
                               "  Years - Months - Days; Hours : Minutes : Seconds"}));
-    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), minutes);
+    QCOMPARE(harness.session->valueText(), minutes);
 }
 
-void TestValidateResetDialog::validateRefusesAnEventThatIsNotAhead() {
-    DialogHarness harness;
-    harness.start();
-    Click(harness, "loopButton");
+void TestValidateReset::validateRefusesAnEventThatIsNotAhead() {
+    SessionHarness harness;
+    harness.session->showLoopTime();
     harness.ticks(6);
-    Click(harness, "validateButton");
-    QCOMPARE(harness.lastInfoText(),
+    harness.session->validate();
+    QCOMPARE(harness.lastInfoLine(),
              "Error. The event date lies in the past. Please revise your input.");
-    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
+    QCOMPARE(harness.session->valueText(), "00000");
 }
 
-void TestValidateResetDialog::resetShowsTheClockAndStopsWhatRuns_data() {
+void TestValidateReset::resetShowsTheClockAndStopsWhatRuns_data() {
     QTest::addColumn<bool>("armed");
 
     QTest::newRow("an armed countdown is stopped, and that is said") << true;
     QTest::newRow("with nothing armed, nothing is said to be stopped") << false;
 }
 
-void TestValidateResetDialog::resetShowsTheClockAndStopsWhatRuns() {
+void TestValidateReset::resetShowsTheClockAndStopsWhatRuns() {
     QFETCH(bool, armed);
-    DialogHarness harness;
-    harness.start();
-    SetFields(harness, {"2025", "01", "02", "03", "04", "05"});
+    SessionHarness harness;
+    EnterFields(*harness.session, {"2025", "01", "02", "03", "04", "05"});
     if (armed) {
-        Click(harness, "startButton");
+        harness.session->start();
     }
     harness.platform.now = {2023, 9, 27, 11, 0, 0};
-    Click(harness, "resetButton");
+    harness.session->reset();
 
     const QStringList expectedLines =
         armed ? QStringList{"The 'Reset' button was pressed.", "Shutdown was stopped."}
               : QStringList{"The 'Reset' button was pressed."};
-    QCOMPARE(harness.infoTexts().mid(harness.infoTexts().size() - expectedLines.size()),
-             expectedLines);
+    QCOMPARE(harness.infoLines.mid(harness.infoLines.size() - expectedLines.size()), expectedLines);
     QVERIFY(!harness.session->countdown().running);
-    QCOMPARE(Fields(harness), (QStringList{"2023", "09", "27", "11", "00", "00"}));
-    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
+    QCOMPARE(harness.fields(), (QStringList{"2023", "09", "27", "11", "00", "00"}));
+    QCOMPARE(harness.session->valueText(), "00000");
     QCOMPARE(
         harness.session->record().text().endsWith("2023-09-27_11.00.00: Shutdown was stopped.\n"),
         armed);
     QCOMPARE(harness.session->record().text().contains("was stopped"), armed);
     // The fallback values stay those of the start.
-    TypeInto(harness, "hourEdit", "99");
-    ClickBackground(harness);
-    QCOMPARE(harness.child<QLineEdit>("hourEdit")->text(), "09");
+    harness.session->beginFieldEntry(Field::Hour);
+    harness.session->editField(Field::Hour, QStringLiteral("99"));
+    harness.session->finishFieldEntry(Field::Hour);
+    QCOMPARE(harness.session->fields()[Field::Hour], "09");
 }
 
-void TestValidateResetDialog::validateThatMovesTheArmedActionSaysSo_data() {
+void TestValidateReset::validateThatMovesTheArmedActionSaysSo_data() {
     QTest::addColumn<QString>("hour");
     QTest::addColumn<QString>("moved"); // empty: nothing moved
 
@@ -139,63 +135,65 @@ void TestValidateResetDialog::validateThatMovesTheArmedActionSaysSo_data() {
 
 // Validate aims an armed countdown at what the fields show: when that is another time, the list
 // and the record say so, and the record's lines agree with the tray and the warning.
-void TestValidateResetDialog::validateThatMovesTheArmedActionSaysSo() {
+void TestValidateReset::validateThatMovesTheArmedActionSaysSo() {
     QFETCH(QString, hour);
     QFETCH(QString, moved);
-    DialogHarness harness;
-    harness.start();
-    SetFields(harness, {"2025", "01", "02", "03", "04", "05"});
-    Click(harness, "startButton");
-    TypeInto(harness, "hourEdit", hour);
-    Click(harness, "validateButton");
+    SessionHarness harness;
+    EnterFields(*harness.session, {"2025", "01", "02", "03", "04", "05"});
+    harness.session->start();
+    harness.session->beginFieldEntry(Field::Hour);
+    harness.session->editField(Field::Hour, hour);
+    harness.session->validate();
 
-    QCOMPARE(harness.lastInfoText() == moved, !moved.isEmpty());
+    QCOMPARE(harness.lastInfoLine() == moved, !moved.isEmpty());
     QCOMPARE(harness.session->record().text().contains(moved), true);
     QCOMPARE(harness.session->record().text().contains("Moved:"), !moved.isEmpty());
     QCOMPARE(harness.session->armedEventText(), "2025-01-02 " + hour + ":04:05");
 }
 
-void TestValidateResetDialog::startAndValidateRefuseADayItsMonthLacks_data() {
-    QTest::addColumn<QByteArray>("button");
+void TestValidateReset::startAndValidateRefuseADayItsMonthLacks_data() {
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("german");
     QTest::addColumn<QString>("line");
 
     const QStringList february29{"2027", "02", "29", "12", "00", "00"};
     QTest::newRow("Start, 29 February of a common year")
-        << QByteArray("startButton") << february29 << false
+        << "Start" << february29 << false
         << "Error. 2027-02-29 is not a day: February 2027 has 28 days. Please revise your input.";
     QTest::newRow("Validate, 31 April")
-        << QByteArray("validateButton") << QStringList{"2027", "04", "31", "12", "00", "00"}
-        << false
+        << "Validate" << QStringList{"2027", "04", "31", "12", "00", "00"} << false
         << "Error. 2027-04-31 is not a day: April 2027 has 30 days. Please revise your input.";
     QTest::newRow("Start in German")
-        << QByteArray("startButton") << february29 << true
+        << "Start" << february29 << true
         << "Fehler. 2027-02-29 ist kein Tag: Der Februar 2027 hat 28 Tage. Bitte überarbeiten "
            "Sie Ihre Eingabe.";
 }
 
 // The fields take day 31 in every month; Start and Validate refuse a day that does not exist,
 // as the command line does, instead of aiming at a day of the next month.
-void TestValidateResetDialog::startAndValidateRefuseADayItsMonthLacks() {
-    QFETCH(QByteArray, button);
+void TestValidateReset::startAndValidateRefuseADayItsMonthLacks() {
+    QFETCH(QString, button);
     QFETCH(QStringList, fields);
     QFETCH(bool, german);
     QFETCH(QString, line);
-    DialogHarness harness;
-    harness.start();
+    SessionHarness harness;
     if (german) {
-        Click(harness, "languageButton");
+        harness.session->toggleLanguage();
     }
-    SetFields(harness, fields);
-    Click(harness, button.constData());
+    EnterFields(*harness.session, fields);
+    if (button == u"Start") {
+        harness.session->start();
+    } else {
+        harness.session->validate();
+    }
 
-    QCOMPARE(harness.lastInfoText(), line);
+    QCOMPARE(harness.lastInfoLine(), line);
     QVERIFY(!harness.session->countdown().running);
     QVERIFY(!harness.session->record().text().contains(": Selected Action: "));
-    QCOMPARE(harness.child<CColoredLabel>("remainingValueLabel")->labelText(), "00000");
+    QCOMPARE(harness.session->valueText(), "00000");
 }
 
-VANTOREL_TEST_CLASS(TestValidateResetDialog)
+VANTOREL_TEST_CLASS(TestValidateReset)
 
-#include "tst_ValidateResetDialog.moc"
+#include "tst_ValidateReset.moc"
