@@ -23,8 +23,7 @@ QString Session::cancel() {
     if (!m_countdown.running()) {
         return {};
     }
-    stopCountdown();
-    const QString line = m_countdown.state().selectedActionName + m_texts.message(Msg::WasStopped);
+    const QString line = stopCountdown();
     reportOutcome(line);
     return line;
 }
@@ -50,15 +49,17 @@ QString Session::postpone() {
     return line;
 }
 
-void Session::stopCountdown() {
+QString Session::stopCountdown() {
     const bool wasRunning = m_countdown.stop();
     endCountdownEffects();
     setValueText(QStringLiteral("00000"));
+    QString line;
     if (wasRunning) {
-        m_record.appendLine(nowText(), m_countdown.state().selectedActionName +
-                                           m_texts.message(Msg::WasStopped));
+        line = m_countdown.state().selectedActionName + m_texts.message(Msg::WasStopped);
+        m_record.appendLine(nowText(), line);
     }
     Q_EMIT countdownChanged();
+    return line;
 }
 
 // Every tick, since the zone can change under a computer that travels or whose user sets it: the

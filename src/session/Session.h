@@ -223,7 +223,8 @@ private:
     // The armed date and time were entered in the zone the computer has left: the action
     // follows them into the new one.
     void followZoneChange();
-    void stopCountdown();
+    // Stops the countdown; returns the line the record got, empty when nothing was running.
+    QString stopCountdown();
     void keepAwakeUntilTheAction();
     void endCountdownEffects();
     void runHideCountdownTick();
