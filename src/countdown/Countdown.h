@@ -32,7 +32,9 @@ public:
 
     // Counts one tick of the program and returns its number.
     int countTick() { return ++m_state.tickCounter; }
-    bool stepDue() const { return m_state.running && m_state.stepTick == m_state.tickCounter; }
+    // A step once due stays due until it comes: a tick that passed its tick by inside a box
+    // leaves it to the next.
+    bool stepDue() const { return m_state.running && m_state.stepTick <= m_state.tickCounter; }
 
     // Takes the event as the new target, not overdue; sleep counts from the given figure on.
     void aimAt(const AimedEvent &event, qint64 sleptMs);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <QUrl>
 
@@ -242,7 +243,20 @@ bool DesktopPlatform::askYesNo(const QString &text) {
                     QMessageBox::Yes | QMessageBox::No, m_messageBoxParent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    m_questions.push_back(&box);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    m_questions.pop_back();
+    return yes;
+}
+
+void DesktopPlatform::closeQuestion() {
+    for (QMessageBox *question : m_questions) {
+        question->done(QMessageBox::No);
+    }
+}
+
+bool DesktopPlatform::hasTray() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 qint64 DesktopPlatform::sleptMilliseconds() {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 // The real operating system: local clock, the shell (/bin/sh, cmd.exe on Windows), the
@@ -50,9 +51,13 @@ public:
     qint64 sleptMilliseconds() override;
     void whenWoken(QObject *context, std::function<void()> woke) override;
     QStringList uiLanguages() override;
+    void closeQuestion() override;
+    bool hasTray() override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;
+    // The questions askYesNo shows, while they are open: one may open while another waits.
+    std::vector<QMessageBox *> m_questions;
     // The commands started; each goes with its context object.
     std::vector<QPointer<QProcess>> m_commands;
     // Made when first asked for, as the buses below are.

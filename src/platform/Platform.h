@@ -73,4 +73,9 @@ public:
     // Calls back, in place of the call given before, each time the system says that the
     // computer has woken from sleep; never once the context object has gone.
     virtual void whenWoken(QObject *context, std::function<void()> woke) = 0;
+    // Takes away the question that askYesNo shows, which then returns No: what it asked about
+    // was settled meanwhile. Does nothing while no question is open.
+    virtual void closeQuestion() = 0;
+    // Whether the desktop has a tray to hold the program's icon, the way back to a hidden window.
+    virtual bool hasTray() = 0;
 };

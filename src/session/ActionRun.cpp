@@ -42,11 +42,8 @@ bool Session::mayEnd() {
     if (!m_countdown.running()) {
         return true;
     }
-    // Timer ticks that arrive while the question waits are not counted.
-    ++m_blockingDepth;
-    const bool confirmed = m_platform.askYesNo(armedText(Msg::EndWhileArmed));
-    --m_blockingDepth;
-    return confirmed;
+    // An action that runs while the question waits ran as armed, and the program stays.
+    return askAboutTheArmedAction(Msg::EndWhileArmed);
 }
 
 void Session::closingSteps(QPoint framePosition) {

@@ -6,8 +6,10 @@
 namespace {
 const QString CancelKey = QStringLiteral("cancel");
 const QString PostponeKey = QStringLiteral("postpone");
-// A click on the notification itself.
+// A click on the notification itself, and its button for the same: not every desktop lets the
+// notification be clicked.
 const QString DefaultKey = QStringLiteral("default");
+const QString ShowKey = QStringLiteral("show");
 } // namespace
 
 ActionWarning::ActionWarning(Platform &platform, const TextTables &texts, QObject *parent)
@@ -62,7 +64,7 @@ void ActionWarning::answer(const QString &key) {
         Q_EMIT cancelChosen();
     } else if (key == PostponeKey) {
         Q_EMIT postponeChosen();
-    } else if (key == DefaultKey) {
+    } else if (key == DefaultKey || key == ShowKey) {
         Q_EMIT windowWanted();
     }
 }
@@ -70,6 +72,7 @@ void ActionWarning::answer(const QString &key) {
 bool ActionWarning::notify(const QString &body) {
     const QList<NotificationAction> buttons{{CancelKey, m_texts.message(Msg::CancelButton)},
                                             {PostponeKey, m_texts.message(Msg::PostponeButton)},
+                                            {ShowKey, m_texts.message(Msg::NotificationShow)},
                                             {DefaultKey, m_texts.message(Msg::TrayShow)}};
     m_notified = m_platform.showNotification(m_texts.message(Msg::WarningSummary), body, buttons,
                                              [this](const QString &key) { answer(key); });

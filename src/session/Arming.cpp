@@ -123,6 +123,10 @@ void Session::validate() {
 
 void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
+    // One click must not drop an armed action unseen, as Escape and closing must not.
+    if (m_countdown.running() && !askAboutTheArmedAction(Msg::ResetWhileArmed)) {
+        return;
+    }
     // The fields show the clock; what a rejected entry falls back to stays as it was.
     setFields(FieldTextsOf(m_platform.localTime()));
     // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.

@@ -41,7 +41,9 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
       m_timer(new QTimer(this)) {
     m_timer->setObjectName(QStringLiteral("tickTimer"));
     m_timer->setInterval(1000 / TicksPerSecond);
-    connect(m_timer, &QTimer::timeout, this, &Session::tick);
+    // Queued, so that a tick is never inside the timer's own call: a box that a tick sets off
+    // gets the ticks after it in its event loop, which the timer would otherwise hold back.
+    connect(m_timer, &QTimer::timeout, this, &Session::tick, Qt::QueuedConnection);
 
     connect(m_fieldInput, &FieldInput::changed, this, &Session::fieldsChanged);
     connect(m_fieldInput, &FieldInput::rejected, this, &Session::reportOutcome);
@@ -126,10 +128,16 @@ QString Session::nowText() const {
 }
 
 void Session::showMessageBox(const QString &text, Platform::BoxIcon icon) {
-    // Timer ticks that arrive while the box waits are not counted.
-    ++m_blockingDepth;
+    ++m_boxesOpen;
     m_platform.showMessageBox(text, icon);
-    --m_blockingDepth;
+    --m_boxesOpen;
+}
+
+bool Session::askAboutTheArmedAction(Msg question) {
+    ++m_boxesOpen;
+    const bool yes = m_platform.askYesNo(armedText(question));
+    --m_boxesOpen;
+    return yes;
 }
 
 void Session::setValueDisplay(const QString &title, const QString &value) {

@@ -69,7 +69,7 @@ public:
     // The window is shown for the first time: the texts of the language, the export clean-up.
     void firstShown();
 
-    // One tick of the 250 ms timer; ticks that arrive while a message box waits are dropped.
+    // One tick of the 250 ms timer. Ticks go on while a message box or question waits.
     void tick();
     QTimer *tickTimer() const { return m_timer; }
 
@@ -92,7 +92,8 @@ public:
     void showLoopTime();
 
     void validate();
-    // Reset: the fields back to the clock, and a running countdown stopped.
+    // Reset: the fields back to the clock, and a running countdown stopped, which the user is
+    // asked about first.
     void reset();
     // The warning's Cancel and the tray's Stop: the countdown stops, the fields keep their time.
     // Returns the line that says so, empty when nothing was armed.
@@ -192,6 +193,9 @@ private:
     FileContext fileContext();
     QString nowText() const;
     void showMessageBox(const QString &text, Platform::BoxIcon icon);
+    // Asks about the armed action; the question goes away unanswered (false) once the
+    // countdown ends meanwhile.
+    bool askAboutTheArmedAction(Msg question);
     void setValueDisplay(const QString &title, const QString &value);
     void setValueText(const QString &value);
     // Selects the texts of the current language for every table; the views follow.
@@ -228,6 +232,8 @@ private:
     void keepAwakeUntilTheAction();
     void endCountdownEffects();
     void runHideCountdownTick();
+    // Whether a hidden window can come back by the tray's icon; the list says once when not.
+    bool trayBringsTheWindowBack();
     void runCountdownStep();
     void ExecuteAction();
     // Returns the line that says the file could not be written, empty when it was.
@@ -259,7 +265,8 @@ private:
     QString m_valueTitle;
     QString m_valueText;
     int m_lineCounter = 0;
-    // A message box or another blocking step is open: ticks arriving meanwhile are dropped.
-    int m_blockingDepth = 0;
+    // Message boxes and questions open now: the window stays in sight under them.
+    int m_boxesOpen = 0;
+    bool m_toldWithoutTray = false;
     QTimer *m_timer;
 };

@@ -7,10 +7,9 @@
 #include "session/ActionWarning.h"
 #include "session/FieldInput.h"
 
+#include <utility>
+
 void Session::tick() {
-    if (m_blockingDepth > 0) {
-        return;
-    }
     const int tick = m_countdown.countTick();
     if (tick == 1 && !m_settings.deferredMessage.isEmpty()) {
         AddInfoLine(m_settings.deferredMessage);
@@ -24,6 +23,11 @@ void Session::tick() {
     }
     if (const std::optional<Field> field = m_fieldInput->reachDeadline(tick)) {
         Q_EMIT focusDeadlineReached(*field);
+    }
+    // A box that a view opened meanwhile had the ticks after this one in its event loop: they
+    // did the countdown's part, with the clock as it is now.
+    if (m_countdown.state().tickCounter != tick) {
+        return;
     }
     if (m_countdown.running()) {
         followZoneChange();
@@ -40,16 +44,28 @@ void Session::tick() {
 }
 
 void Session::runHideCountdownTick() {
-    // A warning in the window holds the window in sight, and the countdown to hiding with it.
-    const std::optional<int> left = m_countdown.countHideSecond(!windowWarning().isEmpty());
+    // A warning in the window or a box open over it holds the window in sight, and the
+    // countdown to hiding with it.
+    const std::optional<int> left =
+        m_countdown.countHideSecond(!windowWarning().isEmpty() || m_boxesOpen > 0);
     if (!left) {
         return;
     }
     AddInfoLine(NumberText(*left, 0) + m_texts.message(Msg::SecondsUntilHiding));
     if (*left == 0) {
         m_platform.pause(200);
-        Q_EMIT windowAwayRequested(m_settings.values.hideWhenActive);
+        Q_EMIT windowAwayRequested(m_settings.values.hideWhenActive && trayBringsTheWindowBack());
     }
+}
+
+bool Session::trayBringsTheWindowBack() {
+    if (m_platform.hasTray()) {
+        return true;
+    }
+    if (!std::exchange(m_toldWithoutTray, true)) {
+        AddInfoLine(m_texts.message(Msg::MinimizedWithoutTray));
+    }
+    return false;
 }
 
 void Session::runCountdownStep() {
@@ -106,4 +122,6 @@ void Session::keepAwakeUntilTheAction() {
 void Session::endCountdownEffects() {
     m_keepAwake.release();
     m_warning->withdraw();
+    // A question about the armed action has nothing left to ask.
+    m_platform.closeQuestion();
 }

@@ -211,6 +211,16 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"It showed %1. Type a new value, or leave the field to keep it.",
      u"Es zeigte %1. Geben Sie einen neuen Wert ein, oder verlassen Sie das Feld, um ihn zu "
      u"behalten."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {u"%1 is to run on %2 at %3. Reset stops it and puts the current time into the fields. Reset "
+     u"anyway?",
+     u"%1 soll am %2 um %3 ausgeführt werden. Reset stoppt das und setzt die aktuelle Zeit in die "
+     u"Felder. Trotzdem zurücksetzen?"},
+    {u"This desktop has no tray to bring a hidden window back from, so the Vantorel window is "
+     u"minimized instead of hidden.",
+     u"Diese Arbeitsoberfläche hat keinen Infobereich (Tray), aus dem ein verstecktes Fenster "
+     u"zurückgeholt werden kann, daher wird das Vantorel Fenster minimiert statt versteckt."},
+    {u"Show", u"Anzeigen"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{
@@ -262,7 +272,8 @@ constexpr std::array<TextPair, LabelCount> LabelCaptions{{
 // minus year to minus loop time, Loop. Only the plus-hour button warns of its carry.
 constexpr std::array<TextPair, ToolTipCount> ToolTips{{
     {u"Starts the Vantorel", u"Startet den Vantorel"},
-    {u"Resets the user input", u"Resetiert die Benutzereingaben"},
+    {u"Resets the user input and stops an armed action",
+     u"Resetiert die Benutzereingaben und stoppt eine geplante Aktion"},
     {u"Opens the Help file", u"Öffnet die Hilfe Datei"},
     {u"Switches the output language between German and English",
      u"Schaltet die Ausgabesprache zwischen Deutsch und Englisch um"},

@@ -46,6 +46,7 @@ void TrayTest::shownWhileArmedOrAway() {
     harness.runSeconds(5);
     QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 01:00:56 left");
 
+    harness.platform.answerYes = true;
     Click(harness, "resetButton");
     QVERIFY(!tray.wanted());
     harness.dialog->showMinimized();

@@ -152,7 +152,8 @@ void TestActionWarning::answersGoToTheirSignals_data() {
     QTest::addColumn<QString>("label");
     QTest::newRow("Cancel") << 0 << "Cancel";
     QTest::newRow("Postpone") << 1 << "Postpone 10 minutes";
-    QTest::newRow("the notification itself") << 2 << "Show Vantorel";
+    QTest::newRow("Show") << 2 << "Show";
+    QTest::newRow("the notification itself") << 3 << "Show Vantorel";
 }
 
 void TestActionWarning::answersGoToTheirSignals() {
@@ -169,7 +170,7 @@ void TestActionWarning::answersGoToTheirSignals() {
     fixture.platform.pressNotificationButton(action.key);
 
     QCOMPARE(QList<qsizetype>({cancel.size(), postpone.size(), window.size()}),
-             QList<qsizetype>({button == 0, button == 1, button == 2}));
+             QList<qsizetype>({button == 0, button == 1, button >= 2}));
 }
 
 VANTOREL_TEST_CLASS(TestActionWarning)

@@ -38,6 +38,7 @@ void TestKeepAwake::heldWhileArmedAndLetGoOnEveryPath() {
     QVERIFY(harness.platform.keptAwake);
 
     if (path == "reset") {
+        harness.platform.answerYes = true;
         harness.session->reset();
     } else if (path == "execution") {
         harness.runSeconds(60);

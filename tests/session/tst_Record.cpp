@@ -45,6 +45,7 @@ void TestRecord::startResetAndCloseAreRecorded() {
     harness.session->setActionText(QStringLiteral("Reboot"));
     harness.session->start();
     harness.platform.now = {2024, 3, 5, 14, 5, 0};
+    harness.platform.answerYes = true;
     harness.session->reset();
     harness.platform.now = {2024, 3, 5, 14, 6, 0};
     QVERIFY(harness.close());

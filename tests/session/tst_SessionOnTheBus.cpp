@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -88,8 +89,15 @@ void TestSessionOnTheBus::warningsPostponeRenewsAndCancelLetsTheMachineSleep() {
     QTRY_COMPARE(notifications.callsOf(QStringLiteral("Notify")).size(), 1);
     const QVariantList notify = notifications.callsOf(QStringLiteral("Notify")).first();
     QCOMPARE(notify.value(5).toStringList(),
-             (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes", "default",
-                          "Show Vantorel"}));
+             (QStringList{"cancel", "Cancel", "postpone", "Postpone 10 minutes", "show", "Show",
+                          "default", "Show Vantorel"}));
+
+    // Show brings the window, as a click on the notification does where the desktop allows one.
+    QSignalSpy windowWanted(&session, &Session::windowWanted);
+    QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                                     {1u, QStringLiteral("show")}));
+    QTRY_COMPARE(windowWanted.size(), 1);
+    QVERIFY(session.countdown().running);
 
     // Postpone renews the notification in place with the new time.
     QVERIFY(notifications.emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),

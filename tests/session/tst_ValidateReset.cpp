@@ -103,6 +103,7 @@ void TestValidateReset::resetShowsTheClockAndStopsWhatRuns() {
         harness.session->start();
     }
     harness.platform.now = {2023, 9, 27, 11, 0, 0};
+    harness.platform.answerYes = true;
     harness.session->reset();
 
     const QStringList expectedLines =

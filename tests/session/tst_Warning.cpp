@@ -58,11 +58,12 @@ void TestWarning::comesOnceAtItsSecond() {
     QCOMPARE(warning.body, QStringLiteral("Reboot will run in %1 seconds (on 2023-09-27 at "
                                           "09:12:03).")
                                .arg(warningTime));
-    QCOMPARE(warning.actions.size(), 3);
+    QCOMPARE(warning.actions.size(), 4);
     QCOMPARE(warning.actions[0].label, "Cancel");
     QCOMPARE(warning.actions[1].label, "Postpone 10 minutes");
+    QCOMPARE(warning.actions[2].label, "Show");
     // A click on the notification itself.
-    QCOMPARE(warning.actions[2].key, "default");
+    QCOMPARE(warning.actions[3].key, "default");
     harness.runSeconds(warningTime - 1);
     QCOMPARE(harness.platform.notifications.size(), 1);
     QVERIFY(harness.platform.commands.isEmpty());
@@ -292,7 +293,7 @@ void TestWarning::postponeMovesTheEventTenMinutesOn() {
     QCOMPARE(harness.platform.notifications.size(), 2);
     QVERIFY(harness.platform.notificationOnScreen);
     QCOMPARE(harness.platform.notifications.last().body, line);
-    QCOMPARE(harness.platform.notifications.last().actions.size(), 3);
+    QCOMPARE(harness.platform.notifications.last().actions.size(), 4);
 
     // The new time gets its own warning, a minute before.
     harness.runSeconds(599);

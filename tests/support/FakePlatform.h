@@ -40,6 +40,13 @@ public:
     // The questions asked, and the answer to each.
     QList<QString> questions;
     bool answerYes = false;
+    // Called while a question is open, as its own event loop would run.
+    std::function<void()> duringQuestion;
+    bool questionOpen = false;
+    // How many questions the program closed itself before they were answered.
+    int questionsClosed = 0;
+    // Whether the desktop has a tray.
+    bool tray = true;
     // How long the computer has slept; a test lets it sleep by raising it.
     qint64 slept = 0;
 
@@ -141,8 +148,21 @@ public:
     // What the system's word that the computer has woken calls; a test calls it.
     std::function<void()> woken;
     void whenWoken(QObject *, std::function<void()> woke) override { woken = std::move(woke); }
+    // A question the program closes while it is open is answered No.
     bool askYesNo(const QString &text) override {
         questions.append(text);
-        return answerYes;
+        questionOpen = true;
+        const int closedBefore = questionsClosed;
+        if (duringQuestion) {
+            duringQuestion();
+        }
+        questionOpen = false;
+        return answerYes && questionsClosed == closedBefore;
     }
+    void closeQuestion() override {
+        if (std::exchange(questionOpen, false)) {
+            ++questionsClosed;
+        }
+    }
+    bool hasTray() override { return tray; }
 };

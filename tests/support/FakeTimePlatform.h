@@ -20,5 +20,6 @@ public:
         fake.showMessageBox(text, icon);
     }
     bool askYesNo(const QString &text) override { return fake.askYesNo(text); }
+    void closeQuestion() override { fake.closeQuestion(); }
     qint64 sleptMilliseconds() override { return fake.sleptMilliseconds(); }
 };
