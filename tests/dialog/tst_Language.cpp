@@ -44,6 +44,8 @@ void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     QCOMPARE(harness.child<QPushButton>("loopPlusButton")->toolTip(),
              "Inkrementiert die Verarbeitungsschleife um eine Sekunde (Bereich: 1 bis 60 Sek.; "
              "wird in den Einstellunghen gespeichert)");
+    QCOMPARE(harness.child<QPushButton>("resetButton")->toolTip(),
+             "Resetiert die Benutzereingaben und stoppt eine geplante Aktion");
 
     QTest::mouseClick(language, Qt::LeftButton);
     QCOMPARE(harness.lastInfoText(), "The 'Language' button was pressed. The applicable language "
@@ -51,6 +53,8 @@ void LanguageTest::languageButtonSwitchesEverythingBackAndForth() {
     QCOMPARE(DialogInput::Shown(language->text()), "German");
     QCOMPARE(DialogInput::Shown(harness.child<CColoredLabel>("hourLabel")->labelText()), "Hour");
     QCOMPARE(harness.child<QPushButton>("helpButton")->toolTip(), "Opens the Help file");
+    QCOMPARE(harness.child<QPushButton>("resetButton")->toolTip(),
+             "Resets the user input and stops an armed action");
     QCOMPARE(harness.session->settings().language, "English");
 }
 

@@ -26,7 +26,11 @@ private Q_SLOTS:
     void resizingMovesNoControl();
     void windowCanBeMinimizedButNotMaximized();
     void windowIsMinimizedAfterElevenHideLines();
+    void invisibleWindowIsHidden_data();
     void invisibleWindowIsHidden();
+    void resetWhileArmedAsksFirst_data();
+    void resetWhileArmedAsksFirst();
+    void actionDueWhileTheQuestionWaitsRunsAndKeepsTheWindow();
     void escapeEndsWithoutClosingSteps();
     void endingWhileArmedAsksFirst_data();
     void endingWhileArmedAsksFirst();
@@ -171,17 +175,92 @@ void WindowTest::windowIsMinimizedAfterElevenHideLines() {
     QCOMPARE(CountLinesEndingWith(harness, HideLineEnd), 11);
 }
 
-// With Invisible checked, the countdown to hiding ends in the window hidden.
+void WindowTest::invisibleWindowIsHidden_data() {
+    QTest::addColumn<bool>("tray");
+
+    QTest::newRow("with a tray to come back from") << true;
+    QTest::newRow("without a tray, minimized instead") << false;
+}
+
+// With Invisible checked, the countdown to hiding ends in the window hidden, where the tray's
+// icon brings it back. A desktop without a tray would leave nothing to bring it back by: the
+// window is minimized instead, and the list says why, once.
 void WindowTest::invisibleWindowIsHidden() {
+    QFETCH(bool, tray);
     DialogHarness harness;
+    harness.platform.tray = tray;
     harness.start();
     DialogInput::SetFieldsAhead(harness, 3600);
     DialogInput::Click(harness, "invisibleCheckBox");
     QCOMPARE(harness.lastInfoText(), "The checkbox was cliced. The checkmark is set now.");
     DialogInput::Click(harness, "startButton");
     harness.ticks(44);
-    QVERIFY(!harness.dialog->isVisible());
     QVERIFY(harness.session->settings().hideWhenActive);
+    const QString why = QStringLiteral(
+        "This desktop has no tray to bring a hidden window back from, so the Vantorel window is "
+        "minimized instead of hidden.");
+    QCOMPARE(harness.dialog->isVisible(), !tray);
+    QCOMPARE(harness.dialog->isMinimized(), !tray);
+    QCOMPARE(harness.infoTexts().count(why), tray ? 0 : 1);
+
+    harness.dialog->showNormal();
+    DialogInput::Click(harness, "startButton");
+    harness.ticks(44);
+    QCOMPARE(harness.dialog->isVisible(), !tray);
+    QCOMPARE(harness.dialog->isMinimized(), !tray);
+    QCOMPARE(harness.infoTexts().count(why), tray ? 0 : 1);
+}
+
+void WindowTest::resetWhileArmedAsksFirst_data() {
+    QTest::addColumn<bool>("confirmed");
+
+    QTest::newRow("No keeps the action and the fields") << false;
+    QTest::newRow("Yes stops it and shows the clock") << true;
+}
+
+// Reset stops an armed action, so it asks first, as ending does, No the default.
+void WindowTest::resetWhileArmedAsksFirst() {
+    QFETCH(bool, confirmed);
+    DialogHarness harness;
+    harness.start();
+    const QStringList event{"2023", "09", "27", "10", "00", "00"};
+    DialogInput::SetFields(harness, event);
+    DialogInput::Click(harness, "startButton");
+    harness.platform.answerYes = confirmed;
+
+    DialogInput::Click(harness, "resetButton");
+
+    QCOMPARE(harness.platform.questions,
+             QStringList{"Shutdown is to run on 2023-09-27 at 10:00:00. Reset stops it and puts "
+                         "the current time into the fields. Reset anyway?"});
+    QCOMPARE(harness.session->countdown().running, !confirmed);
+    const QStringList clock{"2023", "09", "27", "09", "10", "03"};
+    QCOMPARE(DialogInput::Fields(harness), confirmed ? clock : event);
+    QCOMPARE(harness.lastInfoText(),
+             confirmed ? "Shutdown was stopped." : "The 'Reset' button was pressed.");
+}
+
+// The user never said to drop the action: when it comes due while the question before ending
+// waits, it runs at its time, the question goes away, and the window stays.
+void WindowTest::actionDueWhileTheQuestionWaitsRunsAndKeepsTheWindow() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 30);
+    DialogInput::Click(harness, "startButton");
+    harness.platform.answerYes = true;
+    harness.platform.duringQuestion = [&harness] {
+        harness.runSeconds(40);
+    };
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
+
+    harness.dialog->close();
+
+    QCOMPARE(harness.platform.questionsClosed, 1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(harness.dialog->isVisible());
+    QVERIFY(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size() == 1);
+    QVERIFY(!harness.session->record().text().contains("did not run"));
 }
 
 void WindowTest::escapeEndsWithoutClosingSteps() {
