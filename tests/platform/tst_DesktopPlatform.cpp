@@ -5,13 +5,17 @@
 #include "session/Session.h"
 #include "support/FakeTimePlatform.h"
 #include "support/SessionInput.h"
+#include "support/SystemForms.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QObject>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -19,6 +23,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -44,9 +49,32 @@ private Q_SLOTS:
     void errorOutputKeepsTheStartOfItsFirstLine();
     void commandRunsInASessionOfItsOwn();
     void clockFollowsAChangeOfTheZone();
+    void questionGoesWhenTheActionRuns_data();
+    void questionGoesWhenTheActionRuns();
 };
 
 namespace {
+
+// The real questions of the platform, on the fake clock, shell, notifications and keeping awake.
+class RealQuestions final : public FakeTimePlatform {
+public:
+    bool showNotification(const QString &summary, const QString &body,
+                          const QList<NotificationAction> &actions,
+                          std::function<void(const QString &key)> pressed) override {
+        return fake.showNotification(summary, body, actions, std::move(pressed));
+    }
+    void closeNotification() override { fake.closeNotification(); }
+    bool keepAwake(const QString &why, QString &failure) override {
+        return fake.keepAwake(why, failure);
+    }
+    void letSleep() override { fake.letSleep(); }
+    bool askYesNo(const QString &text) override { return DesktopPlatform::askYesNo(text); }
+    void closeQuestion() override { DesktopPlatform::closeQuestion(); }
+    void runCommand(const QString &line, QObject *context,
+                    std::function<void(const CommandOutcome &)> ended) override {
+        fake.runCommand(line, context, std::move(ended));
+    }
+};
 
 // Puts an xdg-open of the test's own, which notes its argument and exits with the given
 // status, alone on the PATH; -1 leaves no opener there at all.
@@ -345,6 +373,59 @@ void TestDesktopPlatform::clockFollowsAChangeOfTheZone() {
     QCOMPARE(platform.timeZone().id(), "America/Sao_Paulo");
     QCOMPARE(platform.localTime().utcOffset, -3 * 3600);
 #endif
+}
+
+void TestDesktopPlatform::questionGoesWhenTheActionRuns_data() {
+    QTest::addColumn<bool>("fromATick");
+
+    QTest::newRow("asked from a handler") << false;
+    QTest::newRow("asked from within a tick") << true;
+}
+
+// The session's own timer goes on in the question's event loop, wherever the question was asked
+// from: the action comes due and runs, and the question goes away, answered No.
+void TestDesktopPlatform::questionGoesWhenTheActionRuns() {
+    QFETCH(bool, fromATick);
+    QTemporaryDir folder;
+    RealQuestions platform;
+    Session session(platform, folder.path());
+    session.initialise();
+    // Ticks as fast as the event loop turns: the fake clock alone says when the event is.
+    session.tickTimer()->setInterval(0);
+    ArmAt(session, platform.fake.after(1), QStringLiteral("Shutdown"));
+    platform.fake.advanceClock(1);
+
+    // Whatever goes wrong, the question does not wait for ever.
+    QTimer safety;
+    safety.setSingleShot(true);
+    connect(&safety, &QTimer::timeout, [] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            box->close();
+        }
+    });
+    safety.start(10000);
+
+    bool asked = false;
+    std::optional<bool> answer;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    connect(&session, &Session::tickStarted, &session, [&] {
+        if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            defaultButton = box->standardButton(box->defaultButton());
+        }
+        if (fromATick && !std::exchange(asked, true)) {
+            answer = session.mayEnd();
+        }
+    });
+    if (!fromATick) {
+        answer = session.mayEnd();
+    }
+    QTRY_VERIFY(answer.has_value());
+
+    QVERIFY(safety.isActive());
+    QCOMPARE(*answer, false);
+    QCOMPARE(defaultButton, QMessageBox::No);
+    QCOMPARE(platform.fake.commands, QStringList{ShutdownCommandLine});
+    QVERIFY(!session.countdown().running);
 }
 
 VANTOREL_TEST_CLASS(TestDesktopPlatform)
