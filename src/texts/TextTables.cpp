@@ -216,10 +216,9 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"anyway?",
      u"%1 soll am %2 um %3 ausgeführt werden. Reset stoppt das und setzt die aktuelle Zeit in die "
      u"Felder. Trotzdem zurücksetzen?"},
-    {u"This desktop has no tray to bring a hidden window back from, so the Vantorel window is "
-     u"minimized instead of hidden.",
-     u"Diese Arbeitsoberfläche hat keinen Infobereich (Tray), aus dem ein verstecktes Fenster "
-     u"zurückgeholt werden kann, daher wird das Vantorel Fenster minimiert statt versteckt."},
+    {u"This desktop has no tray to bring the window back from: it is minimized instead of hidden.",
+     u"Diese Arbeitsoberfläche hat keinen Infobereich (Tray), aus dem das Fenster zurückkäme: Es "
+     u"wird minimiert statt versteckt."},
     {u"Show", u"Anzeigen"},
 }};
 

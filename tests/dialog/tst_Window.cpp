@@ -197,8 +197,8 @@ void WindowTest::invisibleWindowIsHidden() {
     harness.ticks(44);
     QVERIFY(harness.session->settings().hideWhenActive);
     const QString why = QStringLiteral(
-        "This desktop has no tray to bring a hidden window back from, so the Vantorel window is "
-        "minimized instead of hidden.");
+        "This desktop has no tray to bring the window back from: it is minimized instead of "
+        "hidden.");
     QCOMPARE(harness.dialog->isVisible(), !tray);
     QCOMPARE(harness.dialog->isMinimized(), !tray);
     QCOMPARE(harness.infoTexts().count(why), tray ? 0 : 1);
