@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QString>
 
-// The warning before an armed action: once per target, as a notification with Cancel and
-// Postpone, or in the window where there are no notifications. Its answers go to whoever
+// The warning before an armed action: once per target, as a notification with Cancel,
+// Postpone and Show, or in the window where there are no notifications. Its answers go to whoever
 // listens; it never changes the countdown itself.
 class ActionWarning final : public QObject {
     Q_OBJECT
