@@ -29,6 +29,8 @@ TrayIcon::TrayIcon(Session &session, QObject *parent)
     m_quit = m_menu->addAction(QString(), this, &TrayIcon::quitWanted);
     m_icon->setContextMenu(m_menu.get());
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    // A click on the warning's balloon is its way to the window, as the notification's Show.
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::windowWanted);
     connect(&m_session, &Session::countdownChanged, this, &TrayIcon::update);
     connect(&m_session, &Session::languageChanged, this, &TrayIcon::update);
     // Where the desktop offers no notifications (Windows among them), the tray's balloon

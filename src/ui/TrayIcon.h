@@ -32,7 +32,7 @@ public:
     QMenu *menu() const { return m_menu.get(); }
 
 Q_SIGNALS:
-    // A click on the icon, or its menu's first item: the window comes back.
+    // A click on the icon, its menu's first item or its balloon: the window comes back.
     void windowWanted();
     // The menu's last item: the program ends as by its close box.
     void quitWanted();

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void notShownAroundTheFirstShowing();
     void menuShowsStopsPostponesAndQuits();
     void speaksTheLanguage();
+    void clickOnTheBalloonShowsTheWindow();
 };
 
 using namespace DialogInput;
@@ -107,6 +108,20 @@ void TrayTest::speaksTheLanguage() {
     QCOMPARE(MenuItem(harness, 2)->text(), "10 Minuten verschieben");
     QCOMPARE(MenuItem(harness, 3)->text(), "Beenden");
     QCOMPARE(harness.tray().toolTip(), "Vantorel: keine Aktion geplant");
+}
+
+// Where the balloon carries the warning, a click on it brings the window, as the notification's
+// Show does.
+void TrayTest::clickOnTheBalloonShowsTheWindow() {
+    DialogHarness harness;
+    harness.start();
+    ArmInSeconds(harness, 600);
+    harness.dialog->showMinimized();
+    auto *icon = harness.tray().findChild<QSystemTrayIcon *>();
+    QVERIFY(icon);
+    Q_EMIT icon->messageClicked();
+    QVERIFY(harness.dialog->isVisible());
+    QVERIFY(!harness.dialog->isMinimized());
 }
 
 VANTOREL_TEST_CLASS(TrayTest)
