@@ -6,7 +6,10 @@
 #include <QCloseEvent>
 
 void CVantorelDlg::closeEvent(QCloseEvent *event) {
-    if (!m_endingUnasked && !m_session.mayEnd()) {
+    const bool agreed = m_endingUnasked || m_session.mayEnd();
+    // An end that cannot wait may come while the question waits: it takes the question away,
+    // and this close ends as that end would.
+    if (!agreed && !m_endingUnasked) {
         event->ignore();
         return;
     }
@@ -17,6 +20,8 @@ void CVantorelDlg::closeEvent(QCloseEvent *event) {
 
 void CVantorelDlg::endWithoutAsking() {
     m_endingUnasked = true;
+    // A close whose question is open is in progress, and Qt starts no second one.
+    m_session.withdrawQuestion();
     close();
 }
 

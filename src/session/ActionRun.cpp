@@ -46,6 +46,10 @@ bool Session::mayEnd() {
     return askAboutTheArmedAction(Msg::EndWhileArmed);
 }
 
+void Session::withdrawQuestion() {
+    m_platform.closeQuestion();
+}
+
 void Session::closingSteps(QPoint framePosition) {
     const QString time = nowText();
     QStringList failures;

@@ -119,6 +119,8 @@ public:
     // Whether the user lets the program end now: ending drops an armed action, so the user
     // is asked first while one is armed.
     bool mayEnd();
+    // An end that cannot wait for the answer: a question still open goes, answered No.
+    void withdrawQuestion();
     // The close box's steps: settings, closing lines, export file. The countdown ends unrun.
     void closingSteps(QPoint framePosition);
 

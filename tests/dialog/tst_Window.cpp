@@ -35,6 +35,7 @@ private Q_SLOTS:
     void endingWhileArmedAsksFirst_data();
     void endingWhileArmedAsksFirst();
     void terminationWhileArmedEndsWithoutAsking();
+    void terminationWhileTheQuestionWaitsTakesTheQuestionAway();
     void enterPressesNothing();
     void fieldsAreNamedByTheirCaptions();
     void buttonsWearTheirFaceColours();
@@ -340,6 +341,27 @@ void WindowTest::terminationWhileArmedEndsWithoutAsking() {
 
     QCOMPARE(harness.platform.questions, QStringList());
     QCOMPARE(finished.count(), 1);
+    QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size(), 1);
+}
+
+// The end cannot wait for the answer to a question that has lost its point: the question goes,
+// and the program ends by the closing steps.
+void WindowTest::terminationWhileTheQuestionWaitsTakesTheQuestionAway() {
+    DialogHarness harness;
+    harness.start();
+    DialogInput::SetFieldsAhead(harness, 600);
+    DialogInput::Click(harness, "startButton");
+    harness.platform.duringQuestion = [&harness] {
+        harness.program->end();
+    };
+    QSignalSpy finished(harness.dialog, &QDialog::finished);
+
+    harness.dialog->close();
+
+    QCOMPARE(harness.platform.questions.size(), 1);
+    QCOMPARE(harness.platform.questionsClosed, 1);
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!harness.dialog->isVisible());
     QCOMPARE(QDir(harness.path(QStringLiteral("_Exports"))).entryList(QDir::Files).size(), 1);
 }
 
