@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -26,7 +27,7 @@ QString FolderKey(const QString &workingFolder) {
 }
 
 QString FolderLockPath(const QString &workingFolder) {
-    return BuildPaths(workingFolder).settingsFolder + QStringLiteral(".vantorel.lock");
+    return BuildPaths(workingFolder).lockFile;
 }
 
 QString RuntimeLockPath(const QString &workingFolder, const QString &runtimeFolder) {
@@ -39,7 +40,8 @@ QString RuntimeLockPath(const QString &workingFolder, const QString &runtimeFold
 
 SingleInstance::SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                                QObject *parent)
-    : QObject(parent), m_channelName(ChannelName(FolderKey(workingFolder), runtimeFolder)),
+    : QObject(parent), m_folderKey(FolderKey(workingFolder)),
+      m_channelName(ChannelName(m_folderKey, runtimeFolder)),
       m_folderLock(FolderLockPath(workingFolder)),
       m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {}
 
@@ -51,6 +53,18 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::claim() {
+#ifdef Q_OS_LINUX
+    if (takeFolderName() == FolderLock::Outcome::HeldElsewhere) {
+        return false;
+    }
+    // A program that holds the lock file without the name (one in another network namespace)
+    // still has the folder.
+    auto letGoOfTheName = qScopeGuard([this] {
+        if (!m_heldLock) {
+            letGoOfFolderName();
+        }
+    });
+#endif
     PrepareFolder(QFileInfo(m_folderLock.path()).path() + u'/');
     switch (m_folderLock.tryLock()) {
     case FolderLock::Outcome::Taken:
@@ -70,7 +84,10 @@ bool SingleInstance::claim() {
         return false;
     case FolderLock::Outcome::Unavailable:
         // Where no lock can be made at all (not even a private runtime folder is there), the
-        // program runs unguarded rather than not at all.
+        // program runs guarded by its name alone, or unguarded rather than not at all.
+#ifdef Q_OS_LINUX
+        letGoOfTheName.dismiss();
+#endif
         return true;
     case FolderLock::Outcome::Taken:
         break;
@@ -97,13 +114,16 @@ std::optional<QString> SingleInstance::runningProgramChannel() const {
     if (!channel) {
         channel = FolderLock::HolderChannel(m_runtimeLock.path());
     }
-#ifdef Q_OS_WIN
-    // The pipe is named after the folder: a later start needs nothing from the lock file.
-    if (channel) {
-        channel = channelAddress();
+    return reachableChannel(channel);
+}
+
+bool SingleInstance::holdsFolder() const {
+#ifdef Q_OS_LINUX
+    if (m_folderGuard) {
+        return true;
     }
 #endif
-    return channel;
+    return m_heldLock && m_heldLock->isInPlace();
 }
 
 void SingleInstance::handOver(
@@ -123,9 +143,18 @@ void SingleInstance::handOver(
 }
 
 void SingleInstance::keepPlace() {
-    // Retaken only while no other program took the place meanwhile; nothing can be done then.
-    if (!m_heldLock->isInPlace() && m_heldLock->tryLock() == FolderLock::Outcome::Taken) {
-        m_heldLock->writeNote(channelAddress());
+    if (!m_heldLock->isInPlace()) {
+        // The whole _Settings may have gone.
+        if (m_heldLock == &m_folderLock) {
+            PrepareFolder(QFileInfo(m_folderLock.path()).path() + u'/');
+        }
+        // Retaken only while no other program took the place meanwhile.
+        if (m_heldLock->tryLock() == FolderLock::Outcome::Taken) {
+            m_heldLock->writeNote(channelAddress());
+        }
     }
-    listenAgainIfGone();
+    // A program that lost the folder to another leaves that one's channel alone.
+    if (holdsFolder()) {
+        listenAgainIfGone();
+    }
 }

@@ -83,7 +83,24 @@ private:
     void listenAgainIfGone();
     // The lock that the folder's running program holds, and where it listens, if one runs.
     std::optional<QString> runningProgramChannel() const;
+    // Where the running program of the lock note listens: on Linux only a socket of the user's,
+    // of this folder's own name, in a folder private to the user, else the folder's name; on
+    // Windows the pipe named after the folder.
+    std::optional<QString> reachableChannel(const std::optional<QString> &noted) const;
+    // Whether this program holds the folder, so that the channel is its to make again.
+    bool holdsFolder() const;
+#ifdef Q_OS_LINUX
+    // A name of the user's and the folder's in the system's abstract socket space, which one
+    // program alone can hold, whatever its environment, and which no removal of files takes
+    // away: it keeps one program per folder where the lock file is gone or cannot be made.
+    // The program listens on it too. Taken, held by a program of the user's, or not to be had.
+    FolderLock::Outcome takeFolderName();
+    QString folderName() const;
+    void letGoOfFolderName();
+    SocketListener *m_folderGuard = nullptr;
+#endif
 
+    const QString m_folderKey;
     const QString m_channelName;
     FolderLock m_folderLock;
     // Where the lock lies when the working folder cannot take one (a read-only folder).
@@ -97,6 +114,8 @@ private:
     friend class PipeConnection;
 #else
     SocketListener *m_listener = nullptr;
+    // The later starts' open connections, the oldest first.
+    QList<SocketConnection *> m_connections;
     friend class SocketListener;
     friend class SocketConnection;
 #endif

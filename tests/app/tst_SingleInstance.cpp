@@ -48,7 +48,8 @@ private Q_SLOTS:
     void laterStartsOfAnyEnvironmentReachTheFirst_data();
     void laterStartsOfAnyEnvironmentReachTheFirst();
     void oneProgramWhereverItIsStartedFrom();
-    void folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder();
+    void folderWithoutRoomForTheLockKeepsOneProgram_data();
+    void folderWithoutRoomForTheLockKeepsOneProgram();
     void removedLockOrSocketIsMadeAgain_data();
     void removedLockOrSocketIsMadeAgain();
     void laterStartHandsOverItsArguments();
@@ -420,10 +421,24 @@ void TestSingleInstance::laterStartsOfAnyEnvironmentReachTheFirst() {
     QCOMPARE(requests->size(), 1);
 }
 
+void TestSingleInstance::folderWithoutRoomForTheLockKeepsOneProgram_data() {
+    QTest::addColumn<bool>("laterHasOtherRuntimeFolder");
+
+    QTest::newRow("a later start of the same environment") << false;
+    QTest::newRow("a later start of another environment, as from ssh or cron") << true;
+}
+
 // Where the folder cannot take the lock file, the program says so and keeps its lock where it
-// did before: one program per folder still holds for starts with the same runtime folder.
-void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() {
+// can: one program per folder still holds, whatever environment a later start comes from.
+void TestSingleInstance::folderWithoutRoomForTheLockKeepsOneProgram() {
+    QFETCH(bool, laterHasOtherRuntimeFolder);
+#ifndef Q_OS_LINUX
+    if (laterHasOtherRuntimeFolder) {
+        QSKIP("Only Linux has a name for the folder that every environment of the user sees");
+    }
+#endif
     QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
     QTemporaryDir folder;
     // A plain file where the settings folder should be.
     QFile settings(folder.filePath(QStringLiteral("_Settings")));
@@ -434,11 +449,21 @@ void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() 
         QStringLiteral("^vantorel: .*\\.vantorel\\.lock cannot be made"));
     QTest::ignoreMessage(QtWarningMsg, saysSo);
     QVERIFY(first.claim());
+    const auto requests = AnswerAsDone(first);
 
-    SingleInstance later(folder.path(), runtime.path());
+    const QString laterRuntime = laterHasOtherRuntimeFolder ? otherRuntime.path() : runtime.path();
+    SingleInstance later(folder.path(), laterRuntime);
+#ifndef Q_OS_LINUX
     QTest::ignoreMessage(QtWarningMsg, saysSo);
+#endif
     QVERIFY(!later.claim());
     QVERIFY(later.findsRunningProgram());
+#ifndef Q_OS_LINUX
+    QTest::ignoreMessage(QtWarningMsg, saysSo);
+#endif
+    QCOMPARE(HandToFirst(folder.path(), laterRuntime, {QStringLiteral("--in=1h")}),
+             ExitStatus::Done);
+    QCOMPARE(requests->size(), 1);
 }
 
 // The same folder started once from the desktop and once from a terminal without the desktop's
