@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -59,12 +58,19 @@ bool SingleInstance::claim() {
     }
     // A program that holds the lock file without the name (one in another network namespace)
     // still has the folder.
-    auto letGoOfTheName = qScopeGuard([this] {
-        if (!m_heldLock) {
-            letGoOfFolderName();
-        }
-    });
+    const bool claimed = claimLock();
+    if (claimed) {
+        serveFolderName();
+    } else {
+        letGoOfFolderName();
+    }
+    return claimed;
+#else
+    return claimLock();
 #endif
+}
+
+bool SingleInstance::claimLock() {
     PrepareFolder(QFileInfo(m_folderLock.path()).path() + u'/');
     switch (m_folderLock.tryLock()) {
     case FolderLock::Outcome::Taken:
@@ -85,9 +91,6 @@ bool SingleInstance::claim() {
     case FolderLock::Outcome::Unavailable:
         // Where no lock can be made at all (not even a private runtime folder is there), the
         // program runs guarded by its name alone, or unguarded rather than not at all.
-#ifdef Q_OS_LINUX
-        letGoOfTheName.dismiss();
-#endif
         return true;
     case FolderLock::Outcome::Taken:
         break;
@@ -119,7 +122,7 @@ std::optional<QString> SingleInstance::runningProgramChannel() const {
 
 bool SingleInstance::holdsFolder() const {
 #ifdef Q_OS_LINUX
-    if (m_folderGuard) {
+    if (m_folderGuard || m_folderNameSocket >= 0) {
         return true;
     }
 #endif

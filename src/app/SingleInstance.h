@@ -76,6 +76,8 @@ private:
     // go once its start no longer waits. Bytes that are no request are answered so at once.
     void handOver(const QByteArray &frame, QObject *connection, QTimer *deadline,
                   const std::function<void(const LaterStartRequest::Answer &)> &answer);
+    // claim() by the lock file, or the runtime folder's where the folder has none.
+    bool claimLock();
     // Becomes the program of the lock, which it has taken: listens, notes where, and keeps both.
     void holdPlace(FolderLock &lock);
     // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.
@@ -96,7 +98,10 @@ private:
     // The program listens on it too. Taken, held by a program of the user's, or not to be had.
     FolderLock::Outcome takeFolderName();
     QString folderName() const;
+    // The name taken is served once the folder is this program's, or let go.
+    void serveFolderName();
     void letGoOfFolderName();
+    int m_folderNameSocket = -1;
     SocketListener *m_folderGuard = nullptr;
 #endif
 

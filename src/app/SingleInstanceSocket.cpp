@@ -372,7 +372,7 @@ FolderLock::Outcome SingleInstance::takeFolderName() {
     }
     if (::bind(socket, AsSocketAddress(*address), AddressLength(*address)) == 0 &&
         ::listen(socket, SOMAXCONN) == 0) {
-        m_folderGuard = new SocketListener(socket, name, *this);
+        m_folderNameSocket = socket;
         return FolderLock::Outcome::Taken;
     }
     const int error = errno;
@@ -382,8 +382,17 @@ FolderLock::Outcome SingleInstance::takeFolderName() {
                                                          : FolderLock::Outcome::Unavailable;
 }
 
+void SingleInstance::serveFolderName() {
+    if (m_folderNameSocket >= 0) {
+        m_folderGuard =
+            new SocketListener(std::exchange(m_folderNameSocket, -1), folderName(), *this);
+    }
+}
+
 void SingleInstance::letGoOfFolderName() {
-    delete std::exchange(m_folderGuard, nullptr);
+    if (m_folderNameSocket >= 0) {
+        ::close(std::exchange(m_folderNameSocket, -1));
+    }
 }
 #endif
 

@@ -25,9 +25,13 @@
 #include <memory>
 #include <vector>
 
+#include <QScopeGuard>
+
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 class TestSingleInstance : public QObject {
@@ -52,6 +56,8 @@ private Q_SLOTS:
     void folderWithoutRoomForTheLockKeepsOneProgram();
     void removedLockOrSocketIsMadeAgain_data();
     void removedLockOrSocketIsMadeAgain();
+    void noteNamingAnotherSocketIsIgnored();
+    void removedSettingsFolderLeavesOneProgram();
     void laterStartHandsOverItsArguments();
     void laterStartBringsTheHiddenWindowBack();
     void socketIsTheUsersAloneWhileTheProgramRuns();
@@ -522,6 +528,62 @@ void TestSingleInstance::removedLockOrSocketIsMadeAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(run.lockHolder() == first->processId() && IsSocket(socket), 5000);
     const ProgramRun::Ending later = run.ask({QStringLiteral("--status")});
     QCOMPARE(later.exitCode, ExitStatus::NothingArmed);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// A lock whose note names the socket of the user's program of another folder, as someone who
+// could write the note would make it: nothing of this folder's later start reaches that one.
+void TestSingleInstance::noteNamingAnotherSocketIsIgnored() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the program by the pipe that the folder names, not by a note");
+#else
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    QTemporaryDir otherFolder;
+    SingleInstance other(otherFolder.path(), runtime.path());
+    QVERIFY(other.claim());
+    const auto requests = AnswerAsDone(other);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("_Settings")));
+    const QByteArray lockPath =
+        QFile::encodeName(folder.filePath(QStringLiteral("_Settings/.vantorel.lock")));
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0);
+    const auto closing = qScopeGuard([lock] { ::close(lock); });
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(lock, F_OFD_SETLK, &whole), 0);
+    const QByteArray note = "1\n" + QFile::encodeName(other.channelAddress()) + '\n';
+    QCOMPARE(::write(lock, note.constData(), std::size_t(note.size())), ssize_t(note.size()));
+
+    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--cancel")}),
+             ExitStatus::NoAnswer);
+    QCOMPARE(requests->size(), 0);
+#endif
+}
+
+// _Settings removed while an action is armed, with the lock in it: a later start still reaches
+// the folder's program, which makes the lock again, and no second program ever runs there.
+void TestSingleInstance::removedSettingsFolderLeavesOneProgram() {
+    SKIP_WITHOUT_SOCKET_FILE();
+    ProgramRun run;
+    QProcess *first =
+        run.start({QStringLiteral("--in"), QStringLiteral("1h"), QStringLiteral("--action"),
+                   QStringLiteral("One"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+    QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), first->processId(), 20000);
+    QVERIFY(QDir(run.workingFolder.filePath(QStringLiteral("_Settings"))).removeRecursively());
+
+    QProcess *second = run.start();
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), first->processId(), 5000);
+    for (int question = 0; question < 3; ++question) {
+        const ProgramRun::Ending status = run.ask({QStringLiteral("--status")});
+        QCOMPARE(status.exitCode, ExitStatus::Done);
+    }
+    QCOMPARE(run.ask({QStringLiteral("--cancel")}).exitCode, ExitStatus::Done);
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, ExitStatus::NothingArmed);
     QCOMPARE(first->state(), QProcess::Running);
 }
 
