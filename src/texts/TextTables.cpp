@@ -211,6 +211,9 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"It showed %1. Type a new value, or leave the field to keep it.",
      u"Es zeigte %1. Geben Sie einen neuen Wert ein, oder verlassen Sie das Feld, um ihn zu "
      u"behalten."},
+    // %1 stands for the system's reason.
+    {u"The command was not started, so the action did not run: %1",
+     u"Der Befehl wurde nicht gestartet, die Aktion ist also nicht ausgeführt worden: %1"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

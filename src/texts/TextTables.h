@@ -105,9 +105,10 @@ enum class Msg {
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
+    CommandNotStarted = 87,      // holds %1 for the reason
 };
 
-inline constexpr int MessageCount = 87;
+inline constexpr int MessageCount = 88;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
