@@ -30,6 +30,7 @@
 #ifndef Q_OS_WIN
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void requestIsReadInAnyPieces_data();
     void requestIsReadInAnyPieces();
     void silentStartsLeaveTheOthersServed();
+    void connectionFloodLeavesTheActionItsDescriptors();
     void requestIsRefusedOrDroppedUndone_data();
     void requestIsRefusedOrDroppedUndone();
     void oneProgramPerFolder_data();
@@ -334,6 +336,47 @@ void TestSingleInstance::silentStartsLeaveTheOthersServed() {
     QTRY_VERIFY_WITH_TIMEOUT(std::all_of(silent.begin(), silent.end(),
                                          [](const auto &client) { return client->closed(); }),
                              20000);
+}
+
+// More idle connections of the user's than the program may open descriptors (the usual soft
+// limit of 1024), held through the event: the program lets the oldest go, keeps descriptors for
+// its own work, and the action runs and is recorded as it ran.
+void TestSingleInstance::connectionFloodLeavesTheActionItsDescriptors() {
+#ifdef Q_OS_WIN
+    QSKIP("Floods the program's socket file, a named pipe on Windows");
+#else
+    constexpr int FloodSize = 1100;
+    rlimit own{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_max != RLIM_INFINITY && own.rlim_max < rlim_t(FloodSize + 200)) {
+        QSKIP("This process may not open enough descriptors for the flood");
+    }
+    own.rlim_cur = own.rlim_max == RLIM_INFINITY ? rlim_t(FloodSize + 200) : own.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
+    ProgramRun run;
+    run.wrapper = {QStringLiteral("prlimit"), QStringLiteral("--nofile=1024:1024")};
+    QProcess *first =
+        run.start({QStringLiteral("--in"), QStringLiteral("6s"), QStringLiteral("--action"),
+                   QStringLiteral("Touch"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+
+    std::vector<std::unique_ptr<RawChannelClient>> flood;
+    for (int client = 0; client < FloodSize; ++client) {
+        flood.push_back(std::make_unique<RawChannelClient>(run.socketFile()));
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("ran.txt"))), 30000);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, ExitStatus::NothingArmed);
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(
+        run.exportText(exports.first())
+            .contains(QStringLiteral(": The executed command ended with the exit status 0.\n")));
+#endif
 }
 
 void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
