@@ -11,15 +11,46 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_WIN
+// The folder's identity on its volume, which every path to it shares: Windows (and Wine, for a
+// folder reached through a Unix link) may not resolve a link into the path it leads to.
+QString FolderIdentity(const QString &folder) {
+    const HANDLE handle =
+        ::CreateFileW(reinterpret_cast<const wchar_t *>(folder.utf16()), FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
+    ::CloseHandle(handle);
+    return known ? QStringLiteral("%1:%2:%3")
+                       .arg(information.dwVolumeSerialNumber)
+                       .arg(information.nFileIndexHigh)
+                       .arg(information.nFileIndexLow)
+                 : QString();
+}
+#endif
 
 // The same folder reached by another path (a link, a trailing slash, other case on Windows) is
 // the same folder.
 QString FolderKey(const QString &workingFolder) {
-    const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
-    QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
 #ifdef Q_OS_WIN
-    folder = folder.toLower();
+    QString folder = FolderIdentity(workingFolder);
+    if (folder.isEmpty()) {
+        const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
+        folder = (canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical).toLower();
+    }
+#else
+    const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
+    const QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
 #endif
     return QString::fromLatin1(
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
