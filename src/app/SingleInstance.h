@@ -25,9 +25,12 @@ class SocketConnection;
 // settings, and each would run its own armed action. The first start holds a lock on a file
 // in the folder's _Settings, which every start in that folder sees whatever its environment,
 // and listens on a channel (a local socket in the user's runtime folder, whose path it notes in
-// the lock file; a named pipe on Windows, named after the folder). A later start in the same
-// folder hands its request (its command-line arguments) to the first one and waits for what
-// became of it. A lock left behind by a crash does not count.
+// the lock file; a named pipe on Windows, named after the folder). On Linux it holds a name of
+// the user's and the folder's in the abstract socket space as well, which keeps the folder its
+// own when the lock file is removed or cannot be made, and on which it listens too. A later
+// start in the same folder hands its request (its command-line arguments) to the first one and
+// waits for what became of it. A lock left behind by a crash does not count; a program that no
+// longer holds the folder never touches the channel of the one that does.
 //
 // The channel is written on the system's sockets and pipes rather than on QLocalSocket: the
 // Windows Qt is built without its network module, and loading that module cost start-up time.
