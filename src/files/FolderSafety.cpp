@@ -10,7 +10,11 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+
+#include <aclapi.h>
+#else
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -38,12 +42,43 @@ QString LinkFlaw(const QString &path) {
 
 #ifdef Q_OS_WIN
 
+// Whether the entry belongs to the user, to the system or to its administrators; true where the
+// system cannot tell.
+bool IsOwnedByUserOrSystem(const QString &path) {
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(reinterpret_cast<const wchar_t *>(path.utf16()), SE_FILE_OBJECT,
+                                OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                                &descriptor) != ERROR_SUCCESS) {
+        return true;
+    }
+    bool owned = ::IsWellKnownSid(owner, WinLocalSystemSid) ||
+                 ::IsWellKnownSid(owner, WinBuiltinAdministratorsSid);
+    HANDLE token = nullptr;
+    if (!owned && ::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        DWORD size = 0;
+        ::GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray user(qsizetype(size), '\0');
+        owned = size == 0 || !::GetTokenInformation(token, TokenUser, user.data(), size, &size) ||
+                ::EqualSid(owner, reinterpret_cast<TOKEN_USER *>(user.data())->User.Sid);
+        ::CloseHandle(token);
+    }
+    ::LocalFree(descriptor);
+    return owned;
+}
+
 // Windows guards the user's folders by their access lists; what is left to see is a link that
-// leads the program's files elsewhere.
+// leads the program's files elsewhere, and an owner who is someone else.
 QString FlawOf(const QString &path, bool isWorkingFolder) {
     const QFileInfo entry(path);
+    if (!entry.exists() && !entry.isSymLink()) {
+        return {};
+    }
     if (!isWorkingFolder && (entry.isSymbolicLink() || entry.isJunction())) {
         return LinkFlaw(path);
+    }
+    if (!IsOwnedByUserOrSystem(path)) {
+        return QStringLiteral("%1 belongs to another user").arg(QDir::toNativeSeparators(path));
     }
     return {};
 }
