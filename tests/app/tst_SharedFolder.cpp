@@ -20,9 +20,9 @@ class TestSharedFolder : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void folderOthersCanChangeIsRefused_data();
     void folderOthersCanChangeIsRefused();
+    void folderOfTheUsersOwnGroupIsTheirs();
     void pipeAtTheLockHoldsNoStartUp();
 
 private:
@@ -30,7 +30,6 @@ private:
     bool asNeighbour(const QString &folder, const QString &script) const;
 
     bool m_hasNeighbour = false;
-    bool m_madeNeighbour = false;
     uid_t m_neighbourUser = 0;
     gid_t m_neighbourGroup = 0;
 };
@@ -50,24 +49,18 @@ void TestSharedFolder::initTestCase() {
     if (::getuid() != 0) {
         return;
     }
+    // Made once and kept, a system account without a home or a login: runs of the suite side
+    // by side share it, and one that took it away would pull it from under the others.
     if (!::getpwnam(Neighbour.toLocal8Bit().constData())) {
-        const int made =
-            QProcess::execute(QStringLiteral("useradd"),
-                              {QStringLiteral("--system"), QStringLiteral("--user-group"),
-                               QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
-                               QStringLiteral("/usr/sbin/nologin"), Neighbour});
-        m_madeNeighbour = made == 0;
+        QProcess::execute(QStringLiteral("useradd"),
+                          {QStringLiteral("--system"), QStringLiteral("--user-group"),
+                           QStringLiteral("--no-create-home"), QStringLiteral("--shell"),
+                           QStringLiteral("/usr/sbin/nologin"), Neighbour});
     }
     if (const passwd *neighbour = ::getpwnam(Neighbour.toLocal8Bit().constData())) {
         m_hasNeighbour = true;
         m_neighbourUser = neighbour->pw_uid;
         m_neighbourGroup = neighbour->pw_gid;
-    }
-}
-
-void TestSharedFolder::cleanupTestCase() {
-    if (m_madeNeighbour) {
-        QProcess::execute(QStringLiteral("userdel"), {Neighbour});
     }
 }
 
@@ -182,6 +175,37 @@ void TestSharedFolder::folderOthersCanChangeIsRefused() {
     }
     QVERIFY(!QFileInfo::exists(marker));
     QCOMPARE(FolderContent(base.path()), before);
+}
+
+// Where each user has a group of their own, folders are often made writable by it: the folder
+// is still its user's alone, and the neighbour works in it.
+void TestSharedFolder::folderOfTheUsersOwnGroupIsTheirs() {
+    if (!m_hasNeighbour) {
+        QSKIP("The neighbour's own folder needs a second user, which only root can make");
+    }
+    QTemporaryDir base;
+    QVERIFY(Chmod(base.path(), 0755));
+    const QString work = base.filePath(QStringLiteral("work"));
+    const QString runtime = base.filePath(QStringLiteral("runtime"));
+    for (const QString &folder : {work, runtime}) {
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(::chown(QFile::encodeName(folder).constData(), m_neighbourUser, m_neighbourGroup) ==
+                0);
+    }
+    QVERIFY(Chmod(work, 0770));
+    QVERIFY(Chmod(runtime, 0700));
+    QProcess question;
+    question.start(QStringLiteral("runuser"),
+                   {QStringLiteral("-u"), Neighbour, QStringLiteral("--"), QStringLiteral("env"),
+                    QStringLiteral("QT_QPA_PLATFORM=offscreen"),
+                    QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
+                    QStringLiteral(VANTOREL_EXECUTABLE), QStringLiteral("--folder"), work,
+                    QStringLiteral("--status")});
+    QVERIFY(question.waitForFinished(30000));
+
+    const QString errors = QString::fromLocal8Bit(question.readAllStandardError());
+    QCOMPARE(question.exitCode(), ExitStatus::NoAnswer);
+    QVERIFY2(errors.contains(QStringLiteral("no Vantorel runs in ") + work), qPrintable(errors));
 }
 
 // A pipe at the lock's place, which anyone who could write there might have made: a question
