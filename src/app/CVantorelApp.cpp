@@ -120,6 +120,11 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     if (!workingFolder) {
         return ExitStatus::NoAnswer;
     }
+    // A folder made just now, or the one entered, may not be the one looked at before.
+    if (const QString entered = WorkingFolderRefusal(*workingFolder); !entered.isEmpty()) {
+        TellWhyTheStartEnds(entered);
+        return ExitStatus::BadOption;
+    }
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {
         // The program that runs in this folder takes the request instead.
