@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "app/RuntimeFolder.h"
 #include "app/WorkingFolder.h"
+#include "files/FolderSafety.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDateTime>
@@ -104,9 +105,12 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
 #endif
-    // An action the folder lacks is refused before anything is created there or handed over,
-    // as a bad option is.
-    const QString refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
+    // A folder that others can change is refused before anything in it is read; an action the
+    // folder lacks before anything is created there or handed over, as a bad option is.
+    QString refusal = WorkingFolderRefusal(ChosenFolder(options));
+    if (refusal.isEmpty()) {
+        refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
+    }
     if (!refusal.isEmpty()) {
         TellWhyTheStartEnds(refusal);
         return ExitStatus::BadOption;
@@ -115,6 +119,11 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     const std::optional<QString> workingFolder = EnterWorkingFolder(options);
     if (!workingFolder) {
         return ExitStatus::NoAnswer;
+    }
+    // A folder made just now, or the one entered, may not be the one looked at before.
+    if (const QString entered = WorkingFolderRefusal(*workingFolder); !entered.isEmpty()) {
+        TellWhyTheStartEnds(entered);
+        return ExitStatus::BadOption;
     }
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
     if (!instance.claim()) {

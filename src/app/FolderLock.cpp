@@ -107,19 +107,34 @@ FolderLock::Outcome FolderLock::tryLock() {
     const QByteArray path = QFile::encodeName(m_path);
     // A few rounds at most: each ends because something at the place changed under our hands.
     for (int round = 0; round < 4; ++round) {
+        // Never waits: a pipe at the place must not hold the start up.
         const int descriptor =
-            ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+            ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (descriptor < 0) {
-            // A link at the place, or anything else that is no plain file, is put aside.
+            // A link at the place is put aside.
             if (errno == ELOOP && ::unlink(path.constData()) == 0) {
                 continue;
             }
             return Outcome::Unavailable;
         }
         struct stat opened {};
-        if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        if (::fstat(descriptor, &opened) != 0) {
             ::close(descriptor);
             return Outcome::Unavailable;
+        }
+        // A pipe, a device or a socket at the place is put aside as a link is; another user's
+        // file is left alone, and never taken for the lock.
+        if (!S_ISREG(opened.st_mode) || opened.st_uid != ::getuid()) {
+            ::close(descriptor);
+            if (!S_ISREG(opened.st_mode) && opened.st_uid == ::getuid() &&
+                ::unlink(path.constData()) == 0) {
+                continue;
+            }
+            return Outcome::Unavailable;
+        }
+        // The note is the user's alone to write, and to read.
+        if ((opened.st_mode & 07777) != 0600) {
+            ::fchmod(descriptor, 0600);
         }
         struct flock lock = WholeFile(F_WRLCK);
         if (::fcntl(descriptor, F_OFD_SETLK, &lock) != 0) {
@@ -169,9 +184,17 @@ void FolderLock::writeNote(const QString &channelAddress) {
 }
 
 std::optional<QString> FolderLock::HolderChannel(const QString &path) {
+    // Without O_NONBLOCK the opening of a pipe at the place would wait for a writer for good.
     const int descriptor =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0) {
+        return std::nullopt;
+    }
+    // Only the user's own lock file is a note of the user's program.
+    struct stat opened {};
+    if (::fstat(descriptor, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        opened.st_uid != ::getuid()) {
+        ::close(descriptor);
         return std::nullopt;
     }
     struct flock lock = WholeFile(F_WRLCK);

@@ -9,8 +9,10 @@
 
 // The lock of one working folder: a lock on a file that the system lets go of when the process
 // ends, however it ends. Whatever a crash, another program or a user leaves at its place (an
-// empty file, other bytes, a link) never keeps a later start out, and a link is never followed.
-// The holder notes in the file where later starts reach it.
+// empty file, other bytes, a link, a pipe) never keeps a later start out or waiting, and a link
+// is never followed. The lock file is the user's own plain file, which only the user may read
+// and write; another user's file there is never taken for it, nor its note believed. The
+// holder notes in the file where later starts reach it.
 class FolderLock {
 public:
     enum class Outcome {

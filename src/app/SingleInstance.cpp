@@ -11,22 +11,53 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#endif
+
 namespace {
+
+#ifdef Q_OS_WIN
+// The folder's identity on its volume, which every path to it shares: Windows (and Wine, for a
+// folder reached through a Unix link) may not resolve a link into the path it leads to.
+QString FolderIdentity(const QString &folder) {
+    const HANDLE handle =
+        ::CreateFileW(reinterpret_cast<const wchar_t *>(folder.utf16()), FILE_READ_ATTRIBUTES,
+                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return {};
+    }
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = ::GetFileInformationByHandle(handle, &information) != 0;
+    ::CloseHandle(handle);
+    return known ? QStringLiteral("%1:%2:%3")
+                       .arg(information.dwVolumeSerialNumber)
+                       .arg(information.nFileIndexHigh)
+                       .arg(information.nFileIndexLow)
+                 : QString();
+}
+#endif
 
 // The same folder reached by another path (a link, a trailing slash, other case on Windows) is
 // the same folder.
 QString FolderKey(const QString &workingFolder) {
-    const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
-    QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
 #ifdef Q_OS_WIN
-    folder = folder.toLower();
+    QString folder = FolderIdentity(workingFolder);
+    if (folder.isEmpty()) {
+        const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
+        folder = (canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical).toLower();
+    }
+#else
+    const QString canonical = QFileInfo(workingFolder).canonicalFilePath();
+    const QString folder = canonical.isEmpty() ? QDir::cleanPath(workingFolder) : canonical;
 #endif
     return QString::fromLatin1(
         QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 QString FolderLockPath(const QString &workingFolder) {
-    return BuildPaths(workingFolder).settingsFolder + QStringLiteral(".vantorel.lock");
+    return BuildPaths(workingFolder).lockFile;
 }
 
 QString RuntimeLockPath(const QString &workingFolder, const QString &runtimeFolder) {
@@ -39,7 +70,8 @@ QString RuntimeLockPath(const QString &workingFolder, const QString &runtimeFold
 
 SingleInstance::SingleInstance(const QString &workingFolder, const QString &runtimeFolder,
                                QObject *parent)
-    : QObject(parent), m_channelName(ChannelName(FolderKey(workingFolder), runtimeFolder)),
+    : QObject(parent), m_folderKey(FolderKey(workingFolder)),
+      m_channelName(ChannelName(m_folderKey, runtimeFolder)),
       m_folderLock(FolderLockPath(workingFolder)),
       m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {}
 
@@ -51,6 +83,25 @@ SingleInstance::~SingleInstance() {
 }
 
 bool SingleInstance::claim() {
+#ifdef Q_OS_LINUX
+    if (takeFolderName() == FolderLock::Outcome::HeldElsewhere) {
+        return false;
+    }
+    // A program that holds the lock file without the name (one in another network namespace)
+    // still has the folder.
+    const bool claimed = claimLock();
+    if (claimed) {
+        serveFolderName();
+    } else {
+        letGoOfFolderName();
+    }
+    return claimed;
+#else
+    return claimLock();
+#endif
+}
+
+bool SingleInstance::claimLock() {
     PrepareFolder(QFileInfo(m_folderLock.path()).path() + u'/');
     switch (m_folderLock.tryLock()) {
     case FolderLock::Outcome::Taken:
@@ -70,7 +121,7 @@ bool SingleInstance::claim() {
         return false;
     case FolderLock::Outcome::Unavailable:
         // Where no lock can be made at all (not even a private runtime folder is there), the
-        // program runs unguarded rather than not at all.
+        // program runs guarded by its name alone, or unguarded rather than not at all.
         return true;
     case FolderLock::Outcome::Taken:
         break;
@@ -97,13 +148,16 @@ std::optional<QString> SingleInstance::runningProgramChannel() const {
     if (!channel) {
         channel = FolderLock::HolderChannel(m_runtimeLock.path());
     }
-#ifdef Q_OS_WIN
-    // The pipe is named after the folder: a later start needs nothing from the lock file.
-    if (channel) {
-        channel = channelAddress();
+    return reachableChannel(channel);
+}
+
+bool SingleInstance::holdsFolder() const {
+#ifdef Q_OS_LINUX
+    if (m_folderGuard || m_folderNameSocket >= 0) {
+        return true;
     }
 #endif
-    return channel;
+    return m_heldLock && m_heldLock->isInPlace();
 }
 
 void SingleInstance::handOver(
@@ -123,9 +177,18 @@ void SingleInstance::handOver(
 }
 
 void SingleInstance::keepPlace() {
-    // Retaken only while no other program took the place meanwhile; nothing can be done then.
-    if (!m_heldLock->isInPlace() && m_heldLock->tryLock() == FolderLock::Outcome::Taken) {
-        m_heldLock->writeNote(channelAddress());
+    if (!m_heldLock->isInPlace()) {
+        // The whole _Settings may have gone.
+        if (m_heldLock == &m_folderLock) {
+            PrepareFolder(QFileInfo(m_folderLock.path()).path() + u'/');
+        }
+        // Retaken only while no other program took the place meanwhile.
+        if (m_heldLock->tryLock() == FolderLock::Outcome::Taken) {
+            m_heldLock->writeNote(channelAddress());
+        }
     }
-    listenAgainIfGone();
+    // A program that lost the folder to another leaves that one's channel alone.
+    if (holdsFolder()) {
+        listenAgainIfGone();
+    }
 }

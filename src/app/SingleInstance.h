@@ -25,9 +25,12 @@ class SocketConnection;
 // settings, and each would run its own armed action. The first start holds a lock on a file
 // in the folder's _Settings, which every start in that folder sees whatever its environment,
 // and listens on a channel (a local socket in the user's runtime folder, whose path it notes in
-// the lock file; a named pipe on Windows, named after the folder). A later start in the same
-// folder hands its request (its command-line arguments) to the first one and waits for what
-// became of it. A lock left behind by a crash does not count.
+// the lock file; a named pipe on Windows, named after the folder). On Linux it holds a name of
+// the user's and the folder's in the abstract socket space as well, which keeps the folder its
+// own when the lock file is removed or cannot be made, and on which it listens too. A later
+// start in the same folder hands its request (its command-line arguments) to the first one and
+// waits for what became of it. A lock left behind by a crash does not count; a program that no
+// longer holds the folder never touches the channel of the one that does.
 //
 // The channel is written on the system's sockets and pipes rather than on QLocalSocket: the
 // Windows Qt is built without its network module, and loading that module cost start-up time.
@@ -76,6 +79,8 @@ private:
     // go once its start no longer waits. Bytes that are no request are answered so at once.
     void handOver(const QByteArray &frame, QObject *connection, QTimer *deadline,
                   const std::function<void(const LaterStartRequest::Answer &)> &answer);
+    // claim() by the lock file, or the runtime folder's where the folder has none.
+    bool claimLock();
     // Becomes the program of the lock, which it has taken: listens, notes where, and keeps both.
     void holdPlace(FolderLock &lock);
     // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.
@@ -83,7 +88,27 @@ private:
     void listenAgainIfGone();
     // The lock that the folder's running program holds, and where it listens, if one runs.
     std::optional<QString> runningProgramChannel() const;
+    // Where the running program of the lock note listens: on Linux only a socket of the user's,
+    // of this folder's own name, in a folder private to the user, else the folder's name; on
+    // Windows the pipe named after the folder.
+    std::optional<QString> reachableChannel(const std::optional<QString> &noted) const;
+    // Whether this program holds the folder, so that the channel is its to make again.
+    bool holdsFolder() const;
+#ifdef Q_OS_LINUX
+    // A name of the user's and the folder's in the system's abstract socket space, which one
+    // program alone can hold, whatever its environment, and which no removal of files takes
+    // away: it keeps one program per folder where the lock file is gone or cannot be made.
+    // The program listens on it too. Taken, held by a program of the user's, or not to be had.
+    FolderLock::Outcome takeFolderName();
+    QString folderName() const;
+    // The name taken is served once the folder is this program's, or let go.
+    void serveFolderName();
+    void letGoOfFolderName();
+    int m_folderNameSocket = -1;
+    SocketListener *m_folderGuard = nullptr;
+#endif
 
+    const QString m_folderKey;
     const QString m_channelName;
     FolderLock m_folderLock;
     // Where the lock lies when the working folder cannot take one (a read-only folder).
@@ -97,6 +122,8 @@ private:
     friend class PipeConnection;
 #else
     SocketListener *m_listener = nullptr;
+    // The later starts' open connections, the oldest first.
+    QList<SocketConnection *> m_connections;
     friend class SocketListener;
     friend class SocketConnection;
 #endif

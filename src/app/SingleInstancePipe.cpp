@@ -265,6 +265,11 @@ QString SingleInstance::channelAddress() const {
     return QString::fromStdWString(PipeName(m_channelName));
 }
 
+// The pipe is named after the folder: a later start needs nothing from the lock file.
+std::optional<QString> SingleInstance::reachableChannel(const std::optional<QString> &noted) const {
+    return noted ? std::optional<QString>(channelAddress()) : std::nullopt;
+}
+
 void SingleInstance::listen() {
     const std::wstring name = PipeName(m_channelName);
     const HANDLE pipe = NewPipeInstance(name, true);

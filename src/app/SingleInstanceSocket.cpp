@@ -4,11 +4,13 @@
 #include "app/SingleInstance.h"
 
 #include "app/ExitStatus.h"
+#include "app/RuntimeFolder.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
@@ -16,11 +18,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <utility>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -28,9 +33,16 @@
 
 namespace {
 
-// The socket file's address; none when the path is too long for one.
+// A channel whose name starts so lies in the abstract socket space of Linux, not in a file.
+constexpr char16_t AbstractMark = u'@';
+
+// The socket's address; none when the path is too long for one.
 std::optional<sockaddr_un> SocketAddress(const QString &channelName) {
-    const QByteArray path = QFile::encodeName(channelName);
+    const bool abstract = channelName.startsWith(AbstractMark);
+    QByteArray path = QFile::encodeName(abstract ? channelName.mid(1) : channelName);
+    if (abstract) {
+        path.prepend('\0');
+    }
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= qsizetype(sizeof address.sun_path)) {
@@ -42,6 +54,14 @@ std::optional<sockaddr_un> SocketAddress(const QString &channelName) {
 
 const sockaddr *AsSocketAddress(const sockaddr_un &address) {
     return reinterpret_cast<const sockaddr *>(&address);
+}
+
+// An abstract name counts to its last byte, so only its own bytes are given.
+socklen_t AddressLength(const sockaddr_un &address) {
+    if (address.sun_path[0] != '\0') {
+        return sizeof address;
+    }
+    return socklen_t(offsetof(sockaddr_un, sun_path) + 1 + std::strlen(address.sun_path + 1));
 }
 
 // Waits until the socket is ready for the events, at most until the deadline: a program at the
@@ -88,6 +108,47 @@ std::optional<std::pair<dev_t, ino_t>> FileAt(const QByteArray &path) {
     return std::pair{status.st_dev, status.st_ino};
 }
 
+// Whether a program of this user's listens on the channel now.
+bool ProgramAnswersAt(const QString &channelName) {
+    const std::optional<sockaddr_un> address = SocketAddress(channelName);
+    if (!address) {
+        return false;
+    }
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0) {
+        return false;
+    }
+    const bool answers =
+        ::connect(socket, AsSocketAddress(*address), AddressLength(*address)) == 0 &&
+        PeerIsThisUser(socket);
+    ::close(socket);
+    return answers;
+}
+
+bool IsOwnSocket(const QString &path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISSOCK(status.st_mode) &&
+           status.st_uid == ::getuid();
+}
+
+QString ChannelFileName(const QString &folderKey) {
+    return QStringLiteral("vantorel-") + folderKey;
+}
+
+// The descriptors the program keeps free of connections, for the command, the record, the
+// warning and the desktop's own: a flood of connections never takes the last ones.
+constexpr int DescriptorReserve = 64;
+
+// The highest descriptor number a connection may have.
+int HighestConnectionDescriptor() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
+        return std::numeric_limits<int>::max();
+    }
+    return int(std::min<rlim_t>(limit.rlim_cur, rlim_t(std::numeric_limits<int>::max()))) -
+           DescriptorReserve;
+}
+
 bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
     while (!bytes.isEmpty()) {
         const ssize_t count = ::send(socket, bytes.data(), std::size_t(bytes.size()), MSG_NOSIGNAL);
@@ -108,6 +169,7 @@ class SocketConnection final : public QObject {
 public:
     SocketConnection(int socket, SingleInstance &instance, QObject *parent)
         : QObject(parent), m_socket(socket), m_instance(instance) {
+        m_instance.m_connections.append(this);
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SocketConnection::readSome);
         // A start that has not said all in time, or has stopped waiting, is let go.
@@ -117,7 +179,15 @@ public:
         m_deadline->start(SingleInstance::AnswerWaitMs);
     }
 
-    ~SocketConnection() override { ::close(m_socket); }
+    ~SocketConnection() override {
+        m_instance.m_connections.removeOne(this);
+        ::close(m_socket);
+    }
+
+    // Whether it still waits for its start to say all: nothing is lost by letting it go.
+    bool isIdle() const {
+        return m_reader.state() == LaterStartRequest::FrameReader::State::Incomplete;
+    }
 
 private:
     void readSome() {
@@ -172,7 +242,9 @@ class SocketListener final : public QObject {
 public:
     SocketListener(int socket, const QString &path, SingleInstance &instance)
         : QObject(&instance), m_socket(socket), m_path(QFile::encodeName(path)),
-          m_boundFile(FileAt(m_path)), m_instance(instance) {
+          m_abstract(path.startsWith(AbstractMark)),
+          m_boundFile(m_abstract ? std::nullopt : FileAt(m_path)), m_instance(instance),
+          m_highestDescriptor(HighestConnectionDescriptor()) {
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
     }
@@ -180,17 +252,23 @@ public:
     ~SocketListener() override {
         ::close(m_socket);
         // The folder's next first program finds no leftover.
-        if (isInPlace()) {
+        if (!m_abstract && isInPlace()) {
             ::unlink(m_path.constData());
         }
     }
 
-    // Whether later starts still find the socket at its path.
-    bool isInPlace() const { return m_boundFile && FileAt(m_path) == m_boundFile; }
+    // Whether later starts still find the socket at its path; a name no file holds stays.
+    bool isInPlace() const { return m_abstract || (m_boundFile && FileAt(m_path) == m_boundFile); }
+
+    // Connections open at once: a few dozen serve any number of starts, each of which says
+    // all in a moment.
+    static constexpr qsizetype MaxConnections = 32;
 
 private:
     void serveLaterStarts() {
-        for (;;) {
+        // A turn takes a bounded number, so that the connections let go free their
+        // descriptors before the next ones come.
+        for (qsizetype taken = 0; taken < MaxConnections; ++taken) {
             const int connection =
                 ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) {
@@ -203,9 +281,40 @@ private:
                 }
                 return;
             }
+            // Anyone may reach the folder's name; only the user's own starts are heard. The
+            // last descriptors are kept for the program's own work.
+            if (connection > m_highestDescriptor || !PeerIsThisUser(connection)) {
+                ::close(connection);
+                if (connection > m_highestDescriptor) {
+                    pauseAfterFailure();
+                    return;
+                }
+                continue;
+            }
+            if (!makeRoom()) {
+                ::close(connection);
+                continue;
+            }
             // Connections outlive a listener that is replaced, until each is answered.
             new SocketConnection(connection, m_instance, &m_instance);
         }
+    }
+
+    // Lets the oldest idle connection go once the most are open; false when all of them are
+    // being answered.
+    bool makeRoom() {
+        QList<SocketConnection *> &open = m_instance.m_connections;
+        if (open.size() < MaxConnections) {
+            return true;
+        }
+        const auto idle = std::find_if(open.cbegin(), open.cend(),
+                                       [](const SocketConnection *each) { return each->isIdle(); });
+        if (idle == open.cend()) {
+            return false;
+        }
+        // At once, not later: its descriptor is what the new one needs.
+        delete *idle;
+        return true;
     }
 
     // A waiting start that cannot be taken (no descriptor left, say) keeps the socket readable:
@@ -219,15 +328,73 @@ private:
 
     const int m_socket;
     const QByteArray m_path;
+    const bool m_abstract;
     const std::optional<std::pair<dev_t, ino_t>> m_boundFile;
     QSocketNotifier *m_notifier = nullptr;
     SingleInstance &m_instance;
+    const int m_highestDescriptor;
 };
 
 QString SingleInstance::ChannelName(const QString &folderKey, const QString &runtimeFolder) {
-    return runtimeFolder.isEmpty() ? QString()
-                                   : runtimeFolder + QStringLiteral("/vantorel-") + folderKey;
+    return runtimeFolder.isEmpty() ? QString() : runtimeFolder + u'/' + ChannelFileName(folderKey);
 }
+
+std::optional<QString> SingleInstance::reachableChannel(const std::optional<QString> &noted) const {
+    std::optional<QString> channel = noted;
+    // A note that names another channel is no note of this folder's program: as if it had not
+    // said yet.
+    if (channel && !channel->isEmpty()) {
+        const QFileInfo socket(*channel);
+        if (!socket.isAbsolute() || socket.fileName() != ChannelFileName(m_folderKey) ||
+            !IsPrivateFolder(socket.path()) || !IsOwnSocket(*channel)) {
+            channel = QString();
+        }
+    }
+#ifdef Q_OS_LINUX
+    if ((!channel || channel->isEmpty()) && ProgramAnswersAt(folderName())) {
+        channel = folderName();
+    }
+#endif
+    return channel;
+}
+
+#ifdef Q_OS_LINUX
+QString SingleInstance::folderName() const {
+    return AbstractMark + QStringLiteral("vantorel-%1-").arg(::getuid()) + m_folderKey;
+}
+
+FolderLock::Outcome SingleInstance::takeFolderName() {
+    const QString name = folderName();
+    const std::optional<sockaddr_un> address = SocketAddress(name);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (!address || socket < 0) {
+        return FolderLock::Outcome::Unavailable;
+    }
+    if (::bind(socket, AsSocketAddress(*address), AddressLength(*address)) == 0 &&
+        ::listen(socket, SOMAXCONN) == 0) {
+        m_folderNameSocket = socket;
+        return FolderLock::Outcome::Taken;
+    }
+    const int error = errno;
+    ::close(socket);
+    // Another user may have taken the name to keep the program out: the lock still guards.
+    return error == EADDRINUSE && ProgramAnswersAt(name) ? FolderLock::Outcome::HeldElsewhere
+                                                         : FolderLock::Outcome::Unavailable;
+}
+
+void SingleInstance::serveFolderName() {
+    if (m_folderNameSocket >= 0) {
+        m_folderGuard =
+            new SocketListener(std::exchange(m_folderNameSocket, -1), folderName(), *this);
+    }
+}
+
+void SingleInstance::letGoOfFolderName() {
+    if (m_folderNameSocket >= 0) {
+        ::close(std::exchange(m_folderNameSocket, -1));
+    }
+}
+#endif
 
 QString SingleInstance::channelAddress() const {
     return m_listener ? m_channelName : QString();
@@ -287,7 +454,7 @@ LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &argumen
         });
         // Missing or refused until the first program listens.
         if (socket < 0 || channel->isEmpty() ||
-            ::connect(socket, AsSocketAddress(*address), sizeof *address) != 0 ||
+            ::connect(socket, AsSocketAddress(*address), AddressLength(*address)) != 0 ||
             !PeerIsThisUser(socket)) {
             QThread::msleep(RetryPauseMs);
             continue;

@@ -9,6 +9,7 @@
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
 #include "app/WorkingFolder.h"
+#include "files/FolderSafety.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,6 +57,9 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
     const QString chosen = ChosenFolder(options);
     const QString folder = chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
     const QString shownFolder = QDir::toNativeSeparators(folder);
+    if (const QString refusal = WorkingFolderRefusal(folder); !refusal.isEmpty()) {
+        return Fails(ExitStatus::BadOption, refusal);
+    }
     if (const QString refusal = UnknownActionRefusal(options.request.actionName, folder);
         !refusal.isEmpty()) {
         return Fails(ExitStatus::BadOption, refusal);

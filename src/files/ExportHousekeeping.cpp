@@ -11,6 +11,7 @@
 #include "texts/TextTables.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -83,6 +84,11 @@ int RemoveFileReportingErrno(const QString &path) {
 
 int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,
                           const FileRemover &remove) {
+    // A link in the folder's place leads into someone's other folder, whose files are not the
+    // program's to delete.
+    if (QFileInfo(exportFolder.chopped(1)).isSymLink()) {
+        return 0;
+    }
     QStringList names;
     ListFolderFiles(exportFolder, QStringLiteral(".txt"), names);
     int deleted = 0;

@@ -23,7 +23,7 @@ using FileRemover = std::function<int(const QString &path)>;
 int RemoveFileReportingErrno(const QString &path);
 
 // Deletes the outdated ".txt" files of the export folder (its path ends in "/") and returns
-// how many were deleted. Each file that cannot be deleted gets a line on the information
-// list with its name and the error number.
+// how many were deleted; none where the folder is a link. Each file that cannot be deleted gets a
+// line on the information list with its name and the error number.
 int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,
                           const FileRemover &remove = RemoveFileReportingErrno);

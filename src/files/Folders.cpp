@@ -42,7 +42,8 @@ int PrepareFolder(const QString &folder) {
     const QByteArray path = QFile::encodeName(folder.chopped(1));
     struct stat status {};
     if (::lstat(path.constData(), &status) != 0) {
-        if (errno != ENOENT || ::mkdir(path.constData(), 0777) != 0) {
+        // Nobody else may write into it: the program would refuse it at its next start.
+        if (errno != ENOENT || ::mkdir(path.constData(), 0755) != 0) {
             return errno;
         }
     }

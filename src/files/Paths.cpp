@@ -21,6 +21,7 @@ Paths BuildPaths(const QString &workingFolder) {
         .settingsFile = base + QStringLiteral("/_Settings/Settings.txt"),
         .commandsFolder = base + QStringLiteral("/_Commands/"),
         .commandsFile = base + QStringLiteral("/_Commands/Commands.txt"),
+        .lockFile = base + QStringLiteral("/_Settings/.vantorel.lock"),
     };
 }
 

@@ -22,6 +22,8 @@ struct Paths {
     QString settingsFile;
     QString commandsFolder;
     QString commandsFile;
+    // Held by the folder's running program: one program per working folder.
+    QString lockFile;
 };
 
 Paths BuildPaths(const QString &workingFolder);

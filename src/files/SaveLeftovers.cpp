@@ -45,6 +45,10 @@ bool IsSaveLeftoverName(QStringView name, const OwnFileNames &isOwnFileName) {
 }
 
 void RemoveSaveLeftovers(const QString &folder, const OwnFileNames &isOwnFileName) {
+    // What a link leads to is not the program's own folder.
+    if (QFileInfo(folder.chopped(1)).isSymLink()) {
+        return;
+    }
     QStringList names;
     ListFolderFiles(folder, QStringLiteral(".*"), names);
     for (const QString &name : std::as_const(names)) {

@@ -16,7 +16,8 @@ using OwnFileNames = std::function<bool(QStringView name)>;
 bool IsSaveLeftoverName(QStringView name, const OwnFileNames &isOwnFileName);
 
 // Removes the plain files of the folder (its path ends in "/") whose names are save
-// leftovers. Links, folders and every other name stay.
+// leftovers. Links, folders and every other name stay, and nothing goes where the folder
+// itself is a link.
 void RemoveSaveLeftovers(const QString &folder, const OwnFileNames &isOwnFileName);
 
 // Whether the name is that of an export file: "yyyy-mm-dd_hh.mm.ss ExecutedActions.txt", or a

@@ -23,4 +23,6 @@ target_sources(vantorel_core PRIVATE
     files/Settings.h
     files/Settings.cpp
     files/TextFile.h
-    files/TextFile.cpp)
+    files/TextFile.cpp
+    files/FolderSafety.h
+    files/FolderSafety.cpp)

@@ -45,8 +45,10 @@ int StatusOf(int descriptor, FileStatus &status) {
 }
 
 int OpenForReading(const QString &path) {
-    // Without O_NONBLOCK the open of a pipe would wait for a writer forever.
-    return ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Without O_NONBLOCK the open of a pipe would wait for a writer forever. A link is not
+    // followed: the program's files are its own, not what a link makes of them.
+    return ::open(QFile::encodeName(path).constData(),
+                  O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
 }
 #endif
 
@@ -177,6 +179,7 @@ QByteArray SystemTextBytes(const QString &content) {
 
 } // namespace
 
+#ifdef Q_OS_WIN
 int WriteTextFile(const QString &path, const QString &content) {
     QSaveFile file(path);
     // Why a step failed: the system's error number, when one was set. Qt's own refusal of a
@@ -203,6 +206,49 @@ int WriteTextFile(const QString &path, const QString &content) {
     errno = 0;
     return file.commit() ? 0 : failure();
 }
+#else
+int WriteTextFile(const QString &path, const QString &content) {
+    // Written aside, made durable, and renamed into place: the name is replaced whole, whatever
+    // held it. A link there is replaced, never written through, and one that leads nowhere
+    // never makes its target. The name aside has the form of a save's leftover, which the next
+    // start clears.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    errno = 0;
+    if (!file.open()) {
+        return errno != 0 ? errno : EIO;
+    }
+    const int descriptor = file.handle();
+    // The file keeps the mode it had, but nobody else may write it; a new one is the user's.
+    struct stat replaced {};
+    if (::lstat(QFile::encodeName(path).constData(), &replaced) == 0 && S_ISREG(replaced.st_mode) &&
+        replaced.st_uid == ::getuid()) {
+        ::fchmod(descriptor, replaced.st_mode & 0755);
+    }
+    const QByteArray bytes = SystemTextBytes(content);
+    // Written by the system's call itself, so that a short write (a full disk, a size limit)
+    // gives its error number.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t count =
+            ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return count < 0 ? errno : EIO;
+        }
+        done += count;
+    }
+    if (::fsync(descriptor) != 0) {
+        return errno;
+    }
+    if (::rename(QFile::encodeName(file.fileName()).constData(),
+                 QFile::encodeName(path).constData()) != 0) {
+        return errno;
+    }
+    file.setAutoRemove(false);
+    return 0;
+}
+#endif
 
 int WriteNewTextFile(const QString &path, const QString &content) {
     // Written aside under a name of the form a save's leftover has, so that a crash leaves

@@ -17,7 +17,8 @@ inline constexpr qint64 MaxTextFileBytes = qint64{64} * 1024 * 1024;
 // one (FE FF) gives -EINVAL. Without one the bytes are UTF-8 when they are valid UTF-8,
 // else one byte per character (Latin-1). CR LF and LF end lines, a lone CR stays in its
 // line, and Ctrl+Z ends the text. A folder gives -EISDIR (-EACCES on Windows, which refuses
-// to open it), any other non-regular file -EINVAL, and a file above MaxTextFileBytes -EFBIG.
+// to open it), any other non-regular file -EINVAL, a link -ELOOP (it is not followed, except on
+// Windows), and a file above MaxTextFileBytes -EFBIG.
 int ReadTextLines(const QString &path, QStringList &lines);
 
 // Reads the file's text as ReadTextLines does, up to a Ctrl+Z, without splitting it into
@@ -30,7 +31,8 @@ QList<QStringView> SplitTextLines(QStringView text);
 
 // Replaces the whole file with the text as UTF-8 with LF line ends and no byte-order mark;
 // on Windows with CR LF line ends and a byte-order mark. The file is swapped in whole, so a
-// failure leaves the old file as it was. Returns 0, or the error number of the failure.
+// failure leaves the old file as it was; a link in its place is replaced, never followed (on
+// Windows the system's saving decides). Returns 0, or the error number of the failure.
 int WriteTextFile(const QString &path, const QString &content);
 
 // Writes the text as WriteTextFile does into a new file, whole or not at all, and never in

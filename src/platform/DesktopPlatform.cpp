@@ -105,7 +105,7 @@ void DesktopPlatform::runCommand(const QString &commandLine, QObject *context,
     QObject::connect(process, &QProcess::errorOccurred, context,
                      [process, finish](QProcess::ProcessError error) {
                          if (error == QProcess::FailedToStart) {
-                             finish({true, -1, process->errorString()});
+                             finish({true, -1, process->errorString(), true});
                          }
                      });
 #ifdef Q_OS_WIN

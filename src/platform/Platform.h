@@ -18,6 +18,9 @@ struct CommandOutcome {
     bool crashed = false; // ended by a signal, or the shell could not start
     int exitCode = 0;
     QString firstErrorLine; // the first line it wrote to its error output
+    // It never ran: the shell could not be started (no descriptor or process left, say); the
+    // error line then holds the reason.
+    bool notStarted = false;
 };
 
 // A button of a notification: the key comes back when it is pressed, the label is shown.

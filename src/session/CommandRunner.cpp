@@ -35,10 +35,16 @@ void CommandRunner::tellEnd(const QString &commandLine, const CommandOutcome &ou
     if (running != m_running.end()) {
         m_running.erase(running);
     }
-    QString line = outcome.crashed ? m_texts.message(Msg::CommandKilled)
-                                   : m_texts.message(Msg::CommandEnded).arg(outcome.exitCode);
+    QString line = outcome.notStarted
+                       ? m_texts.message(Msg::CommandNotStarted).arg(outcome.firstErrorLine)
+                   : outcome.crashed ? m_texts.message(Msg::CommandKilled)
+                                     : m_texts.message(Msg::CommandEnded).arg(outcome.exitCode);
     if (besideAnother) {
         line = QStringLiteral("%1: %2").arg(commandLine, line);
+    }
+    if (outcome.notStarted) {
+        Q_EMIT notStarted(line);
+        return;
     }
     if ((outcome.crashed || outcome.exitCode != 0) && !outcome.firstErrorLine.isEmpty()) {
         line += m_texts.message(Msg::CommandErrorLine).arg(outcome.firstErrorLine);

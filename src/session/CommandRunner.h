@@ -26,6 +26,8 @@ public:
 Q_SIGNALS:
     // The line that tells how a command ended, in the current language.
     void ended(const QString &line);
+    // The line that tells that a command never ran, and why.
+    void notStarted(const QString &line);
 
 private:
     void tellEnd(const QString &commandLine, const CommandOutcome &outcome);

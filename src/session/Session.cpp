@@ -63,6 +63,13 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
         reportOutcome(line);
         m_record.appendLine(nowText(), line);
     });
+    // The export written just before the command says that it was run: one that says it was
+    // not takes its place at once.
+    connect(m_commands, &CommandRunner::notStarted, this, [this](const QString &line) {
+        reportOutcome(line);
+        m_record.appendLine(nowText(), line);
+        writeExportFile();
+    });
 }
 
 void Session::initialise() {

@@ -220,6 +220,9 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Diese Arbeitsoberfläche hat keinen Infobereich (Tray), aus dem das Fenster zurückkäme: Es "
      u"wird minimiert statt versteckt."},
     {u"Show", u"Anzeigen"},
+    // %1 stands for the system's reason.
+    {u"The command was not started, so the action did not run: %1",
+     u"Der Befehl wurde nicht gestartet, die Aktion ist also nicht ausgeführt worden: %1"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -108,9 +108,10 @@ enum class Msg {
     ResetWhileArmed = 87,        // holds %1 for the action, %2 and %3 for its date and time
     MinimizedWithoutTray = 88,
     NotificationShow = 89,
+    CommandNotStarted = 90, // holds %1 for the reason
 };
 
-inline constexpr int MessageCount = 90;
+inline constexpr int MessageCount = 91;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

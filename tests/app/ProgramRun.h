@@ -40,6 +40,8 @@ public:
     QProcessEnvironment environment = headlessEnvironment();
     // Its complaints show in the test's output unless a test reads them.
     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
+    // A command that runs the program in its stead, with its arguments ("prlimit", ...).
+    QStringList wrapper;
 
     // Started in the working folder unless another directory is given.
     QProcess *start(const QStringList &arguments = {}, const QString &directory = {}) {
@@ -49,7 +51,12 @@ public:
         process->setWorkingDirectory(directory.isEmpty() ? workingFolder.path() : directory);
         process->setProcessChannelMode(channels);
         EndWithTheTest(*process);
-        process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
+        if (wrapper.isEmpty()) {
+            process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
+        } else {
+            process->start(wrapper.first(),
+                           wrapper.mid(1) + QStringList{VANTOREL_EXECUTABLE} + arguments);
+        }
         return process;
     }
 

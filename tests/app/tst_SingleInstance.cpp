@@ -25,9 +25,14 @@
 #include <memory>
 #include <vector>
 
+#include <QScopeGuard>
+
 #ifndef Q_OS_WIN
 #include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 class TestSingleInstance : public QObject {
@@ -41,6 +46,7 @@ private Q_SLOTS:
     void requestIsReadInAnyPieces_data();
     void requestIsReadInAnyPieces();
     void silentStartsLeaveTheOthersServed();
+    void connectionFloodLeavesTheActionItsDescriptors();
     void requestIsRefusedOrDroppedUndone_data();
     void requestIsRefusedOrDroppedUndone();
     void oneProgramPerFolder_data();
@@ -48,9 +54,12 @@ private Q_SLOTS:
     void laterStartsOfAnyEnvironmentReachTheFirst_data();
     void laterStartsOfAnyEnvironmentReachTheFirst();
     void oneProgramWhereverItIsStartedFrom();
-    void folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder();
+    void folderWithoutRoomForTheLockKeepsOneProgram_data();
+    void folderWithoutRoomForTheLockKeepsOneProgram();
     void removedLockOrSocketIsMadeAgain_data();
     void removedLockOrSocketIsMadeAgain();
+    void noteNamingAnotherSocketIsIgnored();
+    void removedSettingsFolderLeavesOneProgram();
     void laterStartHandsOverItsArguments();
     void laterStartBringsTheHiddenWindowBack();
     void socketIsTheUsersAloneWhileTheProgramRuns();
@@ -329,6 +338,47 @@ void TestSingleInstance::silentStartsLeaveTheOthersServed() {
                              20000);
 }
 
+// More idle connections of the user's than the program may open descriptors (the usual soft
+// limit of 1024), held through the event: the program lets the oldest go, keeps descriptors for
+// its own work, and the action runs and is recorded as it ran.
+void TestSingleInstance::connectionFloodLeavesTheActionItsDescriptors() {
+#ifdef Q_OS_WIN
+    QSKIP("Floods the program's socket file, a named pipe on Windows");
+#else
+    constexpr int FloodSize = 1100;
+    rlimit own{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    if (own.rlim_max != RLIM_INFINITY && own.rlim_max < rlim_t(FloodSize + 200)) {
+        QSKIP("This process may not open enough descriptors for the flood");
+    }
+    own.rlim_cur = own.rlim_max == RLIM_INFINITY ? rlim_t(FloodSize + 200) : own.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &own), 0);
+    ProgramRun run;
+    run.wrapper = {QStringLiteral("prlimit"), QStringLiteral("--nofile=1024:1024")};
+    QProcess *first =
+        run.start({QStringLiteral("--in"), QStringLiteral("6s"), QStringLiteral("--action"),
+                   QStringLiteral("Touch"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+
+    std::vector<std::unique_ptr<RawChannelClient>> flood;
+    for (int client = 0; client < FloodSize; ++client) {
+        flood.push_back(std::make_unique<RawChannelClient>(run.socketFile()));
+    }
+
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("ran.txt"))), 30000);
+    QCOMPARE(first->state(), QProcess::Running);
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, ExitStatus::NothingArmed);
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+    const QStringList exports = run.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(
+        run.exportText(exports.first())
+            .contains(QStringLiteral(": The executed command ended with the exit status 0.\n")));
+#endif
+}
+
 void TestSingleInstance::requestIsRefusedOrDroppedUndone_data() {
     QTest::addColumn<QByteArray>("request");
     QTest::addColumn<QByteArray>("answer");
@@ -420,10 +470,24 @@ void TestSingleInstance::laterStartsOfAnyEnvironmentReachTheFirst() {
     QCOMPARE(requests->size(), 1);
 }
 
+void TestSingleInstance::folderWithoutRoomForTheLockKeepsOneProgram_data() {
+    QTest::addColumn<bool>("laterHasOtherRuntimeFolder");
+
+    QTest::newRow("a later start of the same environment") << false;
+    QTest::newRow("a later start of another environment, as from ssh or cron") << true;
+}
+
 // Where the folder cannot take the lock file, the program says so and keeps its lock where it
-// did before: one program per folder still holds for starts with the same runtime folder.
-void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() {
+// can: one program per folder still holds, whatever environment a later start comes from.
+void TestSingleInstance::folderWithoutRoomForTheLockKeepsOneProgram() {
+    QFETCH(bool, laterHasOtherRuntimeFolder);
+#ifndef Q_OS_LINUX
+    if (laterHasOtherRuntimeFolder) {
+        QSKIP("Only Linux has a name for the folder that every environment of the user sees");
+    }
+#endif
     QTemporaryDir runtime;
+    QTemporaryDir otherRuntime;
     QTemporaryDir folder;
     // A plain file where the settings folder should be.
     QFile settings(folder.filePath(QStringLiteral("_Settings")));
@@ -434,11 +498,21 @@ void TestSingleInstance::folderWithoutRoomForTheLockKeepsItInTheRuntimeFolder() 
         QStringLiteral("^vantorel: .*\\.vantorel\\.lock cannot be made"));
     QTest::ignoreMessage(QtWarningMsg, saysSo);
     QVERIFY(first.claim());
+    [[maybe_unused]] const auto requests = AnswerAsDone(first);
 
-    SingleInstance later(folder.path(), runtime.path());
+    const QString laterRuntime = laterHasOtherRuntimeFolder ? otherRuntime.path() : runtime.path();
+    SingleInstance later(folder.path(), laterRuntime);
+#ifndef Q_OS_LINUX
     QTest::ignoreMessage(QtWarningMsg, saysSo);
+#endif
     QVERIFY(!later.claim());
     QVERIFY(later.findsRunningProgram());
+#ifdef Q_OS_LINUX
+    // Elsewhere the later start warns from its own thread, which the test's log cannot take.
+    QCOMPARE(HandToFirst(folder.path(), laterRuntime, {QStringLiteral("--in=1h")}),
+             ExitStatus::Done);
+    QCOMPARE(requests->size(), 1);
+#endif
 }
 
 // The same folder started once from the desktop and once from a terminal without the desktop's
@@ -497,6 +571,62 @@ void TestSingleInstance::removedLockOrSocketIsMadeAgain() {
     QTRY_VERIFY_WITH_TIMEOUT(run.lockHolder() == first->processId() && IsSocket(socket), 5000);
     const ProgramRun::Ending later = run.ask({QStringLiteral("--status")});
     QCOMPARE(later.exitCode, ExitStatus::NothingArmed);
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// A lock whose note names the socket of the user's program of another folder, as someone who
+// could write the note would make it: nothing of this folder's later start reaches that one.
+void TestSingleInstance::noteNamingAnotherSocketIsIgnored() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows finds the program by the pipe that the folder names, not by a note");
+#else
+    QTemporaryDir runtime;
+    QTemporaryDir folder;
+    QTemporaryDir otherFolder;
+    SingleInstance other(otherFolder.path(), runtime.path());
+    QVERIFY(other.claim());
+    const auto requests = AnswerAsDone(other);
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("_Settings")));
+    const QByteArray lockPath =
+        QFile::encodeName(folder.filePath(QStringLiteral("_Settings/.vantorel.lock")));
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    QVERIFY(lock >= 0);
+    const auto closing = qScopeGuard([lock] { ::close(lock); });
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    QCOMPARE(::fcntl(lock, F_OFD_SETLK, &whole), 0);
+    const QByteArray note = "1\n" + QFile::encodeName(other.channelAddress()) + '\n';
+    QCOMPARE(::write(lock, note.constData(), std::size_t(note.size())), ssize_t(note.size()));
+
+    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--cancel")}),
+             ExitStatus::NoAnswer);
+    QCOMPARE(requests->size(), 0);
+#endif
+}
+
+// _Settings removed while an action is armed, with the lock in it: a later start still reaches
+// the folder's program, which makes the lock again, and no second program ever runs there.
+void TestSingleInstance::removedSettingsFolderLeavesOneProgram() {
+    SKIP_WITHOUT_SOCKET_FILE();
+    ProgramRun run;
+    QProcess *first =
+        run.start({QStringLiteral("--in"), QStringLiteral("1h"), QStringLiteral("--action"),
+                   QStringLiteral("One"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+    QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), first->processId(), 20000);
+    QVERIFY(QDir(run.workingFolder.filePath(QStringLiteral("_Settings"))).removeRecursively());
+
+    QProcess *second = run.start();
+    QVERIFY(second->waitForFinished(20000));
+    QCOMPARE(second->exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), first->processId(), 5000);
+    for (int question = 0; question < 3; ++question) {
+        const ProgramRun::Ending status = run.ask({QStringLiteral("--status")});
+        QCOMPARE(status.exitCode, ExitStatus::Done);
+    }
+    QCOMPARE(run.ask({QStringLiteral("--cancel")}).exitCode, ExitStatus::Done);
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, ExitStatus::NothingArmed);
     QCOMPARE(first->state(), QProcess::Running);
 }
 

@@ -272,8 +272,8 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::newRow("folder") << FileSetup::Folder << FolderAsFileError;
     QTest::newRow("big-endian file") << FileSetup::BigEndian << EINVAL;
     QTest::newRow("pipe") << FileSetup::Pipe << EINVAL;
-    // The file the link names is missing, but the link itself is the user's.
-    QTest::newRow("link that leads nowhere") << FileSetup::DanglingLink << ENOENT;
+    // A link is never followed, and it stays: whoever made it gets nothing written through it.
+    QTest::newRow("link that leads nowhere") << FileSetup::DanglingLink << ELOOP;
     QTest::newRow("a file over the size limit") << FileSetup::Oversized << EFBIG;
 }
 

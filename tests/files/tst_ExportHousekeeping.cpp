@@ -24,6 +24,7 @@ private Q_SLOTS:
     void removesOnlyOutdatedTxtFiles();
     void failedRemovalIsReportedAndTheRestGoesOn();
     void missingFolderRemovesNothing();
+    void linkedFolderRemovesNothing();
     void removalReportsTheErrorNumber();
 
 private:
@@ -159,6 +160,26 @@ void TestExportHousekeeping::missingFolderRemovesNothing() {
     QCOMPARE(
         RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1), files.context), 0);
     QVERIFY(files.infoLines.isEmpty());
+}
+
+// _Exports linked into another folder of the user's, whose dated files are no exports of the
+// program's.
+void TestExportHousekeeping::linkedFolderRemovesNothing() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows links are shortcut files, not ways into a folder");
+#else
+    const QString elsewhere = m_exportFolder + u"Documents"_s;
+    QVERIFY(QDir().mkdir(elsewhere));
+    const QString name = u"2020-01-01_12.00.00 ExecutedActions.txt"_s;
+    QVERIFY(WriteBytes(elsewhere + u'/' + name, "the user's"));
+    QVERIFY(QFile::link(elsewhere, m_exportFolder + u"_Exports"_s));
+    RecordingFileContext files;
+
+    QCOMPARE(
+        RemoveOutdatedExports(m_exportFolder + u"_Exports/"_s, QDate(2024, 3, 1), files.context),
+        0);
+    QCOMPARE(FolderEntries(elsewhere), QStringList{name});
+#endif
 }
 
 void TestExportHousekeeping::removalReportsTheErrorNumber() {

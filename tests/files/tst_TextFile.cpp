@@ -39,6 +39,8 @@ private Q_SLOTS:
     void failedWriteKeepsWhatWasThere();
     void writeFailingMidwayKeepsTheOldFile();
     void writeIntoReadOnlyFolderGivesAccessDenied();
+    void saveReplacesALinkAndNeverFollowsIt_data();
+    void saveReplacesALinkAndNeverFollowsIt();
     void newFileIsNeverWrittenOverNorThrough_data();
     void newFileIsNeverWrittenOverNorThrough();
     void listsFilesBySuffix_data();
@@ -62,7 +64,8 @@ enum class TextFileSetup {
     PathThroughPlainFile,
     Pipe,
     Device,
-    Oversized
+    Oversized,
+    Link
 };
 // What is at the place of the written file's folder, or of the file itself.
 enum class WritePlace { Nothing, Folder, PlainFile };
@@ -203,6 +206,10 @@ void TestTextFile::failedReadGivesMinusErrorNumber_data() {
     QTest::newRow("pipe") << TextFileSetup::Pipe << QByteArray() << -EINVAL;
     QTest::newRow("device") << TextFileSetup::Device << QByteArray() << -EINVAL;
     QTest::newRow("larger than the limit") << TextFileSetup::Oversized << QByteArray() << -EFBIG;
+#ifndef Q_OS_WIN
+    // What a link leads to is someone else's to decide.
+    QTest::newRow("a link to a file elsewhere") << TextFileSetup::Link << QByteArray() << -ELOOP;
+#endif
 }
 
 void TestTextFile::failedReadGivesMinusErrorNumber() {
@@ -242,6 +249,12 @@ void TestTextFile::failedReadGivesMinusErrorNumber() {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(MaxTextFileBytes + 1));
+        break;
+    }
+    case TextFileSetup::Link: {
+        const QString target = pathOf("target.txt");
+        QVERIFY(WriteBytes(target, "a line"));
+        QVERIFY(QFile::link(target, path));
         break;
     }
     }
@@ -390,6 +403,41 @@ void TestTextFile::writeIntoReadOnlyFolderGivesAccessDenied() {
 
     QCOMPARE(error, EACCES);
     QVERIFY(!QFileInfo::exists(pathOf("new.txt")));
+}
+
+void TestTextFile::saveReplacesALinkAndNeverFollowsIt_data() {
+    QTest::addColumn<bool>("dangling");
+
+    QTest::newRow("a link to a file elsewhere") << false;
+    QTest::newRow("a link that leads nowhere") << true;
+}
+
+// A link in the settings' place, put there by whoever could, never makes the program write
+// into what it leads to.
+void TestTextFile::saveReplacesALinkAndNeverFollowsIt() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows links are shortcut files, which a save replaces as any file");
+#else
+    QFETCH(bool, dangling);
+    const QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(u"precious.txt"_s);
+    if (!dangling) {
+        QVERIFY(WriteBytes(target, "precious"));
+    }
+    const QString path = pathOf(u"Settings.txt"_s);
+    QVERIFY(QFile::link(target, path));
+
+    QCOMPARE(WriteTextFile(path, u"Language=English\n"_s), 0);
+
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(ReadWholeFile(path), TextFileBytes(u"Language=English\n"_s));
+    QCOMPARE(QFileInfo::exists(target), !dangling);
+    if (!dangling) {
+        QCOMPARE(ReadWholeFile(target), QByteArray("precious"));
+    }
+    QCOMPARE(FolderEntries(m_folder->path(), QDir::AllEntries | QDir::Hidden | QDir::System),
+             QStringList{u"Settings.txt"_s});
+#endif
 }
 
 void TestTextFile::newFileIsNeverWrittenOverNorThrough_data() {

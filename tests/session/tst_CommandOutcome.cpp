@@ -13,6 +13,7 @@ class TestCommandOutcome : public QObject {
 private Q_SLOTS:
     void outcomeGoesIntoTheListAndTheRecord_data();
     void outcomeGoesIntoTheListAndTheRecord();
+    void commandThatCouldNotStartIsRecordedSo();
     void closingLeavesARunningCommandRunning();
     void closingTellsACommandThatHasJustEnded();
     void commandsBesideEachOtherAreNamed();
@@ -54,6 +55,28 @@ void TestCommandOutcome::outcomeGoesIntoTheListAndTheRecord() {
     // The next export file, at closing, holds the outcome.
     harness.session->closingSteps(QPoint());
     QVERIFY(harness.session->record().text().contains(line + u'\n'));
+}
+
+// No descriptor or process was left for the shell: the list and the export written before the
+// command say at once that the action did not run.
+void TestCommandOutcome::commandThatCouldNotStartIsRecordedSo() {
+    SessionHarness harness;
+    harness.armInSeconds(1);
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+    harness.platform.endCommands(
+        CommandOutcome{true, -1,
+                       QStringLiteral("Resource error (fork failure): Too many open "
+                                      "files"),
+                       true});
+
+    const QString line = u"The command was not started, so the action did not run: Resource error "
+                         u"(fork failure): Too many open files"_s;
+    QCOMPARE(harness.lastInfoLine(), line);
+    const QMap<QString, QString> exports = harness.exportFiles();
+    QCOMPARE(exports.size(), 1);
+    QVERIFY(exports.first().endsWith(line + u'\n'));
+    QVERIFY(!exports.first().contains(u"exit status"_s));
 }
 
 void TestCommandOutcome::closingLeavesARunningCommandRunning() {
