@@ -6,12 +6,11 @@
 #include "datetime/Calendar.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/NumberText.h"
+#include "datetime/SpokenTime.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QRegularExpression>
 
-#include <array>
 #include <utility>
 
 namespace {
@@ -34,23 +33,18 @@ struct Refusal {
     QString reason;
 };
 
-// The six numbers of "YYYY-MM-DD HH:MM:SS", each within what its field accepts.
+// A date and time within what the six fields accept.
 std::optional<LocalTime> EventTimeOf(const QString &text) {
-    static const QRegularExpression form(
-        u"^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})$"_s);
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
+    const std::optional<LocalTime> time = DateTimeOf(text);
+    if (!time) {
         return std::nullopt;
     }
-    LocalTime time;
-    int group = 1;
     for (const Field field : AllFields) {
-        const int value = match.capturedView(group++).toInt();
         const FieldRule rule = RuleOf(field);
+        const int value = PartOf(*time, field);
         if (value < rule.lowest || value > rule.highest) {
             return std::nullopt;
         }
-        PartOf(time, field) = value;
     }
     return time;
 }
@@ -67,31 +61,6 @@ std::optional<Refusal> DayOutsideItsMonth(const LocalTime &time) {
     return Refusal{u"--at: %1 is not a day: %2 %3 has %4 days."_s.arg(
         date, QLocale::c().monthName(time.month), QString::number(time.year),
         QString::number(days))};
-}
-
-// "1h30m", "45m", "90s": hours, minutes and seconds in that order, each at most once.
-std::optional<qint64> DelaySecondsOf(const QString &text) {
-    static const QRegularExpression form(u"^(?:([0-9]+)h)?(?:([0-9]+)m)?(?:([0-9]+)s)?$"_s);
-    const QRegularExpressionMatch match = form.match(text);
-    if (text.isEmpty() || !match.hasMatch()) {
-        return std::nullopt;
-    }
-    constexpr std::array<qint64, 3> unitSeconds{3600, 60, 1};
-    qint64 total = 0;
-    for (int unit = 0; unit < 3; ++unit) {
-        const QStringView digits = match.capturedView(unit + 1);
-        if (digits.isEmpty()) {
-            continue;
-        }
-        bool ok = false;
-        const qint64 count = digits.toLongLong(&ok);
-        // Too long in any unit; shorter counts keep the sum far from overflowing.
-        if (!ok || count > MaxDelaySeconds) {
-            return MaxDelaySeconds + 1;
-        }
-        total += count * unitSeconds[std::size_t(unit)];
-    }
-    return total;
 }
 
 // The one value of an option that takes one; giving it twice is a mistake, not a choice.
@@ -122,21 +91,28 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
         }
     }
     if (parser.isSet(AtOption)) {
-        request.eventTime = EventTimeOf(at.trimmed());
-        if (!request.eventTime) {
-            return Refusal{u"--at takes a time as \"YYYY-MM-DD HH:MM:SS\" with the year 2015 to "
-                           u"3000, not \""_s +
+        request.timeOfDay = TimeOfDayOf(at.trimmed());
+        if (!request.timeOfDay) {
+            request.eventTime = EventTimeOf(at.trimmed());
+        }
+        if (!request.timeOfDay && !request.eventTime) {
+            return Refusal{u"--at takes a time as HH:MM or HH:MM:SS (the next time the clock "
+                           u"shows it), or a date and time as \"YYYY-MM-DD HH:MM[:SS]\" or "
+                           u"YYYY-MM-DDTHH:MM[:SS] with the year 2015 to 3000, not \""_s +
                            at + u"\"."_s};
         }
-        if (std::optional<Refusal> refusal = DayOutsideItsMonth(*request.eventTime)) {
-            return refusal;
+        if (request.eventTime) {
+            if (std::optional<Refusal> refusal = DayOutsideItsMonth(*request.eventTime)) {
+                return refusal;
+            }
         }
     }
     if (parser.isSet(InOption)) {
-        request.delaySeconds = DelaySecondsOf(in.trimmed());
+        request.delaySeconds = DurationSecondsOf(in);
         if (!request.delaySeconds) {
-            return Refusal{u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \""_s + in +
-                           u"\"."_s};
+            return Refusal{u"--in takes a duration such as 90 or +90 (minutes), 90m, 90min, "
+                           u"1h30, 1h30m, \"1h 30m\", 1:30 (hours:minutes), 2d or 45s, not \""_s +
+                           in + u"\"."_s};
         }
         if (*request.delaySeconds <= 0) {
             return Refusal{u"--in needs a duration longer than zero."_s};
@@ -235,10 +211,14 @@ per working folder; a later start there hands its options to the running one.
 
   --folder DIR        work in DIR (created when missing), as if started there
   --user-folder       work in the per-user data folder (~/.local/share/vantorel)
-  --at "YYYY-MM-DD HH:MM:SS"
-                      put this event time into the six fields
-  --in DURATION       put the time DURATION from now into the fields, written as
-                      hours, minutes and seconds in that order: 45m, 1h30m, 90s, 2h
+  --at TIME           put this event time into the six fields: HH:MM or HH:MM:SS is
+                      the next time the clock shows it (today, or tomorrow once it
+                      has passed); "YYYY-MM-DD HH:MM[:SS]" or YYYY-MM-DDTHH:MM[:SS]
+                      is that date and time
+  --in DURATION       put the time DURATION from now into the fields: 90 or +90
+                      (minutes), 90m, 90min, 1h30, 1h30m, "1h 30m", 1:30
+                      (hours:minutes), 2d, 45s; with --start it is armed as a
+                      duration, whatever the clock does meanwhile
   --action NAME       select the action NAME in the action list
   --start             press Start once the window is up
   --status            print the action that the Vantorel running in the folder has

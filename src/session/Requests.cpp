@@ -3,6 +3,24 @@
 
 #include "session/Session.h"
 
+#include "datetime/TimeText.h"
+
+#include <QDate>
+
+#include <tuple>
+
+namespace {
+
+// The next time the clock shows the time of day: today while it is still to come, else tomorrow.
+LocalTime NextTimeOfDay(const LocalTime &now, const TimeOfDay &time, bool &tomorrow) {
+    tomorrow = std::tuple(time.hour, time.minute, time.second) <=
+               std::tuple(now.hour, now.minute, now.second);
+    const QDate day = QDate(now.year, now.month, now.day).addDays(tomorrow ? 1 : 0);
+    return {day.year(), day.month(), day.day(), time.hour, time.minute, time.second};
+}
+
+} // namespace
+
 RequestOutcome Session::applyRequest(const StartRequest &request) {
     // The later start read its own copy of the commands file, which may have changed since.
     if (!request.actionName.isEmpty() && !m_actions.FindActionCommand(request.actionName)) {
@@ -10,7 +28,16 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
         reportOutcome(refusal);
         return {RequestOutcome::Kind::Refused, refusal};
     }
-    if (request.eventTime) {
+    QString dayLine;
+    if (request.timeOfDay) {
+        bool tomorrow = false;
+        const LocalTime event = NextTimeOfDay(m_platform.localTime(), *request.timeOfDay, tomorrow);
+        typeEventTime(event);
+        dayLine = m_texts.message(tomorrow ? Msg::EventTomorrow : Msg::EventToday)
+                      .arg(NowText(QStringLiteral("date"), event),
+                           NowText(QStringLiteral("timewc"), event));
+        reportOutcome(dayLine);
+    } else if (request.eventTime) {
         typeEventTime(*request.eventTime);
     } else if (request.delaySeconds) {
         typeEventTime(timeAfter(*request.delaySeconds));
@@ -26,12 +53,13 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     }
     if (request.start) {
         // --in is a duration, also across a change of the clocks.
-        const std::optional<qint64> delay = request.eventTime ? std::nullopt : request.delaySeconds;
+        const std::optional<qint64> delay =
+            request.eventTime || request.timeOfDay ? std::nullopt : request.delaySeconds;
         if (QString refusal = arm(shownItem(), delay); !refusal.isEmpty()) {
             return {RequestOutcome::Kind::Refused, refusal};
         }
     }
-    return {};
+    return {RequestOutcome::Kind::Done, dayLine};
 }
 
 RequestOutcome Session::control(ControlCommand command) {

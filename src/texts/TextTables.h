@@ -105,9 +105,17 @@ enum class Msg {
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
+    EventToday = 87,             // holds %1 for the date, %2 for the time of day
+    EventTomorrow = 88,          // as EventToday
+    ActionRunning = 89,          // holds %1 for the action, %2 and %3 for when it started
+    RunningCommandStopped = 90,  // holds %1 for the command line
+    SuspendUnavailable = 91,     // holds %1 for the system's answer
+    LockUnavailable = 92,        // holds %1 for the reason
+    SystemActionAsked = 93,      // holds %1 for the action
+    SystemActionFailed = 94,     // holds %1 for the action, %2 for the system's reason
 };
 
-inline constexpr int MessageCount = 87;
+inline constexpr int MessageCount = 95;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
