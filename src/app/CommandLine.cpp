@@ -28,6 +28,7 @@ const QCommandLineOption StartOption(u"start"_s);
 const QCommandLineOption StatusOption(u"status"_s);
 const QCommandLineOption CancelOption(u"cancel"_s);
 const QCommandLineOption PostponeOption(u"postpone"_s);
+const QCommandLineOption JsonOption(u"json"_s);
 
 struct Refusal {
     QString reason;
@@ -155,6 +156,10 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     if (given.size() > 1) {
         return Refusal{given.join(u" and "_s) + u" cannot be given together."_s};
     }
+    options.json = parser.isSet(JsonOption);
+    if (options.json && options.control != ControlCommand::Status) {
+        return Refusal{u"--json goes with --status only."_s};
+    }
     const StartRequest request = options.request;
     if (options.control && request != StartRequest{}) {
         return Refusal{given.constFirst() +
@@ -174,7 +179,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption});
+                       PostponeOption, JsonOption});
     if (!parser.parse(arguments)) {
         return Refused(parser.errorText());
     }
@@ -222,9 +227,15 @@ per working folder; a later start there hands its options to the running one.
   --action NAME       select the action NAME in the action list
   --start             press Start once the window is up
   --status            print the action that the Vantorel running in the folder has
-                      armed, its date and time and the time left, or that none is
-  --cancel            stop that Vantorel's countdown, as the warning's Cancel does
+                      armed, its date and time and the time left, or that its
+                      command runs, or that none is, in the language of
+                      LANGUAGE, LC_ALL, LC_MESSAGES or LANG (German or English)
+  --cancel            stop that Vantorel's countdown, as the warning's Cancel does,
+                      or the action's command while it runs, with all it started
   --postpone          move its armed action ten minutes on
+  --json              with --status: print one JSON object instead, with state
+                      (armed, warning, overdue, running or none), action, due
+                      (ISO 8601 with the UTC offset), seconds_left and folder
   -h, --help          show this help and end
   -v, --version       show the version and end
 
@@ -236,7 +247,8 @@ Exit status:
      --postpone), or the running one did not answer in time; it then never does it
   2  an option was refused, before anything started
   3  the running Vantorel refused what was asked; its reason goes to standard error
-  4  --status, --cancel or --postpone: no action is armed
+  4  --status, --cancel or --postpone: no action is armed, and (but for
+     --postpone) no action's command runs
 )"_s;
 }
 

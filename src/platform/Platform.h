@@ -73,4 +73,18 @@ public:
     // Calls back, in place of the call given before, each time the system says that the
     // computer has woken from sleep; never once the context object has gone.
     virtual void whenWoken(QObject *context, std::function<void()> woke) = 0;
+
+    // Stops every command still running, with everything it started: their ends are told as
+    // for any other end.
+    virtual void stopCommands() = 0;
+    // The system's own actions, taken without a shell.
+    enum class SystemAction { Suspend, Lock };
+    // Whether this user may take the action now; when not, why (the system's answer).
+    struct SystemActionOffer {
+        bool offered = false;
+        QString whyNot;
+    };
+    virtual SystemActionOffer offerOf(SystemAction action) = 0;
+    // Asks the system to take the action; returns why it refused, empty when it took it.
+    virtual QString takeSystemAction(SystemAction action) = 0;
 };

@@ -5,7 +5,13 @@
 
 #include "datetime/TimeText.h"
 
+#include "session/ActionWarning.h"
+#include "session/CommandRunner.h"
+
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QTime>
 
 #include <tuple>
 
@@ -64,12 +70,24 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
 
 RequestOutcome Session::control(ControlCommand command) {
     if (!m_countdown.running()) {
-        return {RequestOutcome::Kind::NothingArmed, m_texts.message(Msg::NothingArmed)};
+        // The action ran, and its command still does: it can be asked about and stopped.
+        if (m_commands->runningAction()) {
+            if (command == ControlCommand::Status) {
+                return {RequestOutcome::Kind::Done, StatusJson(status())};
+            }
+            if (command == ControlCommand::Cancel) {
+                if (QString line = stopRunningCommands(); !line.isEmpty()) {
+                    return {RequestOutcome::Kind::Done, line};
+                }
+            }
+        }
+        return {RequestOutcome::Kind::NothingArmed, command == ControlCommand::Status
+                                                        ? StatusJson(status())
+                                                        : m_texts.message(Msg::NothingArmed)};
     }
     switch (command) {
     case ControlCommand::Status:
-        return {RequestOutcome::Kind::Done,
-                armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()))};
+        return {RequestOutcome::Kind::Done, StatusJson(status())};
     case ControlCommand::Cancel:
         return {RequestOutcome::Kind::Done, cancel()};
     case ControlCommand::Postpone:
@@ -80,4 +98,40 @@ RequestOutcome Session::control(ControlCommand command) {
     }
     // The armed time fell into a gap of a clock change: there is no time ten minutes after it.
     return {RequestOutcome::Kind::Refused, m_texts.message(Msg::EventTimeSkipped)};
+}
+
+StatusReport Session::status() {
+    StatusReport report;
+    report.folder = QDir::toNativeSeparators(m_paths.workingFolder);
+    if (m_countdown.running()) {
+        report.state = m_countdown.overdue() ? StatusReport::State::Overdue
+                       : m_warning->given()  ? StatusReport::State::Warning
+                                             : StatusReport::State::Armed;
+        report.action = m_countdown.state().selectedActionName;
+        report.secondsLeft = secondsLeft();
+        const LocalTime now = m_platform.localTime();
+        report.due =
+            QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, now.second),
+                      Qt::OffsetFromUTC, now.utcOffset)
+                .addSecs(report.secondsLeft)
+                .toTimeZone(m_platform.timeZone());
+    } else if (const std::optional<CommandRunner::RunningAction> running =
+                   m_commands->runningAction()) {
+        report.state = StatusReport::State::Running;
+        report.action = running->actionName;
+        report.due = running->startedAt;
+    }
+    return report;
+}
+
+QString Session::stopRunningCommands() {
+    const QStringList running = m_commands->stillRunning();
+    if (running.isEmpty()) {
+        return {};
+    }
+    const QString line = m_texts.message(Msg::RunningCommandStopped).arg(running.join(u"; "));
+    reportOutcome(line);
+    m_record.appendLine(nowText(), line);
+    m_commands->stopAll();
+    return line;
 }
