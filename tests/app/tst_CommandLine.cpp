@@ -137,6 +137,11 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
             << QStringList{option, u"--folder=w"_s} << control;
     }
 
+    CommandLineOptions json;
+    json.control = ControlCommand::Status;
+    json.json = true;
+    QTest::newRow("--status --json") << QStringList{u"--json"_s, u"--status"_s} << json;
+
     QTest::newRow("all at once, any order")
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
                        u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
@@ -237,6 +242,10 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("--postpone with --in")
         << QStringList{u"--postpone"_s, u"--in=5m"_s} << u"--postpone"_s + onlyAsks;
 
+    QTest::newRow("--json alone") << QStringList{u"--json"_s}
+                                  << u"--json goes with --status only."_s;
+    QTest::newRow("--json with --cancel")
+        << QStringList{u"--cancel"_s, u"--json"_s} << u"--json goes with --status only."_s;
     QTest::newRow("--in zero") << QStringList{u"--in=0m"_s}
                                << u"--in needs a duration longer than zero."_s;
     QTest::newRow("--in zero in every unit")
@@ -285,6 +294,9 @@ void TestCommandLine::refusesAnActionTheFolderLacks_data() {
     QTest::newRow("an action of the file") << own << u"Water the plants"_s << QString();
     QTest::newRow("the built-in action") << own << u"Shutdown"_s << QString();
     QTest::newRow("an unknown action") << own << u"NoSuchAction"_s << refused;
+    // Whether the system offers them, the running program knows.
+    QTest::newRow("the system's Suspend") << own << u"Suspend"_s << QString();
+    QTest::newRow("the system's Lock") << own << u"Lock"_s << QString();
     QTest::newRow("a name in other letter case") << own << u"back up my files"_s << refused;
     QTest::newRow("a name with a blank before it") << own << u" Water the plants"_s << refused;
     QTest::newRow("a part of a name") << own << u"Back up"_s << refused;
