@@ -11,6 +11,8 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -169,6 +171,48 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     return std::nullopt;
 }
 
+// The standard options of every Qt program, which the application object takes for itself.
+constexpr std::array<QStringView, 12> QtOptionsWithValue{
+    u"platform",        u"platformpluginpath", u"platformtheme", u"plugin",
+    u"qwindowgeometry", u"qwindowicon",        u"qwindowtitle",  u"session",
+    u"display",         u"geometry",           u"style",         u"stylesheet"};
+constexpr std::array<QStringView, 7> QtFlagOptions{
+    u"reverse", u"widgetcount", u"nograb", u"dograb", u"qmljsdebugger", u"dialogs", u"fontengine"};
+
+// The arguments without Qt's standard options (-platform xcb, -style=Fusion, --reverse...):
+// they are the application object's, and take no part in the program's own.
+QStringList WithoutQtOptions(const QStringList &arguments) {
+    QStringList own;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (index == 0 || argument == u"--" || !argument.startsWith(u'-')) {
+            own.append(argument);
+            if (argument == u"--") {
+                own.append(arguments.mid(index + 1));
+                break;
+            }
+            continue;
+        }
+        const QStringView option = QStringView(argument).sliced(argument.startsWith(u"--") ? 2 : 1);
+        const QStringView name = option.left(option.indexOf(u'='));
+        const bool valueJoined = name.size() < option.size();
+        const auto named = [name](QStringView each) {
+            return each == name;
+        };
+        if (std::any_of(QtOptionsWithValue.begin(), QtOptionsWithValue.end(), named)) {
+            if (!valueJoined) {
+                ++index;
+            }
+            continue;
+        }
+        if (std::any_of(QtFlagOptions.begin(), QtFlagOptions.end(), named)) {
+            continue;
+        }
+        own.append(argument);
+    }
+    return own;
+}
+
 ParsedCommandLine Refused(const QString &reason) {
     return {.outcome = ParsedCommandLine::Outcome::Refuse, .options = {}, .error = reason};
 }
@@ -180,7 +224,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
                        PostponeOption, JsonOption});
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {

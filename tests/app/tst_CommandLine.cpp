@@ -142,6 +142,16 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
     json.json = true;
     QTest::newRow("--status --json") << QStringList{u"--json"_s, u"--status"_s} << json;
 
+    QTest::newRow("Qt's -platform")
+        << QStringList{u"-platform"_s, u"xcb"_s} << CommandLineOptions();
+    QTest::newRow("Qt's -style=") << QStringList{u"-style=Fusion"_s} << CommandLineOptions();
+    QTest::newRow("Qt's --style") << QStringList{u"--style"_s, u"Fusion"_s} << CommandLineOptions();
+    QTest::newRow("Qt's flags") << QStringList{u"-reverse"_s, u"-widgetcount"_s}
+                                << CommandLineOptions();
+    QTest::newRow("Qt's options among the program's")
+        << QStringList{u"-display"_s, u":0"_s, u"--in"_s, u"45m"_s, u"-platformtheme"_s, u"qt6ct"_s}
+        << WithDelay(45 * 60);
+
     QTest::newRow("all at once, any order")
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
                        u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
@@ -191,6 +201,8 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"Unknown option 'x'."_s;
     QTest::newRow("unknown option beside --help")
         << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
+    QTest::newRow("a Qt option's name after --")
+        << QStringList{u"--"_s, u"-style"_s} << u"Unexpected argument '-style'."_s;
     QTest::newRow("a file name") << QStringList{u"notes.txt"_s}
                                  << u"Unexpected argument 'notes.txt'."_s;
     QTest::newRow("--at without its value")
