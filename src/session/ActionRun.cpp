@@ -3,13 +3,12 @@
 
 #include "session/Session.h"
 
+#include "datetime/ZoneTime.h"
 #include "files/ErrorTexts.h"
 #include "session/CommandRunner.h"
 
-#include <QDate>
 #include <QDateTime>
 #include <QDebug>
-#include <QTime>
 #include <QTimer>
 
 void Session::ExecuteAction() {
@@ -33,9 +32,7 @@ void Session::ExecuteAction() {
     }
     const LocalTime now = m_platform.localTime();
     m_commands->run(*command, action,
-                    QDateTime(QDate(now.year, now.month, now.day),
-                              QTime(now.hour, now.minute, now.second), Qt::OffsetFromUTC,
-                              now.utcOffset));
+                    QDateTime::fromSecsSinceEpoch(MomentOf(now), Qt::OffsetFromUTC, now.utcOffset));
 }
 
 void Session::takeSystemAction(Platform::SystemAction action, const QString &name) {

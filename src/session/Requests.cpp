@@ -4,14 +4,13 @@
 #include "session/Session.h"
 
 #include "datetime/TimeText.h"
-
+#include "datetime/ZoneTime.h"
 #include "session/ActionWarning.h"
 #include "session/CommandRunner.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
-#include <QTime>
 
 #include <tuple>
 
@@ -109,12 +108,8 @@ StatusReport Session::status() {
                                              : StatusReport::State::Armed;
         report.action = m_countdown.state().selectedActionName;
         report.secondsLeft = secondsLeft();
-        const LocalTime now = m_platform.localTime();
-        report.due =
-            QDateTime(QDate(now.year, now.month, now.day), QTime(now.hour, now.minute, now.second),
-                      Qt::OffsetFromUTC, now.utcOffset)
-                .addSecs(report.secondsLeft)
-                .toTimeZone(m_platform.timeZone());
+        report.due = QDateTime::fromSecsSinceEpoch(
+            MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {
         report.state = StatusReport::State::Running;

@@ -22,17 +22,21 @@ private Q_SLOTS:
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(TimeOfDay)
-Q_DECLARE_METATYPE(LocalTime)
 
 namespace {
 
-constexpr qint64 Refused = -1;
+constexpr qint64 NoDuration = -1;
+
+// The six numbers of a date and time, for a table that needs no type of its own.
+QList<int> NumbersOf(const LocalTime &time) {
+    return {time.year, time.month, time.day, time.hour, time.minute, time.second};
+}
 
 } // namespace
 
 void TestSpokenTime::readsDurations_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<qint64>("seconds"); // Refused for none
+    QTest::addColumn<qint64>("seconds"); // NoDuration for none
 
     QTest::newRow("bare minutes") << u"90"_s << qint64(5400);
     QTest::newRow("plus minutes") << u"+90"_s << qint64(5400);
@@ -59,19 +63,19 @@ void TestSpokenTime::readsDurations_data() {
     QTest::newRow("far too long") << u"99999999999999999999"_s << HugeDuration;
     QTest::newRow("far too long in days") << u"9999999999999d"_s << HugeDuration;
 
-    QTest::newRow("empty") << QString() << Refused;
-    QTest::newRow("plus alone") << u"+"_s << Refused;
-    QTest::newRow("a word") << u"soon"_s << Refused;
-    QTest::newRow("units out of order") << u"30m1h"_s << Refused;
-    QTest::newRow("a unit twice") << u"1h2h"_s << Refused;
-    QTest::newRow("a bare number after seconds") << u"1s5"_s << Refused;
-    QTest::newRow("two bare numbers") << u"1h30 5"_s << Refused;
-    QTest::newRow("an unknown unit") << u"3w"_s << Refused;
-    QTest::newRow("a unit alone") << u"h"_s << Refused;
-    QTest::newRow("a negative count") << u"-5"_s << Refused;
-    QTest::newRow("a fraction") << u"1.5h"_s << Refused;
-    QTest::newRow("minutes past 59 after a colon") << u"1:75"_s << Refused;
-    QTest::newRow("one digit after a colon") << u"1:5"_s << Refused;
+    QTest::newRow("empty") << QString() << NoDuration;
+    QTest::newRow("plus alone") << u"+"_s << NoDuration;
+    QTest::newRow("a word") << u"soon"_s << NoDuration;
+    QTest::newRow("units out of order") << u"30m1h"_s << NoDuration;
+    QTest::newRow("a unit twice") << u"1h2h"_s << NoDuration;
+    QTest::newRow("a bare number after seconds") << u"1s5"_s << NoDuration;
+    QTest::newRow("two bare numbers") << u"1h30 5"_s << NoDuration;
+    QTest::newRow("an unknown unit") << u"3w"_s << NoDuration;
+    QTest::newRow("a unit alone") << u"h"_s << NoDuration;
+    QTest::newRow("a negative count") << u"-5"_s << NoDuration;
+    QTest::newRow("a fraction") << u"1.5h"_s << NoDuration;
+    QTest::newRow("minutes past 59 after a colon") << u"1:75"_s << NoDuration;
+    QTest::newRow("one digit after a colon") << u"1:5"_s << NoDuration;
 }
 
 void TestSpokenTime::readsDurations() {
@@ -80,7 +84,7 @@ void TestSpokenTime::readsDurations() {
 
     const std::optional<qint64> read = DurationSecondsOf(text);
 
-    QCOMPARE(read.value_or(Refused), seconds);
+    QCOMPARE(read.value_or(NoDuration), seconds);
 }
 
 void TestSpokenTime::readsTimesOfDay_data() {
@@ -114,34 +118,29 @@ void TestSpokenTime::readsTimesOfDay() {
 
 void TestSpokenTime::readsDatesWithTimes_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("read");
-    QTest::addColumn<LocalTime>("time");
+    QTest::addColumn<QList<int>>("numbers"); // empty for none
 
-    const LocalTime withSeconds{2027, 1, 2, 23, 30, 15};
-    const LocalTime withoutSeconds{2027, 1, 2, 23, 30, 0};
-    QTest::newRow("with seconds") << u"2027-01-02 23:30:15"_s << true << withSeconds;
-    QTest::newRow("without seconds") << u"2027-01-02 23:30"_s << true << withoutSeconds;
-    QTest::newRow("T with seconds") << u"2027-01-02T23:30:15"_s << true << withSeconds;
-    QTest::newRow("T without seconds") << u"2027-01-02T23:30"_s << true << withoutSeconds;
+    const QList<int> withSeconds{2027, 1, 2, 23, 30, 15};
+    const QList<int> withoutSeconds{2027, 1, 2, 23, 30, 0};
+    QTest::newRow("with seconds") << u"2027-01-02 23:30:15"_s << withSeconds;
+    QTest::newRow("without seconds") << u"2027-01-02 23:30"_s << withoutSeconds;
+    QTest::newRow("T with seconds") << u"2027-01-02T23:30:15"_s << withSeconds;
+    QTest::newRow("T without seconds") << u"2027-01-02T23:30"_s << withoutSeconds;
     QTest::newRow("numbers left to the calendar")
-        << u"2027-02-31 99:99"_s << true << LocalTime{2027, 2, 31, 99, 99, 0};
-    QTest::newRow("a time alone") << u"23:30"_s << false << LocalTime{};
-    QTest::newRow("two blanks") << u"2027-01-02  23:30"_s << false << LocalTime{};
-    QTest::newRow("a one-digit month") << u"2027-1-02 23:30"_s << false << LocalTime{};
-    QTest::newRow("a UTC offset") << u"2027-01-02T23:30:00+01:00"_s << false << LocalTime{};
+        << u"2027-02-31 99:99"_s << QList<int>{2027, 2, 31, 99, 99, 0};
+    QTest::newRow("a time alone") << u"23:30"_s << QList<int>();
+    QTest::newRow("two blanks") << u"2027-01-02  23:30"_s << QList<int>();
+    QTest::newRow("a one-digit month") << u"2027-1-02 23:30"_s << QList<int>();
+    QTest::newRow("a UTC offset") << u"2027-01-02T23:30:00+01:00"_s << QList<int>();
 }
 
 void TestSpokenTime::readsDatesWithTimes() {
     QFETCH(QString, text);
-    QFETCH(bool, read);
-    QFETCH(LocalTime, time);
+    QFETCH(QList<int>, numbers);
 
     const std::optional<LocalTime> readTime = DateTimeOf(text);
 
-    QCOMPARE(readTime.has_value(), read);
-    if (read) {
-        QVERIFY(*readTime == time);
-    }
+    QCOMPARE(readTime ? NumbersOf(*readTime) : QList<int>(), numbers);
 }
 
 VANTOREL_TEST_CLASS(TestSpokenTime)

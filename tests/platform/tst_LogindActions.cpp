@@ -27,17 +27,18 @@ Q_DECLARE_METATYPE(Platform::SystemAction)
 
 namespace {
 
-const QString LoginService = u"org.freedesktop.login1"_s;
-const QString LoginPath = u"/org/freedesktop/login1"_s;
+const QString LogindService = u"org.freedesktop.login1"_s;
+const QString LogindPath = u"/org/freedesktop/login1"_s;
 
-class LogindBus {
+// logind's mock on a private system bus, started with the template's parameters.
+class FakeLogind {
 public:
     bool start(const QString &parameters = u"{}"_s) {
-        return m_bus.start() && m_bus.startMock(u"logind"_s, LoginService, parameters);
+        return m_bus.start() && m_bus.startMock(u"logind"_s, LogindService, parameters);
     }
     QString error() const { return m_bus.error(); }
     QDBusConnection connection() const { return m_bus.connection(); }
-    MockService service() const { return {m_bus.connection(), LoginService, LoginPath}; }
+    MockService service() const { return {m_bus.connection(), LogindService, LogindPath}; }
 
 private:
     PrivateBus m_bus{PrivateBus::Kind::System};
@@ -61,7 +62,7 @@ void TestLogindActions::suspendIsOfferedWhenLogindSaysYes() {
     QFETCH(QString, canSuspend);
     QFETCH(bool, offered);
     QFETCH(QString, whyNot);
-    LogindBus bus;
+    FakeLogind bus;
     QVERIFY2(bus.start(u"{\"CanSuspend\": \"%1\"}"_s.arg(canSuspend)), qPrintable(bus.error()));
     LogindActions actions(bus.connection(), u"c2"_s);
 
@@ -85,7 +86,7 @@ void TestLogindActions::lockIsOfferedForAFoundSession() {
     QFETCH(QString, sessionId);
     QFETCH(bool, sessionFound);
     QFETCH(QString, askedFor);
-    LogindBus bus;
+    FakeLogind bus;
     QVERIFY2(bus.start(), qPrintable(bus.error()));
     const MockService logind = bus.service();
     if (!sessionFound) {
@@ -120,7 +121,7 @@ void TestLogindActions::actionsAreAskedOfLogind() {
     QFETCH(Platform::SystemAction, action);
     QFETCH(QString, method);
     QFETCH(QVariantList, arguments);
-    LogindBus bus;
+    FakeLogind bus;
     QVERIFY2(bus.start(), qPrintable(bus.error()));
     LogindActions actions(bus.connection(), u"c2"_s);
 
@@ -130,7 +131,7 @@ void TestLogindActions::actionsAreAskedOfLogind() {
 }
 
 void TestLogindActions::refusalSaysWhy() {
-    LogindBus bus;
+    FakeLogind bus;
     QVERIFY2(bus.start(), qPrintable(bus.error()));
     QVERIFY(bus.service().replaceMethod(
         u"Suspend"_s, u"b"_s, QString(),
