@@ -25,6 +25,7 @@ private Q_SLOTS:
     void controlCommandsActOnTheArmedAction_data();
     void controlCommandsActOnTheArmedAction();
     void statusAsJson();
+    void timeOfDayTellsWhichDay();
     void runningCommandIsToldAndStopped();
     void controlCommandsWithoutAProgramCreateNothing_data();
     void controlCommandsWithoutAProgramCreateNothing();
@@ -189,6 +190,24 @@ void TestLaterStartAnswers::controlCommandsActOnTheArmedAction() {
     const QString record = ExportAfterClosing(run, *first);
     QVERIFY(record.contains(postponedStart));
     QVERIFY(record.contains(u"One"_s + text(Msg::WasStopped)));
+}
+
+// --at with a time of day alone: the later start prints which day the running program chose.
+void TestLaterStartAnswers::timeOfDayTellsWhichDay() {
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+
+    // Midnight has always passed today.
+    const ProgramRun::Ending later =
+        run.ask({u"--at"_s, u"00:00"_s, u"--action"_s, u"One"_s, u"--start"_s});
+
+    QCOMPARE(later.exitCode, ExitStatus::Done);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    QCOMPARE(
+        later.output,
+        u"00:00:00 has passed today: the event is tomorrow, %1, at 00:00:00.\n"_s.arg(tomorrow));
+    QVERIFY(ExportAfterClosing(run, *first).contains(u"User Input Action Time: "_s + tomorrow));
 }
 
 // --status --json: one JSON object a script reads, with the exit status of --status.
