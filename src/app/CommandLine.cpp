@@ -268,7 +268,9 @@ per working folder; a later start there hands its options to the running one.
                       (minutes), 90m, 90min, 1h30, 1h30m, "1h 30m", 1:30
                       (hours:minutes), 2d, 45s; with --start it is armed as a
                       duration, whatever the clock does meanwhile
-  --action NAME       select the action NAME in the action list
+  --action NAME       select the action NAME in the action list: Shutdown, Suspend
+                      and Lock (where the system offers them) or an action of the
+                      commands file
   --start             press Start once the window is up
   --status            print the action that the Vantorel running in the folder has
                       armed, its date and time and the time left, or that its
@@ -283,7 +285,8 @@ per working folder; a later start there hands its options to the running one.
   -h, --help          show this help and end
   -v, --version       show the version and end
 
---status, --cancel and --postpone start no Vantorel and create nothing.
+--status, --cancel and --postpone start no Vantorel and create nothing. Qt's standard
+options (-platform, -style, -display...) are Qt's, as in any Qt program.
 
 Exit status:
   0  Vantorel ended normally, or the Vantorel running in the folder did what was asked
