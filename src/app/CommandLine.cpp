@@ -171,7 +171,8 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     return std::nullopt;
 }
 
-// The standard options of every Qt program, which the application object takes for itself.
+// The standard options of every Qt program, which the application object takes for itself:
+// those with a value after a blank or "=", and those that stand alone or take theirs after "=".
 constexpr std::array<QStringView, 12> QtOptionsWithValue{
     u"platform",        u"platformpluginpath", u"platformtheme", u"plugin",
     u"qwindowgeometry", u"qwindowicon",        u"qwindowtitle",  u"session",
