@@ -43,9 +43,6 @@ QStringList QuestionButtons() {
 } // namespace
 
 void TestQtTranslation::questionBoxButtonsSpeakTheLanguage() {
-#ifdef Q_OS_WIN
-    QSKIP("The Qt built for Windows here comes without its translations");
-#endif
     SessionHarness harness;
     QtTranslation translation(*harness.session);
     QCOMPARE(QuestionButtons(), (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
