@@ -185,7 +185,7 @@ run_msiexec() {
 check_installed() {
     local expected_version=$1
     [[ -f $program_files/vantorel.exe ]] || fail "no vantorel.exe in Program Files"
-    for file in platforms/qwindows.dll _Help/Help.pdf _Help/Hilfe.pdf; do
+    for file in platforms/qwindows.dll translations/qtbase_de.qm _Help/Help.pdf _Help/Hilfe.pdf; do
         [[ -f $program_files/$file ]] || fail "not installed: Program Files/Vantorel/$file"
     done
     for dll in "$portable"/*.dll; do

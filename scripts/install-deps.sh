@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-dejavu-core xdg-utils tzdata
     xvfb xauth
     python3 dbus-daemon python3-dbusmock libfaketime

@@ -25,7 +25,7 @@ step() {
 
 step "packages"
 "$root/scripts/install-deps.sh" cmake ninja-build xz-utils qt6-base-dev qt6-base-dev-tools \
-    fonts-dejavu-core g++-mingw-w64-x86-64-posix wine wine64
+    fonts-dejavu-core g++-mingw-w64-x86-64-posix wine wine64 qt6-translations-l10n
 
 step "Qt $qt_version for Windows"
 if [[ -f $shared_qt ]]; then
@@ -76,9 +76,11 @@ step "portable folder"
 name=vantorel-$(cache_value CMAKE_PROJECT_VERSION)-windows-x86_64
 package=$build_dir/$name
 rm -rf "$package" "$package.zip"
-mkdir -p "$package/platforms" "$package/_Help"
+mkdir -p "$package/platforms" "$package/_Help" "$package/translations"
 cp "$build_dir/src/vantorel.exe" "$package/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$package/platforms/"
+# Qt's German words; a translation file is the same on every system.
+cp /usr/share/qt6/translations/qtbase_de.qm "$package/translations/"
 cp "$build_dir/workdir/_Help/Help.pdf" "$build_dir/workdir/_Help/Hilfe.pdf" "$package/_Help/"
 
 # The DLLs that the program and its plugin import, and theirs in turn, from the Qt and MinGW

@@ -20,7 +20,8 @@ icons=$here/../../desktop/icons
     echo "make-msi.sh: the version must be MAJOR.MINOR.PATCH, not '$version'" >&2
     exit 2
 }
-for file in vantorel.exe platforms/qwindows.dll _Help/Help.pdf _Help/Hilfe.pdf; do
+for file in vantorel.exe platforms/qwindows.dll translations/qtbase_de.qm _Help/Help.pdf \
+    _Help/Hilfe.pdf; do
     [[ -f $portable/$file ]] || {
         echo "make-msi.sh: $portable has no $file" >&2
         exit 1

@@ -19,7 +19,8 @@ QString UnknownActionRefusal(const QString &actionName, const QString &workingFo
     const QString folder = QFileInfo(workingFolder).absoluteFilePath();
     const QString commandsFile = BuildPaths(folder).commandsFile;
     const std::optional<ActionList> actions = ActionsToBeRead(commandsFile);
-    if (!actions || actions->FindActionCommand(actionName)) {
+    // Whether the system offers its own actions, the running program finds out.
+    if (!actions || actions->FindActionCommand(actionName) || SystemActionNamed(actionName)) {
         return {};
     }
     QString refusal = u"--action: there is no action \"%1\" in %2. "_s.arg(actionName, folder);

@@ -136,6 +136,9 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
                                "this start's options were not taken."));
         } else if (answer.exitStatus != ExitStatus::Done) {
             TellWhyTheStartEnds(answer.text);
+        } else if (!answer.text.isEmpty()) {
+            // Which day --at 23:30 chose, say.
+            std::fputs(qPrintable(answer.text + u'\n'), stdout);
         }
         return answer.exitStatus;
     }

@@ -6,11 +6,12 @@
 #include "datetime/Calendar.h"
 #include "datetime/FieldTexts.h"
 #include "datetime/NumberText.h"
+#include "datetime/SpokenTime.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -29,28 +30,24 @@ const QCommandLineOption StartOption(u"start"_s);
 const QCommandLineOption StatusOption(u"status"_s);
 const QCommandLineOption CancelOption(u"cancel"_s);
 const QCommandLineOption PostponeOption(u"postpone"_s);
+const QCommandLineOption JsonOption(u"json"_s);
 
 struct Refusal {
     QString reason;
 };
 
-// The six numbers of "YYYY-MM-DD HH:MM:SS", each within what its field accepts.
+// A date and time within what the six fields accept.
 std::optional<LocalTime> EventTimeOf(const QString &text) {
-    static const QRegularExpression form(
-        u"^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})$"_s);
-    const QRegularExpressionMatch match = form.match(text);
-    if (!match.hasMatch()) {
+    const std::optional<LocalTime> time = DateTimeOf(text);
+    if (!time) {
         return std::nullopt;
     }
-    LocalTime time;
-    int group = 1;
     for (const Field field : AllFields) {
-        const int value = match.capturedView(group++).toInt();
         const FieldRule rule = RuleOf(field);
+        const int value = PartOf(*time, field);
         if (value < rule.lowest || value > rule.highest) {
             return std::nullopt;
         }
-        PartOf(time, field) = value;
     }
     return time;
 }
@@ -67,31 +64,6 @@ std::optional<Refusal> DayOutsideItsMonth(const LocalTime &time) {
     return Refusal{u"--at: %1 is not a day: %2 %3 has %4 days."_s.arg(
         date, QLocale::c().monthName(time.month), QString::number(time.year),
         QString::number(days))};
-}
-
-// "1h30m", "45m", "90s": hours, minutes and seconds in that order, each at most once.
-std::optional<qint64> DelaySecondsOf(const QString &text) {
-    static const QRegularExpression form(u"^(?:([0-9]+)h)?(?:([0-9]+)m)?(?:([0-9]+)s)?$"_s);
-    const QRegularExpressionMatch match = form.match(text);
-    if (text.isEmpty() || !match.hasMatch()) {
-        return std::nullopt;
-    }
-    constexpr std::array<qint64, 3> unitSeconds{3600, 60, 1};
-    qint64 total = 0;
-    for (int unit = 0; unit < 3; ++unit) {
-        const QStringView digits = match.capturedView(unit + 1);
-        if (digits.isEmpty()) {
-            continue;
-        }
-        bool ok = false;
-        const qint64 count = digits.toLongLong(&ok);
-        // Too long in any unit; shorter counts keep the sum far from overflowing.
-        if (!ok || count > MaxDelaySeconds) {
-            return MaxDelaySeconds + 1;
-        }
-        total += count * unitSeconds[std::size_t(unit)];
-    }
-    return total;
 }
 
 // The one value of an option that takes one; giving it twice is a mistake, not a choice.
@@ -122,21 +94,28 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
         }
     }
     if (parser.isSet(AtOption)) {
-        request.eventTime = EventTimeOf(at.trimmed());
-        if (!request.eventTime) {
-            return Refusal{u"--at takes a time as \"YYYY-MM-DD HH:MM:SS\" with the year 2015 to "
-                           u"3000, not \""_s +
+        request.timeOfDay = TimeOfDayOf(at.trimmed());
+        if (!request.timeOfDay) {
+            request.eventTime = EventTimeOf(at.trimmed());
+        }
+        if (!request.timeOfDay && !request.eventTime) {
+            return Refusal{u"--at takes a time as HH:MM or HH:MM:SS (the next time the clock "
+                           u"shows it), or a date and time as \"YYYY-MM-DD HH:MM[:SS]\" or "
+                           u"YYYY-MM-DDTHH:MM[:SS] with the year 2015 to 3000, not \""_s +
                            at + u"\"."_s};
         }
-        if (std::optional<Refusal> refusal = DayOutsideItsMonth(*request.eventTime)) {
-            return refusal;
+        if (request.eventTime) {
+            if (std::optional<Refusal> refusal = DayOutsideItsMonth(*request.eventTime)) {
+                return refusal;
+            }
         }
     }
     if (parser.isSet(InOption)) {
-        request.delaySeconds = DelaySecondsOf(in.trimmed());
+        request.delaySeconds = DurationSecondsOf(in);
         if (!request.delaySeconds) {
-            return Refusal{u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \""_s + in +
-                           u"\"."_s};
+            return Refusal{u"--in takes a duration such as 90 or +90 (minutes), 90m, 90min, "
+                           u"1h30, 1h30m, \"1h 30m\", 1:30 (hours:minutes), 2d or 45s, not \""_s +
+                           in + u"\"."_s};
         }
         if (*request.delaySeconds <= 0) {
             return Refusal{u"--in needs a duration longer than zero."_s};
@@ -179,6 +158,10 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     if (given.size() > 1) {
         return Refusal{given.join(u" and "_s) + u" cannot be given together."_s};
     }
+    options.json = parser.isSet(JsonOption);
+    if (options.json && options.control != ControlCommand::Status) {
+        return Refusal{u"--json goes with --status only."_s};
+    }
     const StartRequest request = options.request;
     if (options.control && request != StartRequest{}) {
         return Refusal{given.constFirst() +
@@ -186,6 +169,49 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
                        u"Vantorel."_s};
     }
     return std::nullopt;
+}
+
+// The standard options of every Qt program, which the application object takes for itself:
+// those with a value after a blank or "=", and those that stand alone or take theirs after "=".
+constexpr std::array<QStringView, 12> QtOptionsWithValue{
+    u"platform",        u"platformpluginpath", u"platformtheme", u"plugin",
+    u"qwindowgeometry", u"qwindowicon",        u"qwindowtitle",  u"session",
+    u"display",         u"geometry",           u"style",         u"stylesheet"};
+constexpr std::array<QStringView, 7> QtFlagOptions{
+    u"reverse", u"widgetcount", u"nograb", u"dograb", u"qmljsdebugger", u"dialogs", u"fontengine"};
+
+// The arguments without Qt's standard options (-platform xcb, -style=Fusion, --reverse...):
+// they are the application object's, and take no part in the program's own.
+QStringList WithoutQtOptions(const QStringList &arguments) {
+    QStringList own;
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString &argument = arguments.at(index);
+        if (index == 0 || argument == u"--" || !argument.startsWith(u'-')) {
+            own.append(argument);
+            if (argument == u"--") {
+                own.append(arguments.mid(index + 1));
+                break;
+            }
+            continue;
+        }
+        const QStringView option = QStringView(argument).sliced(argument.startsWith(u"--") ? 2 : 1);
+        const QStringView name = option.left(option.indexOf(u'='));
+        const bool valueJoined = name.size() < option.size();
+        const auto named = [name](QStringView each) {
+            return each == name;
+        };
+        if (std::any_of(QtOptionsWithValue.begin(), QtOptionsWithValue.end(), named)) {
+            if (!valueJoined) {
+                ++index;
+            }
+            continue;
+        }
+        if (std::any_of(QtFlagOptions.begin(), QtFlagOptions.end(), named)) {
+            continue;
+        }
+        own.append(argument);
+    }
+    return own;
 }
 
 ParsedCommandLine Refused(const QString &reason) {
@@ -198,8 +224,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption});
-    if (!parser.parse(arguments)) {
+                       PostponeOption, JsonOption});
+    if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -235,20 +261,33 @@ per working folder; a later start there hands its options to the running one.
 
   --folder DIR        work in DIR (created when missing), as if started there
   --user-folder       work in the per-user data folder (~/.local/share/vantorel)
-  --at "YYYY-MM-DD HH:MM:SS"
-                      put this event time into the six fields
-  --in DURATION       put the time DURATION from now into the fields, written as
-                      hours, minutes and seconds in that order: 45m, 1h30m, 90s, 2h
-  --action NAME       select the action NAME in the action list
+  --at TIME           put this event time into the six fields: HH:MM or HH:MM:SS is
+                      the next time the clock shows it (today, or tomorrow once it
+                      has passed); "YYYY-MM-DD HH:MM[:SS]" or YYYY-MM-DDTHH:MM[:SS]
+                      is that date and time
+  --in DURATION       put the time DURATION from now into the fields: 90 or +90
+                      (minutes), 90m, 90min, 1h30, 1h30m, "1h 30m", 1:30
+                      (hours:minutes), 2d, 45s; with --start it is armed as a
+                      duration, whatever the clock does meanwhile
+  --action NAME       select the action NAME in the action list: Shutdown, Suspend
+                      and Lock (where the system offers them) or an action of the
+                      commands file
   --start             press Start once the window is up
   --status            print the action that the Vantorel running in the folder has
-                      armed, its date and time and the time left, or that none is
-  --cancel            stop that Vantorel's countdown, as the warning's Cancel does
+                      armed, its date and time and the time left, or that its
+                      command runs, or that none is, in the language of
+                      LANGUAGE, LC_ALL, LC_MESSAGES or LANG (German or English)
+  --cancel            stop that Vantorel's countdown, as the warning's Cancel does,
+                      or the action's command while it runs, with all it started
   --postpone          move its armed action ten minutes on
+  --json              with --status: print one JSON object instead, with state
+                      (armed, warning, overdue, running or none), action, due
+                      (ISO 8601 with the UTC offset), seconds_left and folder
   -h, --help          show this help and end
   -v, --version       show the version and end
 
---status, --cancel and --postpone start no Vantorel and create nothing.
+--status, --cancel and --postpone start no Vantorel and create nothing. Qt's standard
+options (-platform, -style, -display...) are Qt's, as in any Qt program.
 
 Exit status:
   0  Vantorel ended normally, or the Vantorel running in the folder did what was asked
@@ -256,7 +295,8 @@ Exit status:
      --postpone), or the running one did not answer in time; it then never does it
   2  an option was refused, before anything started
   3  the running Vantorel refused what was asked; its reason goes to standard error
-  4  --status, --cancel or --postpone: no action is armed
+  4  --status, --cancel or --postpone: no action is armed, and (but for
+     --postpone) no action's command runs
 )"_s;
 }
 

@@ -24,6 +24,8 @@ struct CommandLineOptions {
     StartRequest request;
     // --status, --cancel or --postpone: asks the program that runs in the folder, and starts none.
     std::optional<ControlCommand> control;
+    // --json with --status: the answer as one JSON object.
+    bool json = false;
 
     friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
 };

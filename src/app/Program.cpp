@@ -40,7 +40,7 @@ LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
 } // namespace
 
 Program::Program(Platform &platform, const QString &workingFolder)
-    : session(platform, workingFolder), dialog(session), tray(session) {
+    : session(platform, workingFolder), dialog(session), tray(session), qtTranslation(session) {
     connect(&dialog, &CVantorelDlg::awayChanged, &tray, &TrayIcon::setWindowAway);
     connect(&tray, &TrayIcon::windowWanted, &dialog, &CVantorelDlg::comeToFront);
     // Quit asks first while an action is armed, as the close box does.

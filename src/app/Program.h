@@ -5,6 +5,7 @@
 
 #include "dialog/CVantorelDlg.h"
 #include "session/Session.h"
+#include "ui/QtTranslation.h"
 #include "ui/TrayIcon.h"
 
 #include <QObject>
@@ -47,6 +48,7 @@ public:
     Session session;
     CVantorelDlg dialog;
     TrayIcon tray;
+    QtTranslation qtTranslation;
 
 private:
     void serve(PendingLaterStart *laterStart);

@@ -11,7 +11,9 @@ target_sources(vantorel_core PRIVATE
     app/PendingLaterStart.h
     app/PendingLaterStart.cpp
     app/WorkingFolder.h
-    app/WorkingFolder.cpp)
+    app/WorkingFolder.cpp
+    app/ControlAnswer.h
+    app/ControlAnswer.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/WindowlessStart.h

@@ -5,6 +5,7 @@
 
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "app/ControlAnswer.h"
 #include "app/ExitStatus.h"
 #include "app/RuntimeFolder.h"
 #include "app/SingleInstance.h"
@@ -85,8 +86,10 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
     switch (answer.exitStatus) {
     case ExitStatus::Done:
     case ExitStatus::NothingArmed:
-        if (!answer.text.isEmpty()) {
-            Say(stdout, answer.text);
+        if (const QString text =
+                ControlAnswerText(options, answer.text, answer.exitStatus, CallerLanguage());
+            !text.isEmpty()) {
+            Say(stdout, text);
         }
         return answer.exitStatus;
     case ExitStatus::NoAnswer:

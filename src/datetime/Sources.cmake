@@ -17,6 +17,8 @@ target_sources(vantorel_core PRIVATE
     datetime/NumberText.cpp
     datetime/TimeText.h
     datetime/TimeText.cpp
+    datetime/SpokenTime.h
+    datetime/SpokenTime.cpp
     datetime/Ticks.h
     datetime/ZoneTime.h
     datetime/ZoneTime.cpp)

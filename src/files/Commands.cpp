@@ -29,6 +29,16 @@ void ActionList::enter(const QString &name, const QString &commandLine) {
     enterEntry({text.first(name.size()), text.sliced(name.size())});
 }
 
+void ActionList::insert(qsizetype index, const QString &name, const QString &commandLine) {
+    Q_ASSERT(!m_positions.contains(name));
+    m_texts.append(name + commandLine);
+    const QStringView text = m_texts.constLast();
+    m_actions.insert(index, {text.first(name.size()), text.sliced(name.size())});
+    for (qsizetype position = index; position < m_actions.size(); ++position) {
+        m_positions.insert(m_actions.at(position).name, position);
+    }
+}
+
 void ActionList::enterAll(const QString &text, const QList<ActionEntry> &entries) {
     m_texts.append(text);
     m_actions.reserve(m_actions.size() + entries.size());
@@ -61,6 +71,30 @@ QString BuiltInActionCommand() {
 #else
     return QStringLiteral("systemctl poweroff");
 #endif
+}
+
+const std::array<SystemActionEntry, 2> &SystemActions() {
+#ifdef Q_OS_WIN
+    static constexpr std::array<SystemActionEntry, 2> actions{{
+        {Platform::SystemAction::Suspend, u"Suspend", u"SetSuspendState"},
+        {Platform::SystemAction::Lock, u"Lock", u"LockWorkStation"},
+    }};
+#else
+    static constexpr std::array<SystemActionEntry, 2> actions{{
+        {Platform::SystemAction::Suspend, u"Suspend", u"org.freedesktop.login1.Manager.Suspend"},
+        {Platform::SystemAction::Lock, u"Lock", u"org.freedesktop.login1.Manager.LockSession"},
+    }};
+#endif
+    return actions;
+}
+
+std::optional<Platform::SystemAction> SystemActionNamed(QStringView name) {
+    for (const SystemActionEntry &entry : SystemActions()) {
+        if (entry.name == name) {
+            return entry.action;
+        }
+    }
+    return std::nullopt;
 }
 
 QString DefaultCommandsText() {

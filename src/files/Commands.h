@@ -3,11 +3,14 @@
 
 #pragma once
 
+#include "platform/Platform.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <optional>
 
 class TextTables;
@@ -25,6 +28,8 @@ struct ActionEntry {
 class ActionList {
 public:
     void enter(const QString &name, const QString &commandLine);
+    // Enters a name the list does not hold yet at the place given, before the entry there.
+    void insert(qsizetype index, const QString &name, const QString &commandLine);
     // As enter() for each entry in turn, whose views lie in the text: the list keeps the text
     // instead of copying each name and command line out of it.
     void enterAll(const QString &text, const QList<ActionEntry> &entries);
@@ -46,6 +51,18 @@ private:
 // The action that exists even without a commands file; a file line may replace its command.
 inline constexpr QStringView BuiltInActionName = u"Shutdown";
 QString BuiltInActionCommand();
+// The system's own actions beside Shutdown: each is listed after it while the system offers it
+// and the commands file has no action of its name. What the record names as its command says
+// how it is taken.
+struct SystemActionEntry {
+    Platform::SystemAction action;
+    QStringView name;
+    QStringView recordedCommand;
+};
+const std::array<SystemActionEntry, 2> &SystemActions();
+// The system action of that name, none for any other name.
+std::optional<Platform::SystemAction> SystemActionNamed(QStringView name);
+
 // The commands file written into an empty commands folder: three lines, no final line end.
 QString DefaultCommandsText();
 

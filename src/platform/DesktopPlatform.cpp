@@ -23,7 +23,10 @@
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
+// After windows.h, which it needs.
+#include <powrprof.h>
 #else
+#include <csignal>
 #include <ctime>
 #include <unistd.h>
 #endif
@@ -280,3 +283,52 @@ qint64 DesktopPlatform::sleptMilliseconds() {
 QStringList DesktopPlatform::uiLanguages() {
     return QLocale::system().uiLanguages();
 }
+
+void DesktopPlatform::stopCommands() {
+    for (const QPointer<QProcess> &process : std::as_const(m_commands)) {
+        if (!process || process->state() == QProcess::NotRunning) {
+            continue;
+        }
+#ifdef Q_OS_WIN
+        // Ends cmd.exe with every process it started.
+        QProcess::startDetached(QStringLiteral("taskkill"),
+                                {QStringLiteral("/T"), QStringLiteral("/F"), QStringLiteral("/PID"),
+                                 QString::number(process->processId())});
+#else
+        // The outer shell leads a session and process group of its own: the command, and all it
+        // started that kept to the group, go with it.
+        ::kill(-pid_t(process->processId()), SIGTERM);
+#endif
+    }
+}
+
+#ifdef Q_OS_WIN
+Platform::SystemActionOffer DesktopPlatform::offerOf(SystemAction action) {
+    if (action == SystemAction::Suspend && !IsPwrSuspendAllowed()) {
+        return {false, QStringLiteral("IsPwrSuspendAllowed: no")};
+    }
+    return {true, {}};
+}
+
+QString DesktopPlatform::takeSystemAction(SystemAction action) {
+    const bool taken =
+        action == SystemAction::Suspend ? SetSuspendState(FALSE, FALSE, FALSE) : LockWorkStation();
+    return taken ? QString() : QStringLiteral("error %1").arg(GetLastError());
+}
+#else
+LogindActions &DesktopPlatform::logindActions() {
+    if (!m_logindActions) {
+        m_logindActions = std::make_unique<LogindActions>(QDBusConnection::systemBus(),
+                                                          qEnvironmentVariable("XDG_SESSION_ID"));
+    }
+    return *m_logindActions;
+}
+
+Platform::SystemActionOffer DesktopPlatform::offerOf(SystemAction action) {
+    return logindActions().offerOf(action);
+}
+
+QString DesktopPlatform::takeSystemAction(SystemAction action) {
+    return logindActions().take(action);
+}
+#endif

@@ -7,6 +7,7 @@
 
 #ifndef Q_OS_WIN
 #include "platform/DesktopNotifications.h"
+#include "platform/LogindActions.h"
 #include "platform/SleepInhibitor.h"
 #endif
 
@@ -53,6 +54,9 @@ public:
     QStringList uiLanguages() override;
     void closeQuestion() override;
     bool hasTray() override;
+    void stopCommands() override;
+    SystemActionOffer offerOf(SystemAction action) override;
+    QString takeSystemAction(SystemAction action) override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;
@@ -67,5 +71,7 @@ private:
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<SleepInhibitor> m_sleepInhibitor;
+    std::unique_ptr<LogindActions> m_logindActions;
+    LogindActions &logindActions();
 #endif
 };

@@ -81,4 +81,18 @@ public:
     virtual void closeQuestion() = 0;
     // Whether the desktop has a tray to hold the program's icon, the way back to a hidden window.
     virtual bool hasTray() = 0;
+
+    // Stops every command still running, with everything it started: their ends are told as
+    // for any other end.
+    virtual void stopCommands() = 0;
+    // The system's own actions, taken without a shell.
+    enum class SystemAction { Suspend, Lock };
+    // Whether this user may take the action now; when not, why (the system's answer).
+    struct SystemActionOffer {
+        bool offered = false;
+        QString whyNot;
+    };
+    virtual SystemActionOffer offerOf(SystemAction action) = 0;
+    // Asks the system to take the action; returns why it refused, empty when it took it.
+    virtual QString takeSystemAction(SystemAction action) = 0;
 };

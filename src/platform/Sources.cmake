@@ -12,6 +12,12 @@ if(NOT WIN32)
         platform/DesktopNotifications.h
         platform/DesktopNotifications.cpp
         platform/SleepInhibitor.h
-        platform/SleepInhibitor.cpp)
+        platform/SleepInhibitor.cpp
+        platform/LogindActions.h
+        platform/LogindActions.cpp)
     target_link_libraries(vantorel_gui PUBLIC Qt6::DBus)
+endif()
+if(WIN32)
+    # Suspend and its permission.
+    target_link_libraries(vantorel_gui PUBLIC powrprof)
 endif()

@@ -3,9 +3,11 @@
 
 #include "session/Session.h"
 
+#include "datetime/ZoneTime.h"
 #include "files/ErrorTexts.h"
 #include "session/CommandRunner.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QTimer>
 
@@ -23,7 +25,23 @@ void Session::ExecuteAction() {
     m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
     // Written first: a command that ends the session still leaves the record behind.
     writeExportFile();
-    m_commands->run(*command);
+    if (const std::optional<Platform::SystemAction> system = SystemActionNamed(action);
+        system && m_systemActions.contains(action)) {
+        takeSystemAction(*system, action);
+        return;
+    }
+    const LocalTime now = m_platform.localTime();
+    m_commands->run(*command, action,
+                    QDateTime::fromSecsSinceEpoch(MomentOf(now), Qt::OffsetFromUTC, now.utcOffset));
+}
+
+void Session::takeSystemAction(Platform::SystemAction action, const QString &name) {
+    const QString failure = m_platform.takeSystemAction(action);
+    const QString line = failure.isEmpty()
+                             ? m_texts.message(Msg::SystemActionAsked).arg(name)
+                             : m_texts.message(Msg::SystemActionFailed).arg(name, failure);
+    reportOutcome(line);
+    m_record.appendLine(nowText(), line);
 }
 
 QString Session::writeExportFile() {

@@ -30,6 +30,8 @@ public:
     // Takes a warning given for the countdown out of sight.
     void withdraw();
 
+    // Whether the warning has come for the present target.
+    bool given() const { return m_given; }
     // The warning the window shows with its Cancel and Postpone; empty when there is none.
     const QString &windowWarning() const { return m_windowWarning; }
     // The notification's buttons and a click on it, by their keys.

@@ -8,11 +8,12 @@
 CommandRunner::CommandRunner(Platform &platform, const TextTables &texts, QObject *parent)
     : QObject(parent), m_platform(platform), m_texts(texts) {}
 
-void CommandRunner::run(const QString &commandLine) {
+void CommandRunner::run(const QString &commandLine, const QString &actionName,
+                        const QDateTime &startedAt) {
     for (RunningCommand &running : m_running) {
         running.besideAnother = true;
     }
-    m_running.push_back({commandLine, !m_running.empty()});
+    m_running.push_back({commandLine, !m_running.empty(), {actionName, startedAt}});
     m_platform.runCommand(commandLine, this, [this, commandLine](const CommandOutcome &outcome) {
         tellEnd(commandLine, outcome);
     });
@@ -25,6 +26,13 @@ QStringList CommandRunner::stillRunning() {
         commandLines.append(running.commandLine);
     }
     return commandLines;
+}
+
+std::optional<CommandRunner::RunningAction> CommandRunner::runningAction() const {
+    if (m_running.empty()) {
+        return std::nullopt;
+    }
+    return m_running.back().action;
 }
 
 void CommandRunner::tellEnd(const QString &commandLine, const CommandOutcome &outcome) {

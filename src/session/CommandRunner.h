@@ -6,9 +6,11 @@
 #include "platform/Platform.h"
 #include "texts/TextTables.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // Runs the actions' commands through the shell and tells how each ended. Commands may overlap:
@@ -18,10 +20,20 @@ class CommandRunner final : public QObject {
 public:
     CommandRunner(Platform &platform, const TextTables &texts, QObject *parent = nullptr);
 
-    void run(const QString &commandLine);
+    // The action and the moment it started are told by runningAction() while it runs.
+    void run(const QString &commandLine, const QString &actionName = {},
+             const QDateTime &startedAt = {});
     // The commands still running once those that ended unnoticed have told so; closing leaves
     // them running.
     QStringList stillRunning();
+    // The action whose command was started last and still runs.
+    struct RunningAction {
+        QString actionName;
+        QDateTime startedAt;
+    };
+    std::optional<RunningAction> runningAction() const;
+    // Stops every command still running, with all it started; each tells its end as ever.
+    void stopAll() { m_platform.stopCommands(); }
 
 Q_SIGNALS:
     // The line that tells how a command ended, in the current language.
@@ -37,6 +49,7 @@ private:
     struct RunningCommand {
         QString commandLine;
         bool besideAnother = false;
+        RunningAction action;
     };
     std::vector<RunningCommand> m_running;
 };

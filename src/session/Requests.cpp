@@ -3,6 +3,29 @@
 
 #include "session/Session.h"
 
+#include "datetime/TimeText.h"
+#include "datetime/ZoneTime.h"
+#include "session/ActionWarning.h"
+#include "session/CommandRunner.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QDir>
+
+#include <tuple>
+
+namespace {
+
+// The next time the clock shows the time of day: today while it is still to come, else tomorrow.
+LocalTime NextTimeOfDay(const LocalTime &now, const TimeOfDay &time, bool &tomorrow) {
+    tomorrow = std::tuple(time.hour, time.minute, time.second) <=
+               std::tuple(now.hour, now.minute, now.second);
+    const QDate day = QDate(now.year, now.month, now.day).addDays(tomorrow ? 1 : 0);
+    return {day.year(), day.month(), day.day(), time.hour, time.minute, time.second};
+}
+
+} // namespace
+
 RequestOutcome Session::applyRequest(const StartRequest &request) {
     // The later start read its own copy of the commands file, which may have changed since.
     if (!request.actionName.isEmpty() && !m_actions.FindActionCommand(request.actionName)) {
@@ -10,7 +33,16 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
         reportOutcome(refusal);
         return {RequestOutcome::Kind::Refused, refusal};
     }
-    if (request.eventTime) {
+    QString dayLine;
+    if (request.timeOfDay) {
+        bool tomorrow = false;
+        const LocalTime event = NextTimeOfDay(m_platform.localTime(), *request.timeOfDay, tomorrow);
+        typeEventTime(event);
+        dayLine = m_texts.message(tomorrow ? Msg::EventTomorrow : Msg::EventToday)
+                      .arg(NowText(QStringLiteral("date"), event),
+                           NowText(QStringLiteral("timewc"), event));
+        reportOutcome(dayLine);
+    } else if (request.eventTime) {
         typeEventTime(*request.eventTime);
     } else if (request.delaySeconds) {
         typeEventTime(timeAfter(*request.delaySeconds));
@@ -26,22 +58,35 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     }
     if (request.start) {
         // --in is a duration, also across a change of the clocks.
-        const std::optional<qint64> delay = request.eventTime ? std::nullopt : request.delaySeconds;
+        const std::optional<qint64> delay =
+            request.eventTime || request.timeOfDay ? std::nullopt : request.delaySeconds;
         if (QString refusal = arm(shownItem(), delay); !refusal.isEmpty()) {
             return {RequestOutcome::Kind::Refused, refusal};
         }
     }
-    return {};
+    return {RequestOutcome::Kind::Done, dayLine};
 }
 
 RequestOutcome Session::control(ControlCommand command) {
     if (!m_countdown.running()) {
-        return {RequestOutcome::Kind::NothingArmed, m_texts.message(Msg::NothingArmed)};
+        // The action ran, and its command still does: it can be asked about and stopped.
+        if (m_commands->runningAction()) {
+            if (command == ControlCommand::Status) {
+                return {RequestOutcome::Kind::Done, StatusJson(status())};
+            }
+            if (command == ControlCommand::Cancel) {
+                if (QString line = stopRunningCommands(); !line.isEmpty()) {
+                    return {RequestOutcome::Kind::Done, line};
+                }
+            }
+        }
+        return {RequestOutcome::Kind::NothingArmed, command == ControlCommand::Status
+                                                        ? StatusJson(status())
+                                                        : m_texts.message(Msg::NothingArmed)};
     }
     switch (command) {
     case ControlCommand::Status:
-        return {RequestOutcome::Kind::Done,
-                armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()))};
+        return {RequestOutcome::Kind::Done, StatusJson(status())};
     case ControlCommand::Cancel:
         return {RequestOutcome::Kind::Done, cancel()};
     case ControlCommand::Postpone:
@@ -52,4 +97,36 @@ RequestOutcome Session::control(ControlCommand command) {
     }
     // The armed time fell into a gap of a clock change: there is no time ten minutes after it.
     return {RequestOutcome::Kind::Refused, m_texts.message(Msg::EventTimeSkipped)};
+}
+
+StatusReport Session::status() {
+    StatusReport report;
+    report.folder = QDir::toNativeSeparators(m_paths.workingFolder);
+    if (m_countdown.running()) {
+        report.state = m_countdown.overdue() ? StatusReport::State::Overdue
+                       : m_warning->given()  ? StatusReport::State::Warning
+                                             : StatusReport::State::Armed;
+        report.action = m_countdown.state().selectedActionName;
+        report.secondsLeft = secondsLeft();
+        report.due = QDateTime::fromSecsSinceEpoch(
+            MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
+    } else if (const std::optional<CommandRunner::RunningAction> running =
+                   m_commands->runningAction()) {
+        report.state = StatusReport::State::Running;
+        report.action = running->actionName;
+        report.due = running->startedAt;
+    }
+    return report;
+}
+
+QString Session::stopRunningCommands() {
+    const QStringList running = m_commands->stillRunning();
+    if (running.isEmpty()) {
+        return {};
+    }
+    const QString line = m_texts.message(Msg::RunningCommandStopped).arg(running.join(u"; "));
+    reportOutcome(line);
+    m_record.appendLine(nowText(), line);
+    m_commands->stopAll();
+    return line;
 }

@@ -95,12 +95,36 @@ void Session::initialise() {
     Q_EMIT hideWhenActiveChanged();
     context.folderAlreadyReported = reported(m_paths.commandsFolder);
     ReadCommandsFile(m_paths.commandsFile, m_actions, context);
+    enterSystemActions();
 
     fillFieldsFromClock();
     ShowRemainingValue();
     m_actionItems = ActionComboItems(m_actions, m_texts);
     m_actionText = m_actionItems.first();
     m_timer->start();
+}
+
+void Session::enterSystemActions() {
+    // Right after Shutdown, the built-in action the list begins with.
+    qsizetype place = 1;
+    for (const SystemActionEntry &entry : SystemActions()) {
+        const QString name = entry.name.toString();
+        // The commands file's action of the name wins.
+        if (m_actions.FindActionCommand(name)) {
+            continue;
+        }
+        const Platform::SystemActionOffer offer = m_platform.offerOf(entry.action);
+        if (!offer.offered) {
+            AddInfoLine(m_texts
+                            .message(entry.action == Platform::SystemAction::Suspend
+                                         ? Msg::SuspendUnavailable
+                                         : Msg::LockUnavailable)
+                            .arg(offer.whyNot));
+            continue;
+        }
+        m_actions.insert(place++, name, entry.recordedCommand.toString());
+        m_systemActions.append(name);
+    }
 }
 
 void Session::firstShown() {

@@ -19,6 +19,7 @@
 #include "session/KeepAwake.h"
 #include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
+#include "session/StatusReport.h"
 #include "session/Step.h"
 #include "texts/TextTables.h"
 
@@ -111,8 +112,11 @@ public:
     // What a start of the program asks: the event time into the fields as if typed, the action
     // by its exact name, Start. An action this session lacks refuses the whole request.
     RequestOutcome applyRequest(const StartRequest &request);
-    // What a command line asks of the countdown from outside the window.
+    // What a command line asks of the countdown, or of the action's command while it runs,
+    // from outside the window. The answer to Status is the report's JSON text.
     RequestOutcome control(ControlCommand command);
+    // What is armed or runs now.
+    StatusReport status();
     void setHideWhenActive(bool hide);
     void toggleLanguage();
     void openHelp();
@@ -238,6 +242,13 @@ private:
     bool trayBringsTheWindowBack();
     void runCountdownStep();
     void ExecuteAction();
+    // Lists the system's own actions that it offers and the commands file does not name, each
+    // missing one with a line that says why.
+    void enterSystemActions();
+    void takeSystemAction(Platform::SystemAction action, const QString &name);
+    // Stops the action's commands that still run; returns the line that says so, empty when
+    // none ran.
+    QString stopRunningCommands();
     // Returns the line that says the file could not be written, empty when it was.
     QString writeExportFile();
 
@@ -246,6 +257,8 @@ private:
     TextTables m_texts;
     Settings m_settings;
     ActionList m_actions;
+    // The actions of the list that the system takes, not the shell.
+    QStringList m_systemActions;
     QStringList m_actionItems;
     QString m_actionText;
     ExecutedActionsRecord m_record;

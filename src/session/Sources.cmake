@@ -23,4 +23,6 @@ target_sources(vantorel_core PRIVATE
     session/Session.cpp
     session/StartRequest.h
     session/Step.h
-    session/Tick.cpp)
+    session/Tick.cpp
+    session/StatusReport.h
+    session/StatusReport.cpp)

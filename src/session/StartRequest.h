@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/LocalTime.h"
+#include "datetime/SpokenTime.h"
 
 #include <QString>
 
@@ -20,6 +21,8 @@ struct StartRequest {
     QString actionName;
     // --start: press Start once the fields and the action are set.
     bool start = false;
+    // --at with a time of day alone: the next time the clock shows it, today or tomorrow.
+    std::optional<TimeOfDay> timeOfDay;
 
     friend bool operator==(const StartRequest &, const StartRequest &) = default;
 };

@@ -223,6 +223,25 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     // %1 stands for the system's reason.
     {u"The command was not started, so the action did not run: %1",
      u"Der Befehl wurde nicht gestartet, die Aktion ist also nicht ausgeführt worden: %1"},
+    // %1 stands for the date, %2 for the time of day.
+    {u"The event is today, %1, at %2.", u"Das Ereignis ist heute, %1, um %2."},
+    {u"%2 has passed today: the event is tomorrow, %1, at %2.",
+     u"%2 ist heute schon vorbei: Das Ereignis ist morgen, %1, um %2."},
+    // %1 stands for the action, %2 for the date and %3 for the time of day it started.
+    {u"%1 is running (started on %2 at %3).", u"%1 läuft (gestartet am %2 um %3)."},
+    // %1 stands for the command line.
+    {u"The running command was stopped: %1", u"Der laufende Befehl wurde gestoppt: %1"},
+    // %1 stands for what the system answered.
+    {u"Suspend is not in the action list: the system does not let this user suspend the "
+     u"computer (%1).",
+     u"Suspend steht nicht in der Aktionsliste: Das System lässt diesen Benutzer den Rechner "
+     u"nicht in den Bereitschaftsmodus versetzen (%1)."},
+    // %1 stands for the reason.
+    {u"Lock is not in the action list: %1.", u"Lock steht nicht in der Aktionsliste: %1."},
+    // %1 stands for the action.
+    {u"%1 was asked of the system.", u"%1 wurde beim System angefordert."},
+    // %1 stands for the action, %2 for the system's reason.
+    {u"%1 failed: %2", u"%1 ist fehlgeschlagen: %2"},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

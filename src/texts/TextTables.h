@@ -108,10 +108,18 @@ enum class Msg {
     ResetWhileArmed = 87,        // holds %1 for the action, %2 and %3 for its date and time
     MinimizedWithoutTray = 88,
     NotificationShow = 89,
-    CommandNotStarted = 90, // holds %1 for the reason
+    CommandNotStarted = 90,     // holds %1 for the reason
+    EventToday = 91,            // holds %1 for the date, %2 for the time of day
+    EventTomorrow = 92,         // as EventToday
+    ActionRunning = 93,         // holds %1 for the action, %2 and %3 for when it started
+    RunningCommandStopped = 94, // holds %1 for the command line
+    SuspendUnavailable = 95,    // holds %1 for the system's answer
+    LockUnavailable = 96,       // holds %1 for the reason
+    SystemActionAsked = 97,     // holds %1 for the action
+    SystemActionFailed = 98,    // holds %1 for the action, %2 for the system's reason
 };
 
-inline constexpr int MessageCount = 91;
+inline constexpr int MessageCount = 99;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -22,4 +22,6 @@ target_sources(vantorel_gui PRIVATE
     ui/WarningBar.h
     ui/WarningBar.cpp
     ui/WholeLineDelegate.h
-    ui/WholeLineDelegate.cpp)
+    ui/WholeLineDelegate.cpp
+    ui/QtTranslation.h
+    ui/QtTranslation.cpp)

@@ -44,6 +44,12 @@ CommandLineOptions WithEventTime(const LocalTime &time) {
     return options;
 }
 
+CommandLineOptions WithTimeOfDay(const TimeOfDay &time) {
+    CommandLineOptions options;
+    options.request.timeOfDay = time;
+    return options;
+}
+
 CommandLineOptions WithDelay(qint64 seconds) {
     CommandLineOptions options;
     options.request.delaySeconds = seconds;
@@ -83,6 +89,19 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
     QTest::newRow("--at on 30 April")
         << QStringList{u"--at=2027-04-30 10:00:00"_s} << WithEventTime({2027, 4, 30, 10, 0, 0});
 
+    QTest::newRow("--at a time of day")
+        << QStringList{u"--at"_s, u"23:30"_s} << WithTimeOfDay({23, 30, 0});
+    QTest::newRow("--at a time of day with seconds")
+        << QStringList{u"--at=7:05:09"_s} << WithTimeOfDay({7, 5, 9});
+    QTest::newRow("--at without seconds")
+        << QStringList{u"--at=2027-01-02 23:30"_s} << WithEventTime({2027, 1, 2, 23, 30, 0});
+    QTest::newRow("--at with T") << QStringList{u"--at=2027-01-02T23:30:15"_s}
+                                 << WithEventTime({2027, 1, 2, 23, 30, 15});
+    QTest::newRow("--in bare minutes") << QStringList{u"--in"_s, u"90"_s} << WithDelay(5400);
+    QTest::newRow("--in plus minutes") << QStringList{u"--in=+90"_s} << WithDelay(5400);
+    QTest::newRow("--in apart units") << QStringList{u"--in"_s, u"1h 30m"_s} << WithDelay(5400);
+    QTest::newRow("--in hours:minutes") << QStringList{u"--in=1:30"_s} << WithDelay(5400);
+    QTest::newRow("--in days") << QStringList{u"--in=2d"_s} << WithDelay(2 * 86400);
     QTest::newRow("--in minutes") << QStringList{u"--in"_s, u"45m"_s} << WithDelay(45 * 60);
     QTest::newRow("--in hours and minutes") << QStringList{u"--in=1h30m"_s} << WithDelay(5400);
     QTest::newRow("--in seconds") << QStringList{u"--in=90s"_s} << WithDelay(90);
@@ -117,6 +136,21 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         QTest::addRow("%s with its folder", qPrintable(option))
             << QStringList{option, u"--folder=w"_s} << control;
     }
+
+    CommandLineOptions json;
+    json.control = ControlCommand::Status;
+    json.json = true;
+    QTest::newRow("--status --json") << QStringList{u"--json"_s, u"--status"_s} << json;
+
+    QTest::newRow("Qt's -platform")
+        << QStringList{u"-platform"_s, u"xcb"_s} << CommandLineOptions();
+    QTest::newRow("Qt's -style=") << QStringList{u"-style=Fusion"_s} << CommandLineOptions();
+    QTest::newRow("Qt's --style") << QStringList{u"--style"_s, u"Fusion"_s} << CommandLineOptions();
+    QTest::newRow("Qt's flags") << QStringList{u"-reverse"_s, u"-widgetcount"_s}
+                                << CommandLineOptions();
+    QTest::newRow("Qt's options among the program's")
+        << QStringList{u"-display"_s, u":0"_s, u"--in"_s, u"45m"_s, u"-platformtheme"_s, u"qt6ct"_s}
+        << WithDelay(45 * 60);
 
     QTest::newRow("all at once, any order")
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
@@ -167,20 +201,24 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("unknown short option") << QStringList{u"-x"_s} << u"Unknown option 'x'."_s;
     QTest::newRow("unknown option beside --help")
         << QStringList{u"--help"_s, u"--bogus"_s} << u"Unknown option 'bogus'."_s;
+    QTest::newRow("a Qt option's name after --")
+        << QStringList{u"--"_s, u"-style"_s} << u"Unexpected argument '-style'."_s;
     QTest::newRow("a file name") << QStringList{u"notes.txt"_s}
                                  << u"Unexpected argument 'notes.txt'."_s;
     QTest::newRow("--at without its value")
         << QStringList{u"--at"_s} << u"Missing value after '--at'."_s;
 
-    const QString atForm = u"--at takes a time as \"YYYY-MM-DD HH:MM:SS\" with the year 2015 to "
-                           u"3000, not \"%1\"."_s;
+    const QString atForm =
+        u"--at takes a time as HH:MM or HH:MM:SS (the next time the clock shows it), or a date "
+        u"and time as \"YYYY-MM-DD HH:MM[:SS]\" or YYYY-MM-DDTHH:MM[:SS] with the year 2015 to "
+        u"3000, not \"%1\"."_s;
     for (const QString &at :
-         {u"2025-03-05"_s, u"2025-3-5 22:30:00"_s, u"2025-03-05T22:30:00"_s,
-          u"2025-03-05  22:30:00"_s, u"25-03-05 22:30:00"_s, u"2025-03-05 22:30"_s,
-          u"2014-12-31 23:59:59"_s, u"3001-01-01 00:00:00"_s, u"2025-00-05 22:30:00"_s,
-          u"2025-13-05 22:30:00"_s, u"2025-03-00 22:30:00"_s, u"2025-03-32 22:30:00"_s,
-          u"2025-03-05 24:00:00"_s, u"2025-03-05 22:60:00"_s, u"2025-03-05 22:30:60"_s,
-          u"２０２５-03-05 22:30:00"_s}) {
+         {u"2025-03-05"_s, u"2025-3-5 22:30:00"_s, u"2025-03-05  22:30:00"_s,
+          u"25-03-05 22:30:00"_s, u"2014-12-31 23:59:59"_s, u"3001-01-01 00:00:00"_s,
+          u"2025-00-05 22:30:00"_s, u"2025-13-05 22:30:00"_s, u"2025-03-00 22:30:00"_s,
+          u"2025-03-32 22:30:00"_s, u"2025-03-05 24:00:00"_s, u"2025-03-05 22:60:00"_s,
+          u"2025-03-05 22:30:60"_s, u"２０２５-03-05 22:30:00"_s, u"24:00"_s, u"9:5"_s,
+          u"23:30:5"_s, u"23"_s, u"2025-03-05T22:30:00Z"_s}) {
         QTest::addRow("--at %s", qPrintable(at)) << QStringList{u"--at"_s, at} << atForm.arg(at);
     }
 
@@ -198,9 +236,11 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
             << QStringList{u"--at"_s, at + u" 10:00:00"_s} << noDay.arg(at, month).arg(days);
     }
 
-    const QString inForm = u"--in takes a duration such as 45m, 1h30m, 90s or 2h, not \"%1\"."_s;
-    for (const QString &in : {u"45"_s, u"m"_s, u"30m1h"_s, u"1h1h"_s, u"1.5h"_s, u"-5m"_s, u"5 m"_s,
-                              u"5M"_s, u"1d"_s, u"+5m"_s}) {
+    const QString inForm =
+        u"--in takes a duration such as 90 or +90 (minutes), 90m, 90min, 1h30, 1h30m, \"1h 30m\", "
+        u"1:30 (hours:minutes), 2d or 45s, not \"%1\"."_s;
+    for (const QString &in : {u"m"_s, u"30m1h"_s, u"1h1h"_s, u"1.5h"_s, u"-5m"_s, u"5M"_s, u"3w"_s,
+                              u"1:75"_s, u"soon"_s, u"1s5"_s}) {
         QTest::addRow("--in %s", qPrintable(in)) << QStringList{u"--in"_s, in} << inForm.arg(in);
     }
     QTest::newRow("two control commands") << QStringList{u"--cancel"_s, u"--status"_s}
@@ -214,6 +254,10 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("--postpone with --in")
         << QStringList{u"--postpone"_s, u"--in=5m"_s} << u"--postpone"_s + onlyAsks;
 
+    QTest::newRow("--json alone") << QStringList{u"--json"_s}
+                                  << u"--json goes with --status only."_s;
+    QTest::newRow("--json with --cancel")
+        << QStringList{u"--cancel"_s, u"--json"_s} << u"--json goes with --status only."_s;
     QTest::newRow("--in zero") << QStringList{u"--in=0m"_s}
                                << u"--in needs a duration longer than zero."_s;
     QTest::newRow("--in zero in every unit")
@@ -262,6 +306,9 @@ void TestCommandLine::refusesAnActionTheFolderLacks_data() {
     QTest::newRow("an action of the file") << own << u"Water the plants"_s << QString();
     QTest::newRow("the built-in action") << own << u"Shutdown"_s << QString();
     QTest::newRow("an unknown action") << own << u"NoSuchAction"_s << refused;
+    // Whether the system offers them, the running program knows.
+    QTest::newRow("the system's Suspend") << own << u"Suspend"_s << QString();
+    QTest::newRow("the system's Lock") << own << u"Lock"_s << QString();
     QTest::newRow("a name in other letter case") << own << u"back up my files"_s << refused;
     QTest::newRow("a name with a blank before it") << own << u" Water the plants"_s << refused;
     QTest::newRow("a part of a name") << own << u"Back up"_s << refused;

@@ -6,7 +6,13 @@
 #include "support/TestMain.h"
 #include "texts/TextTables.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
+#include <QRegularExpression>
+
+#include <csignal>
+#include <cstdlib>
 
 // What a later start and a control command are told by the program that runs in their folder,
 // against the real program.
@@ -18,6 +24,9 @@ private Q_SLOTS:
     void requestDuringAStartUpBoxIsNeverDoneAfterItsStartGaveUp();
     void controlCommandsActOnTheArmedAction_data();
     void controlCommandsActOnTheArmedAction();
+    void statusAsJson();
+    void timeOfDayTellsWhichDay();
+    void runningCommandIsToldAndStopped();
     void controlCommandsWithoutAProgramCreateNothing_data();
     void controlCommandsWithoutAProgramCreateNothing();
     void startWithoutDisplayHandsOver_data();
@@ -117,18 +126,34 @@ void TestLaterStartAnswers::requestDuringAStartUpBoxIsNeverDoneAfterItsStartGave
 void TestLaterStartAnswers::controlCommandsActOnTheArmedAction_data() {
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("callerLocale"); // the caller's LC_ALL
+    QTest::addColumn<int>("callerLanguage");
 
-    QTest::newRow("English") << QByteArray("Language = English\n") << int(Language::English);
-    QTest::newRow("German") << QByteArray("Language = Deutsch\n") << int(Language::German);
+    const int english = int(Language::English);
+    const int german = int(Language::German);
+    QTest::newRow("English") << QByteArray("Language = English\n") << english << u"C.UTF-8"_s
+                             << english;
+    QTest::newRow("German") << QByteArray("Language = Deutsch\n") << german << u"de_DE.UTF-8"_s
+                            << german;
+    QTest::newRow("German program, a script in the C locale")
+        << QByteArray("Language = Deutsch\n") << german << u"C"_s << english;
+    QTest::newRow("English program, a German caller")
+        << QByteArray("Language = English\n") << english << u"de_AT.UTF-8"_s << german;
 }
 
-// From a terminal without a display, in the running program's language: --status tells what is
-// armed, --postpone moves it on, --cancel stops it, and all three then find nothing armed.
+// From a terminal without a display: --status tells what is armed in the caller's language,
+// --postpone moves it on and --cancel stops it, saying so in the running program's language,
+// and all three then find nothing armed.
 void TestLaterStartAnswers::controlCommandsActOnTheArmedAction() {
     QFETCH(QByteArray, settings);
     QFETCH(int, language);
+    QFETCH(QString, callerLocale);
+    QFETCH(int, callerLanguage);
     const auto text = [language](Msg entry) {
         return TextTables::message(entry, Language(language));
+    };
+    const auto callerText = [callerLanguage](Msg entry) {
+        return TextTables::message(entry, Language(callerLanguage));
     };
     ProgramRun run;
     QVERIFY(QDir(run.workingFolder.path()).mkpath(u"_Settings"_s));
@@ -139,10 +164,11 @@ void TestLaterStartAnswers::controlCommandsActOnTheArmedAction() {
     QProcess *first = run.start({u"--in"_s, u"1h"_s, u"--action"_s, u"One"_s, u"--start"_s});
     QVERIFY(run.waitUntilListening());
     WithoutDisplay(run);
+    run.environment.insert(u"LC_ALL"_s, callerLocale);
 
     const ProgramRun::Ending status = run.ask({u"--status"_s});
     QCOMPARE(status.exitCode, ExitStatus::Done);
-    const QString armedStart = text(Msg::WarningBody).section(u"%4"_s, 0, 0).arg(u"One"_s);
+    const QString armedStart = callerText(Msg::WarningBody).section(u"%4"_s, 0, 0).arg(u"One"_s);
     QVERIFY2(status.output.startsWith(armedStart) && status.output.count(u'\n') == 1,
              qPrintable(status.output));
 
@@ -158,12 +184,115 @@ void TestLaterStartAnswers::controlCommandsActOnTheArmedAction() {
     for (const QString &option : {u"--status"_s, u"--cancel"_s, u"--postpone"_s}) {
         const ProgramRun::Ending nothing = run.ask({option});
         QCOMPARE(nothing.exitCode, ExitStatus::NothingArmed);
-        QCOMPARE(nothing.output, text(Msg::NothingArmed) + u'\n');
+        QCOMPARE(nothing.output, callerText(Msg::NothingArmed) + u'\n');
     }
     QCOMPARE(first->state(), QProcess::Running);
     const QString record = ExportAfterClosing(run, *first);
     QVERIFY(record.contains(postponedStart));
     QVERIFY(record.contains(u"One"_s + text(Msg::WasStopped)));
+}
+
+// --at with a time of day alone: the later start prints which day the running program chose.
+void TestLaterStartAnswers::timeOfDayTellsWhichDay() {
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+
+    // Midnight has always passed today.
+    const ProgramRun::Ending later =
+        run.ask({u"--at"_s, u"00:00"_s, u"--action"_s, u"One"_s, u"--start"_s});
+
+    QCOMPARE(later.exitCode, ExitStatus::Done);
+    const QString tomorrow = QDate::currentDate().addDays(1).toString(Qt::ISODate);
+    QCOMPARE(
+        later.output,
+        u"00:00:00 has passed today: the event is tomorrow, %1, at 00:00:00.\n"_s.arg(tomorrow));
+    QVERIFY(ExportAfterClosing(run, *first).contains(u"User Input Action Time: "_s + tomorrow));
+}
+
+// --status --json: one JSON object a script reads, with the exit status of --status.
+void TestLaterStartAnswers::statusAsJson() {
+    ProgramRun run;
+    QProcess *first = run.start({u"--in"_s, u"1h"_s, u"--action"_s, u"One"_s, u"--start"_s});
+    QVERIFY(run.waitUntilListening());
+    WithoutDisplay(run);
+
+    const ProgramRun::Ending armed = run.ask({u"--status"_s, u"--json"_s});
+    QCOMPARE(armed.exitCode, ExitStatus::Done);
+    QCOMPARE(armed.output.count(u'\n'), 1);
+    QJsonParseError error{};
+    const QJsonObject object = QJsonDocument::fromJson(armed.output.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(object.keys(),
+             (QStringList{u"action"_s, u"due"_s, u"folder"_s, u"seconds_left"_s, u"state"_s}));
+    QCOMPARE(object.value(u"state"_s).toString(), u"armed"_s);
+    QCOMPARE(object.value(u"action"_s).toString(), u"One"_s);
+    QCOMPARE(object.value(u"folder"_s).toString(),
+             QDir::toNativeSeparators(QDir(run.workingFolder.path()).absolutePath()));
+    const qint64 secondsLeft = object.value(u"seconds_left"_s).toInteger();
+    QVERIFY2(secondsLeft > 3500 && secondsLeft <= 3600, qPrintable(armed.output));
+    const QString dueText = object.value(u"due"_s).toString();
+    QVERIFY2(QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"_s)
+                 .match(dueText)
+                 .hasMatch(),
+             qPrintable(dueText));
+    const QDateTime due = QDateTime::fromString(dueText, Qt::ISODate);
+    const qint64 untilDue = QDateTime::currentDateTime().secsTo(due);
+    QVERIFY2(std::abs(untilDue - secondsLeft) <= 2, qPrintable(armed.output));
+
+    QCOMPARE(run.ask({u"--cancel"_s}).exitCode, ExitStatus::Done);
+    const ProgramRun::Ending none = run.ask({u"--status"_s, u"--json"_s});
+    QCOMPARE(none.exitCode, ExitStatus::NothingArmed);
+    const QJsonObject noneObject = QJsonDocument::fromJson(none.output.toUtf8()).object();
+    QCOMPARE(noneObject.value(u"state"_s).toString(), u"none"_s);
+    QVERIFY(noneObject.value(u"action"_s).isNull());
+    QVERIFY(noneObject.value(u"due"_s).isNull());
+    QVERIFY(noneObject.value(u"seconds_left"_s).isNull());
+    QCOMPARE(first->state(), QProcess::Running);
+}
+
+// While the action's command runs, --status says so and --cancel stops it with everything it
+// started, and the record says it was stopped.
+void TestLaterStartAnswers::runningCommandIsToldAndStopped() {
+    ProgramRun run;
+    QFile commands(run.workingFolder.filePath(u"_Commands/Commands.txt"_s));
+    QVERIFY(commands.open(QIODevice::Append));
+    commands.write("sleep 300 & echo $! > child.pid; wait # Render\n");
+    commands.close();
+    QVERIFY(QDir(run.workingFolder.path()).mkpath(u"_Settings"_s));
+    QFile settings(run.workingFolder.filePath(u"_Settings/Settings.txt"_s));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("Language = English\nWarningTime = 0\n");
+    settings.close();
+    QProcess *first = run.start({u"--in"_s, u"1s"_s, u"--action"_s, u"Render"_s, u"--start"_s});
+    QVERIFY(run.waitUntilListening());
+    WithoutDisplay(run);
+    const QString pidFile = run.workingFolder.filePath(u"child.pid"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(ReadWholeFile(pidFile).endsWith('\n'), 20000);
+    const pid_t child = pid_t(ReadWholeFile(pidFile).trimmed().toLongLong());
+    QVERIFY(child > 0 && ::kill(child, 0) == 0);
+
+    const ProgramRun::Ending status = run.ask({u"--status"_s});
+    QCOMPARE(status.exitCode, ExitStatus::Done);
+    QVERIFY2(status.output.startsWith(u"Render is running (started on "_s),
+             qPrintable(status.output));
+    const ProgramRun::Ending json = run.ask({u"--status"_s, u"--json"_s});
+    QCOMPARE(QJsonDocument::fromJson(json.output.toUtf8()).object().value(u"state"_s).toString(),
+             u"running"_s);
+
+    const ProgramRun::Ending cancelled = run.ask({u"--cancel"_s});
+    QCOMPARE(cancelled.exitCode, ExitStatus::Done);
+    QVERIFY2(cancelled.output.startsWith(u"The running command was stopped: sleep 300"_s),
+             qPrintable(cancelled.output));
+    // The command's own child went with it; once reaped, nothing of that number is left.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(child, 0) != 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(run.ask({u"--status"_s}).exitCode, ExitStatus::NothingArmed, 20000);
+    first->terminate();
+    QVERIFY(first->waitForFinished(20000));
+    // The action's own export comes first; the one written at closing holds the whole record.
+    const QString record = run.exportText(run.exportFiles().constLast());
+    QVERIFY2(record.contains(u"The running command was stopped: sleep 300"_s), qPrintable(record));
+    QVERIFY2(record.contains(u"The executed command was ended by a signal."_s), qPrintable(record));
 }
 
 void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing_data() {

@@ -40,7 +40,7 @@ void StartUpTest::firstStartShowsDefaultsInTheWindow() {
     harness.start();
 
     QCOMPARE(ComboItems(harness),
-             (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
+             (QStringList{"Shutdown", "Suspend", "Lock", "Hibernate", "Logoff", "Reboot",
                           QString(30, QLatin1Char('-')), "Open Vantorel Directory"}));
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentIndex(), 0);
 
@@ -70,7 +70,7 @@ void StartUpTest::textsAreEnglishUntilALanguageIsKnown() {
                           "Error in the commands file detected. No # separator (between the "
                           "command and its name) was found.",
                           "The commands-file was successfully opened and read."}));
-    QCOMPARE(ComboItems(harness).mid(2),
+    QCOMPARE(ComboItems(harness).mid(4),
              (QStringList{QString(30, u'-'), "Open Vantorel Directory"}));
     QCOMPARE(harness.session->record().text(),
              "2023-09-27_09.10.03: Start of the Vantorel application.\n");

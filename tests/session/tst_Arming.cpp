@@ -25,9 +25,12 @@ private Q_SLOTS:
     void acrossAChangeOfTheClocks();
     void timeHoldsOnTheNightTheClocksGoBack_data();
     void timeHoldsOnTheNightTheClocksGoBack();
+    void timeOfDayIsTheNextTimeTheClockShowsIt_data();
+    void timeOfDayIsTheNextTimeTheClockShowsIt();
 };
 
 Q_DECLARE_METATYPE(StartRequest)
+Q_DECLARE_METATYPE(TimeOfDay)
 
 void TestArming::startReportsTheDistance() {
     SessionHarness harness;
@@ -195,19 +198,25 @@ void TestArming::timeHoldsOnTheNightTheClocksGoBack_data() {
     constexpr int winter = 3600;
     QTest::newRow("--in 2h at 01:30 summer time")
         << LocalTime{2027, 10, 31, 1, 30, 0, summer}
-        << StartRequest{std::nullopt, 7200, QStringLiteral("Reboot"), true} << qint64{7200};
+        << StartRequest{std::nullopt, 7200, QStringLiteral("Reboot"), true, {}} << qint64{7200};
     QTest::newRow("--in 20m in the repeated hour's second pass")
         << LocalTime{2027, 10, 31, 2, 10, 0, winter}
-        << StartRequest{std::nullopt, 1200, QStringLiteral("Reboot"), true} << qint64{1200};
+        << StartRequest{std::nullopt, 1200, QStringLiteral("Reboot"), true, {}} << qint64{1200};
     QTest::newRow("--at a time the clock shows again in 20 minutes")
         << LocalTime{2027, 10, 31, 2, 10, 0, winter}
-        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0}, std::nullopt, QStringLiteral("Reboot"),
-                        true}
+        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0},
+                        std::nullopt,
+                        QStringLiteral("Reboot"),
+                        true,
+                        {}}
         << qint64{1200};
     QTest::newRow("--at the repeated hour before its first pass")
         << LocalTime{2027, 10, 31, 1, 30, 0, summer}
-        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0}, std::nullopt, QStringLiteral("Reboot"),
-                        true}
+        << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0},
+                        std::nullopt,
+                        QStringLiteral("Reboot"),
+                        true,
+                        {}}
         << qint64{3600};
 }
 
@@ -231,6 +240,53 @@ void TestArming::timeHoldsOnTheNightTheClocksGoBack() {
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+void TestArming::timeOfDayIsTheNextTimeTheClockShowsIt_data() {
+    QTest::addColumn<LocalTime>("clock");
+    QTest::addColumn<TimeOfDay>("timeOfDay");
+    QTest::addColumn<qint64>("secondsLeft");
+    QTest::addColumn<QString>("line");
+
+    const LocalTime evening{2027, 1, 2, 22, 0, 0};
+    QTest::newRow("still to come today")
+        << evening << TimeOfDay{23, 30, 0} << qint64{5400}
+        << QStringLiteral("The event is today, 2027-01-02, at 23:30:00.");
+    QTest::newRow("passed today")
+        << evening << TimeOfDay{21, 0, 0} << qint64{23 * 3600}
+        << QStringLiteral("21:00:00 has passed today: the event is tomorrow, 2027-01-03, at "
+                          "21:00:00.");
+    QTest::newRow("the clock shows it now") << evening << TimeOfDay{22, 0, 0} << qint64{86400}
+                                            << QStringLiteral("22:00:00 has passed today: the "
+                                                              "event is tomorrow, 2027-01-03, at "
+                                                              "22:00:00.");
+    QTest::newRow("tomorrow is in the next year")
+        << LocalTime{2027, 12, 31, 23, 0, 0} << TimeOfDay{1, 0, 0} << qint64{7200}
+        << QStringLiteral("01:00:00 has passed today: the event is tomorrow, 2028-01-01, at "
+                          "01:00:00.");
+}
+
+// --at 23:30 arms for the next time the clock shows it, and the outcome's line says which day.
+void TestArming::timeOfDayIsTheNextTimeTheClockShowsIt() {
+    QFETCH(LocalTime, clock);
+    QFETCH(TimeOfDay, timeOfDay);
+    QFETCH(qint64, secondsLeft);
+    QFETCH(QString, line);
+
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.platform.now = clock;
+    harness.start();
+    StartRequest request;
+    request.timeOfDay = timeOfDay;
+    request.actionName = QStringLiteral("Reboot");
+    request.start = true;
+    const RequestOutcome outcome = harness.session->applyRequest(request);
+
+    QCOMPARE(outcome.kind, RequestOutcome::Kind::Done);
+    QCOMPARE(outcome.text, line);
+    QVERIFY(harness.infoLines.contains(line));
+    QVERIFY(harness.session->countdown().running);
+    QCOMPARE(harness.session->secondsLeft(), secondsLeft);
 }
 
 VANTOREL_TEST_CLASS(TestArming)

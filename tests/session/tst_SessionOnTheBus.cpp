@@ -18,6 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void warningsPostponeRenewsAndCancelLetsTheMachineSleep();
     void logindsWakingMakesAPassedEventWarnFirst();
+    void suspendFollowsLogindsAnswer_data();
+    void suspendFollowsLogindsAnswer();
 
 private:
     bool m_busesStarted = false;
@@ -143,6 +145,56 @@ void TestSessionOnTheBus::logindsWakingMakesAPassedEventWarnFirst() {
              "that nothing happens unannounced, Reboot now runs in 60 seconds, unless you cancel "
              "or postpone it.");
     session.cancel();
+}
+
+void TestSessionOnTheBus::suspendFollowsLogindsAnswer_data() {
+    QTest::addColumn<QString>("canSuspend");
+
+    QTest::newRow("CanSuspend yes") << QStringLiteral("yes");
+    QTest::newRow("CanSuspend no") << QStringLiteral("no");
+}
+
+// Suspend is listed while logind says yes, and then taken through it once the machine may
+// sleep again; when logind says no, the list tells why it is missing.
+void TestSessionOnTheBus::suspendFollowsLogindsAnswer() {
+    QFETCH(QString, canSuspend);
+    const MockService logind(SystemBus().connection(), LogindService,
+                             QStringLiteral("/org/freedesktop/login1"));
+    QVERIFY(logind.replaceMethod(QStringLiteral("CanSuspend"), QString(), QStringLiteral("s"),
+                                 QStringLiteral("ret = '%1'").arg(canSuspend)));
+    const qsizetype suspendsBefore = logind.callsOf(QStringLiteral("Suspend")).size();
+    QTemporaryDir folder;
+    BusPlatform platform;
+    Session session(platform, folder.path());
+    QStringList lines;
+    QObject::connect(&session, &Session::infoLineAdded, &session,
+                     [&lines](const QString &line) { lines.append(WithoutLineNumber(line)); });
+    session.initialise();
+    session.tickTimer()->stop();
+
+    const bool offered = canSuspend == u"yes";
+    QCOMPARE(session.actionItems().mid(0, 3), (QStringList{"Shutdown", offered ? "Suspend" : "Lock",
+                                                           offered ? "Lock" : "Hibernate"}));
+    QCOMPARE(lines.contains("Suspend is not in the action list: the system does not let this "
+                            "user suspend the computer (CanSuspend: no)."),
+             !offered);
+    if (!offered) {
+        return;
+    }
+    ArmAt(session, platform.fake.after(5), QStringLiteral("Suspend"));
+    QTRY_COMPARE(LockReasons(), QStringList{"Suspend will run on 2023-09-27 at 09:10:08"});
+    for (int second = 0; second < 5; ++second) {
+        platform.fake.advanceClock(1);
+        for (int tick = 0; tick < 4; ++tick) {
+            session.tick();
+        }
+    }
+
+    QCOMPARE(logind.callsOf(QStringLiteral("Suspend")).mid(suspendsBefore),
+             QList<QVariantList>{{false}});
+    QCOMPARE(lines.last(), "Suspend was asked of the system.");
+    QVERIFY(platform.fake.commands.isEmpty());
+    QTRY_COMPARE(LockReasons(), QStringList());
 }
 
 VANTOREL_TEST_CLASS(TestSessionOnTheBus)

@@ -130,8 +130,8 @@ void TestStartUp::missingCommandsFileIsWrittenAfterTheBox() {
         u"A new one will be created now. The error code was: 2 (No such file or directory)"_s));
     QVERIFY(QFileInfo(harness.path(u"_Commands/Commands.txt"_s)).isFile());
     QCOMPARE(harness.session->actionItems(),
-             (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot", QString(30, u'-'),
-                          "Open Vantorel Directory"}));
+             (QStringList{"Shutdown", "Suspend", "Lock", "Hibernate", "Logoff", "Reboot",
+                          QString(30, u'-'), "Open Vantorel Directory"}));
     QVERIFY(harness.infoLines.contains("The commands-file was successfully opened and read."));
 }
 

@@ -165,4 +165,29 @@ public:
         }
     }
     bool hasTray() override { return tray; }
+
+    // Stopping commands ends each one running as by a signal.
+    int commandStops = 0;
+    void stopCommands() override {
+        ++commandStops;
+        endCommands({.crashed = true, .exitCode = 0, .firstErrorLine = {}});
+    }
+    // The system's own actions: offered unless a test says why not, and each one taken
+    // recorded, with whether the machine was kept awake at that moment.
+    QString suspendMissing;
+    QString lockMissing;
+    QString systemActionFailure; // empty: the system takes it
+    struct TakenAction {
+        SystemAction action;
+        bool whileKeptAwake;
+    };
+    QList<TakenAction> systemActionsTaken;
+    SystemActionOffer offerOf(SystemAction action) override {
+        const QString &whyNot = action == SystemAction::Suspend ? suspendMissing : lockMissing;
+        return {whyNot.isEmpty(), whyNot};
+    }
+    QString takeSystemAction(SystemAction action) override {
+        systemActionsTaken.append({action, keptAwake});
+        return systemActionFailure;
+    }
 };

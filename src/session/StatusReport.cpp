@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/StatusReport.h"
+
+#include "datetime/NumberText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+using State = StatusReport::State;
+
+constexpr std::array<std::pair<State, QStringView>, 5> StateNames{{
+    {State::None, u"none"},
+    {State::Armed, u"armed"},
+    {State::Warning, u"warning"},
+    {State::Overdue, u"overdue"},
+    {State::Running, u"running"},
+}};
+
+// "2027-01-02T23:30:00+01:00": the offset always written out, "+00:00" for UTC too.
+QString IsoWithOffset(const QDateTime &moment) {
+    const int offset = moment.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return moment.toString(u"yyyy-MM-ddTHH:mm:ss"_s) + (offset < 0 ? u'-' : u'+') +
+           NumberText(minutes / 60, 2) + u':' + NumberText(minutes % 60, 2);
+}
+
+QString SecondsCount(qint64 count, Language language) {
+    return count == 1 ? TextTables::message(Msg::OneSecond, language)
+                      : TextTables::message(Msg::SecondsCount, language).arg(count);
+}
+
+} // namespace
+
+QString StatusJson(const StatusReport &report) {
+    QJsonObject object;
+    for (const auto &[state, name] : StateNames) {
+        if (state == report.state) {
+            object.insert(u"state"_s, name.toString());
+        }
+    }
+    const bool none = report.state == State::None;
+    object.insert(u"action"_s, none ? QJsonValue() : QJsonValue(report.action));
+    object.insert(u"due"_s, none ? QJsonValue() : QJsonValue(IsoWithOffset(report.due)));
+    object.insert(u"seconds_left"_s, none ? QJsonValue() : QJsonValue(report.secondsLeft));
+    object.insert(u"folder"_s, report.folder);
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+std::optional<StatusReport> StatusFromJson(const QString &json) {
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+    if (!document.isObject()) {
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    StatusReport report;
+    const QString stateName = object.value(u"state"_s).toString();
+    const auto named =
+        std::find_if(StateNames.begin(), StateNames.end(),
+                     [&stateName](const auto &each) { return each.second == stateName; });
+    if (named == StateNames.end()) {
+        return std::nullopt;
+    }
+    report.state = named->first;
+    report.folder = object.value(u"folder"_s).toString();
+    if (report.state != State::None) {
+        report.action = object.value(u"action"_s).toString();
+        report.due = QDateTime::fromString(object.value(u"due"_s).toString(), Qt::ISODate);
+        report.secondsLeft = object.value(u"seconds_left"_s).toInteger();
+        if (!report.due.isValid()) {
+            return std::nullopt;
+        }
+    }
+    return report;
+}
+
+QString StatusSentence(const StatusReport &report, Language language) {
+    const QString date = report.due.toString(u"yyyy-MM-dd"_s);
+    const QString time = report.due.toString(u"HH:mm:ss"_s);
+    switch (report.state) {
+    case State::None:
+        break;
+    case State::Running:
+        return TextTables::message(Msg::ActionRunning, language).arg(report.action, date, time);
+    case State::Armed:
+    case State::Warning:
+    case State::Overdue:
+        return TextTables::message(Msg::WarningBody, language)
+            .arg(report.action, date, time, SecondsCount(report.secondsLeft, language));
+    }
+    return TextTables::message(Msg::NothingArmed, language);
+}

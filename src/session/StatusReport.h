@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "texts/TextTables.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// What --status tells of the program that runs in a folder: what it has armed, or runs.
+struct StatusReport {
+    enum class State {
+        None,    // nothing armed, nothing running
+        Armed,   // an action is armed, its warning still to come
+        Warning, // its warning has been given
+        Overdue, // its time passed unseen: it was aimed anew, a warning's time ahead
+        Running, // the action's command runs
+    };
+    State state = State::None;
+    QString action;
+    // When the action runs, or when it started running, with the UTC offset in force then.
+    QDateTime due;
+    qint64 secondsLeft = 0;
+    QString folder;
+
+    friend bool operator==(const StatusReport &, const StatusReport &) = default;
+};
+
+// One JSON object on one line: state, action, due (ISO 8601 with the UTC offset),
+// seconds_left and folder; action, due and seconds_left are null when nothing is armed or runs.
+QString StatusJson(const StatusReport &report);
+// The report of StatusJson's text; none for any other text.
+std::optional<StatusReport> StatusFromJson(const QString &json);
+// The report as one sentence for a person, in the language given.
+QString StatusSentence(const StatusReport &report, Language language);
