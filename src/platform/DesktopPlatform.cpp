@@ -71,7 +71,11 @@ void DesktopPlatform::whenWoken(QObject *context, std::function<void()> woke) {
 }
 
 QTimeZone DesktopPlatform::timeZone() {
-    return QTimeZone::systemTimeZone();
+    return m_localZone.read().zone;
+}
+
+QByteArray DesktopPlatform::unreadableZone() {
+    return m_localZone.read().unreadable;
 }
 
 void DesktopPlatform::pause(int milliseconds) {
@@ -265,4 +269,15 @@ qint64 DesktopPlatform::sleptMilliseconds() {
 
 QStringList DesktopPlatform::uiLanguages() {
     return QLocale::system().uiLanguages();
+}
+
+qint64 DesktopPlatform::elapsedMilliseconds() {
+#ifdef Q_OS_WIN
+    // The tick count runs on while the computer sleeps, and the clock's settings leave it be.
+    return qint64(GetTickCount64());
+#else
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return qint64(boot.tv_sec) * 1000 + qint64(boot.tv_nsec) / 1000000;
+#endif
 }

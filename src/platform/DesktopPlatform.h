@@ -11,6 +11,7 @@
 #endif
 
 #include "platform/WakeWatcher.h"
+#include "platform/ZoneSetting.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -50,6 +51,8 @@ public:
     qint64 sleptMilliseconds() override;
     void whenWoken(QObject *context, std::function<void()> woke) override;
     QStringList uiLanguages() override;
+    qint64 elapsedMilliseconds() override;
+    QByteArray unreadableZone() override;
 
 private:
     QWidget *m_messageBoxParent = nullptr;
@@ -58,6 +61,7 @@ private:
     // Made when first asked for, as the buses below are.
     std::unique_ptr<WakeWatcher> m_wakeWatcher;
     QMetaObject::Connection m_wokeCall;
+    LocalZone m_localZone;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

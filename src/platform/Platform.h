@@ -73,4 +73,10 @@ public:
     // Calls back, in place of the call given before, each time the system says that the
     // computer has woken from sleep; never once the context object has gone.
     virtual void whenWoken(QObject *context, std::function<void()> woke) = 0;
+    // Milliseconds from a fixed point, counting sleep too, that no setting of the clock moves:
+    // what a duration counts.
+    virtual qint64 elapsedMilliseconds() = 0;
+    // The local zone's name when it could not be read, empty when it was: timeZone() gives the
+    // system's own zone, or UTC, in its place.
+    virtual QByteArray unreadableZone() = 0;
 };

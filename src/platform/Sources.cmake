@@ -15,3 +15,6 @@ if(NOT WIN32)
         platform/SleepInhibitor.cpp)
     target_link_libraries(vantorel_gui PUBLIC Qt6::DBus)
 endif()
+target_sources(vantorel_core PRIVATE
+    platform/ZoneSetting.h
+    platform/ZoneSetting.cpp)

@@ -105,9 +105,11 @@ enum class Msg {
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
+    ClockSet = 87, // holds %1 for the action, %2 and %3 for its new date and time, %4 for the wait
+    ZoneUnreadable = 88, // holds %1 for the zone's name and %2 for the zone used instead
 };
 
-inline constexpr int MessageCount = 87;
+inline constexpr int MessageCount = 89;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -56,8 +56,8 @@ void TestPassedUnseen::programWarnsInsteadOfActing_data() {
         << true << "passed while the computer slept.";
 }
 
-// An action armed for an hour ahead; the program is stopped, and meanwhile two hours pass on
-// its clock. When it goes on, it must warn and say why, not run the action at once.
+// An action armed for the clock's time an hour ahead; the program is stopped, and meanwhile two
+// hours pass on its clock. When it goes on, it must warn and say why, not run the action at once.
 void TestPassedUnseen::programWarnsInsteadOfActing() {
     QFETCH(bool, logindSaysItSlept);
     QFETCH(QString, line);
@@ -71,7 +71,9 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
     run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     run.environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), SystemBus().address());
-    QProcess *program = run.start({"--in", "1h", "--action", "Touch", "--start"});
+    const QString inAnHour =
+        QDateTime::currentDateTime().addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QProcess *program = run.start({"--at", inAnHour, "--action", "Touch", "--start"});
     // Keeping awake comes after the program began to listen for logind's signals.
     QTRY_COMPARE_WITH_TIMEOUT(LogindLockReasons(Logind()).size(), 1, 20000);
     const QStringList armed = LogindLockReasons(Logind());

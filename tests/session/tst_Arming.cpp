@@ -25,6 +25,8 @@ private Q_SLOTS:
     void acrossAChangeOfTheClocks();
     void timeHoldsOnTheNightTheClocksGoBack_data();
     void timeHoldsOnTheNightTheClocksGoBack();
+    void aDurationOutlastsASettingOfTheClock_data();
+    void aDurationOutlastsASettingOfTheClock();
 };
 
 Q_DECLARE_METATYPE(StartRequest)
@@ -228,6 +230,55 @@ void TestArming::timeHoldsOnTheNightTheClocksGoBack() {
     QVERIFY(harness.session->countdown().running);
     QCOMPARE(harness.session->secondsLeft(), secondsLeft);
     harness.runSeconds(int(secondsLeft) - 1);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+void TestArming::aDurationOutlastsASettingOfTheClock_data() {
+    QTest::addColumn<StartRequest>("request");
+    QTest::addColumn<qint64>("setBy");
+    QTest::addColumn<qint64>("secondsLeft");
+
+    const StartRequest in60s{std::nullopt, 60, QStringLiteral("Reboot"), true};
+    QTest::newRow("--in, the clock set back an hour") << in60s << qint64(-3600) << qint64(50);
+    QTest::newRow("--in, the clock set forward an hour") << in60s << qint64(3600) << qint64(50);
+    QTest::newRow("--in, the clock set forward a day") << in60s << qint64(86400) << qint64(50);
+    // A time of the clock is that time, wherever the clock is set to.
+    QTest::newRow("--at, the clock set back an hour")
+        << StartRequest{LocalTime{2023, 9, 27, 9, 11, 3}, std::nullopt, QStringLiteral("Reboot"),
+                        true}
+        << qint64(-3600) << qint64(3650);
+}
+
+// Ten seconds after the start the clock is set: a duration still ends when its seconds have
+// passed, and the list, the record and the fields say when that now is on the clock.
+void TestArming::aDurationOutlastsASettingOfTheClock() {
+    QFETCH(StartRequest, request);
+    QFETCH(qint64, setBy);
+    QFETCH(qint64, secondsLeft);
+
+    SessionHarness harness;
+    QCOMPARE(harness.platform.now, (LocalTime{2023, 9, 27, 9, 10, 3}));
+    QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    harness.runSeconds(10);
+    QCOMPARE(harness.session->secondsLeft(), 50);
+    harness.platform.setClock(setBy);
+    harness.ticks(TicksPerSecond);
+    QCOMPARE(harness.session->secondsLeft(), secondsLeft);
+    QCOMPARE(harness.session->control(ControlCommand::Status).text,
+             harness.session->armedText(Msg::WarningBody,
+                                        harness.session->texts().secondsCount(secondsLeft)));
+    if (!request.delaySeconds) {
+        return;
+    }
+    const QString line = harness.session->armedText(Msg::ClockSet, QStringLiteral("50 seconds"));
+    QCOMPARE(harness.session->armedEventText(),
+             EventTimeText(FieldTextsOf(harness.platform.after(50))).trimmed());
+    QVERIFY(harness.infoLines.contains(line));
+    QVERIFY(harness.session->record().text().contains(line));
+    QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(50))));
+    harness.runSeconds(49);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -47,8 +48,13 @@ public:
     QTimeZone timeZone() override { return zone; }
 
     // Lets the given seconds pass on the clock, forward or back, across any calendar boundary
-    // and change of the zone's offset.
-    void advanceClock(qint64 seconds) { now = after(seconds); }
+    // and change of the zone's offset. Back, the clock is set: no time passes.
+    void advanceClock(qint64 seconds) {
+        now = after(seconds);
+        elapsedMs += std::max<qint64>(0, seconds) * 1000;
+    }
+    // The clock is set forward or back by the given seconds, with no time passing.
+    void setClock(qint64 seconds) { now = after(seconds); }
 
     // What the clock will show once the seconds have passed.
     LocalTime after(qint64 seconds) const { return LocalTimeAt(Moment(now, zone) + seconds, zone); }
@@ -145,4 +151,10 @@ public:
         questions.append(text);
         return answerYes;
     }
+    // The time elapsed, which setting the clock leaves as it is.
+    qint64 elapsedMs = 0;
+    qint64 elapsedMilliseconds() override { return elapsedMs; }
+    // The name of a zone that could not be read; `zone` is the one in its place.
+    QByteArray unreadZone;
+    QByteArray unreadableZone() override { return unreadZone; }
 };

@@ -21,4 +21,6 @@ public:
     }
     bool askYesNo(const QString &text) override { return fake.askYesNo(text); }
     qint64 sleptMilliseconds() override { return fake.sleptMilliseconds(); }
+    qint64 elapsedMilliseconds() override { return fake.elapsedMilliseconds(); }
+    QByteArray unreadableZone() override { return fake.unreadableZone(); }
 };
