@@ -78,6 +78,10 @@ QByteArray DesktopPlatform::unreadableZone() {
     return m_localZone.read().unreadable;
 }
 
+bool DesktopPlatform::endRequested() {
+    return m_endRequestCheck && m_endRequestCheck();
+}
+
 void DesktopPlatform::pause(int milliseconds) {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
 }

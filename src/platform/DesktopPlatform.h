@@ -53,6 +53,9 @@ public:
     QStringList uiLanguages() override;
     qint64 elapsedMilliseconds() override;
     QByteArray unreadableZone() override;
+    bool endRequested() override;
+    // What tells whether a request to end waits; none where the system sends no such request.
+    void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 
 private:
     QWidget *m_messageBoxParent = nullptr;
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<WakeWatcher> m_wakeWatcher;
     QMetaObject::Connection m_wokeCall;
     LocalZone m_localZone;
+    std::function<bool()> m_endRequestCheck;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

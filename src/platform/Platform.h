@@ -79,4 +79,7 @@ public:
     // The local zone's name when it could not be read, empty when it was: timeZone() gives the
     // system's own zone, or UTC, in its place.
     virtual QByteArray unreadableZone() = 0;
+    // Whether the system has asked the program to end (a termination signal) while a pause kept
+    // the program from hearing it yet.
+    virtual bool endRequested() = 0;
 };

@@ -69,7 +69,12 @@ public:
         Q_ASSERT(!moments.isEmpty());
         return moments.first();
     }
-    void pause(int milliseconds) override { pauses.append(milliseconds); }
+    void pause(int milliseconds) override {
+        pauses.append(milliseconds);
+        if (duringPause) {
+            duringPause(milliseconds);
+        }
+    }
     // A command runs until the test ends it, as a power command ends the program first.
     void runCommand(const QString &commandLine, QObject *,
                     std::function<void(const CommandOutcome &)> ended) override {
@@ -157,4 +162,9 @@ public:
     // The name of a zone that could not be read; `zone` is the one in its place.
     QByteArray unreadZone;
     QByteArray unreadableZone() override { return unreadZone; }
+    // Called in each pause with its length, as the world goes on meanwhile.
+    std::function<void(int)> duringPause;
+    // What tells whether a request to end waits unheard; none: no request.
+    std::function<bool()> endRequestCheck;
+    bool endRequested() override { return endRequestCheck && endRequestCheck(); }
 };

@@ -23,4 +23,5 @@ public:
     qint64 sleptMilliseconds() override { return fake.sleptMilliseconds(); }
     qint64 elapsedMilliseconds() override { return fake.elapsedMilliseconds(); }
     QByteArray unreadableZone() override { return fake.unreadableZone(); }
+    bool endRequested() override { return fake.endRequested(); }
 };
