@@ -106,10 +106,12 @@ enum class Msg {
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
     ClockSet = 87, // holds %1 for the action, %2 and %3 for its new date and time, %4 for the wait
-    ZoneUnreadable = 88, // holds %1 for the zone's name and %2 for the zone used instead
+    ZoneUnreadable = 88,       // holds %1 for the zone's name and %2 for the zone used instead
+    SettingsBigEndian = 89,    // holds %1 for the settings file
+    SettingsLinesEndInCr = 90, // holds %1 for the settings file
 };
 
-inline constexpr int MessageCount = 89;
+inline constexpr int MessageCount = 91;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
