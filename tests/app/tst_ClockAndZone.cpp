@@ -21,7 +21,7 @@ private Q_SLOTS:
 
 namespace {
 
-const QString FakeTimeLibrary =
+const QString ClockShiftingLibrary =
     QStringLiteral("/usr/lib/" VANTOREL_MULTIARCH "/faketime/libfaketimeMT.so.1");
 
 // The local time an hour from now, as `date` shows it with the TZ value; the system's own zone
@@ -92,7 +92,7 @@ void TestClockAndZone::eventTimeIsTheZonesAsTheCLibraryReadsIt() {
 // Set back an hour, the clock would show the end of a duration an hour later: the duration
 // still ends when its seconds have passed.
 void TestClockAndZone::durationOutlastsTheClockSetBack() {
-    if (!QFileInfo::exists(FakeTimeLibrary)) {
+    if (!QFileInfo::exists(ClockShiftingLibrary)) {
         QSKIP("libfaketime is missing; scripts/install-deps.sh installs it");
     }
     QTemporaryFile clockOffset;
@@ -101,7 +101,7 @@ void TestClockAndZone::durationOutlastsTheClockSetBack() {
     clockOffset.flush();
     ProgramRun run;
     // The wall clock moves when the test writes an offset; the boot clock runs on untouched.
-    run.environment.insert(QStringLiteral("LD_PRELOAD"), FakeTimeLibrary);
+    run.environment.insert(QStringLiteral("LD_PRELOAD"), ClockShiftingLibrary);
     run.environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockOffset.fileName());
     run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
