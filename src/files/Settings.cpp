@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLatin1StringView>
 #include <QLocale>
 
@@ -72,10 +73,12 @@ int WithinRange(QLatin1StringView key, QStringView value, int lowest, int highes
 
 // What no editor writes into a settings file: a NUL or other control character, or a line longer
 // than any value needs.
-// Text in UTF-16 with the big-endian byte-order mark, which the reader refuses.
+// Text in UTF-16 with the big-endian byte-order mark, which the reader refuses. Only a plain
+// file is opened: a pipe would wait for a writer.
 bool IsBigEndianText(const QString &path) {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArray("\xFE\xFF", 2);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) &&
+           file.read(2) == QByteArray("\xFE\xFF", 2);
 }
 
 bool IsUnreadableLine(QStringView line) {

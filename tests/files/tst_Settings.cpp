@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 class TestSettings : public QObject {
     Q_OBJECT
 
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void hostileValuesAreSaidAndReplaced();
     void fileOfAnUnreadableFormIsSaidByName_data();
     void fileOfAnUnreadableFormIsSaidByName();
+    void pipeInPlaceOfTheFileIsNeverOpened();
 
 private:
     QString m_path;
@@ -486,6 +491,23 @@ void TestSettings::fileOfAnUnreadableFormIsSaidByName() {
     QCOMPARE(files.infoLines.count(said), 1);
     QVERIFY(files.infoLines.indexOf(said) < files.infoLines.size() - 1);
     QCOMPARE(settings.values.loopTime, loopTime);
+}
+
+// A pipe would block its reader until something writes into it: it is replaced unread.
+void TestSettings::pipeInPlaceOfTheFileIsNeverOpened() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#else
+    QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(files.infoLines, (QStringList{DeferredText(EINVAL), EnglishText(Msg::SettingsRead)}));
+    QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
+#endif
 }
 
 VANTOREL_TEST_CLASS(TestSettings)
