@@ -153,14 +153,27 @@ bool AgreesWithTheCLibrary(const QTimeZone &zone) {
     return true;
 }
 
+// The rule with its two names, both in angle brackets, replaced by plain ones.
+QByteArray WithNeutralNames(const QByteArray &rule) {
+    const qsizetype standardEnd = rule.indexOf('>');
+    const qsizetype savingStart = rule.indexOf('<', standardEnd);
+    const qsizetype savingEnd = rule.indexOf('>', savingStart);
+    return "<STD>" + rule.mid(standardEnd + 1, savingStart - standardEnd - 1) + "<DST>" +
+           rule.mid(savingEnd + 1);
+}
+
 // The zone of a TZ rule, as the C library reads it; none when Qt cannot give it.
 std::optional<QTimeZone> ZoneOfRule(const QByteArray &value) {
     const std::optional<ZoneRule> rule = ReadZoneRule(value);
     if (!rule) {
         return std::nullopt;
     }
-    const QTimeZone zone =
+    QTimeZone zone =
         rule->withChanges.isEmpty() ? QTimeZone(rule->utcOffset) : QTimeZone(rule->withChanges);
+    if (!zone.isValid() && !rule->withChanges.isEmpty()) {
+        // Qt refuses some names ("UTC", "GMT") in a rule; the names change no offset.
+        zone = QTimeZone(WithNeutralNames(rule->withChanges));
+    }
     if (!zone.isValid() || !AgreesWithTheCLibrary(zone)) {
         return std::nullopt;
     }

@@ -369,6 +369,8 @@ void TestDesktopPlatform::zoneIsReadAsTheCLibraryReadsIt_data() {
         << QByteArray("CET-1CEST") << true << QVariant();
     QTest::newRow("daylight-saving time on dates of its own")
         << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << true << QVariant();
+    QTest::newRow("daylight-saving time, names Qt refuses")
+        << QByteArray("UTC-3UTCS,M3.5.0,M10.5.0/3") << true << QVariant();
     QTest::newRow("no zone's name") << QByteArray("Foo/Bar") << false << QVariant();
     QTest::newRow("a name without an offset") << QByteArray("Foo") << false << QVariant();
     QTest::newRow("a name too short") << QByteArray("AB+1") << false << QVariant();
