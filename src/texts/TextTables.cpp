@@ -212,10 +212,10 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Es zeigte %1. Geben Sie einen neuen Wert ein, oder verlassen Sie das Feld, um ihn zu "
      u"behalten."},
     // %1 stands for the action, %2 for its new date, %3 for its new time of day, %4 for the wait.
-    {u"The clock was set to another time. %1 was armed for a duration, which stays as it was: it "
-     u"now runs on %2 at %3, in %4.",
-     u"Die Uhr wurde umgestellt. %1 wurde für eine Dauer geplant, die bleibt, wie sie war: Es "
-     u"wird jetzt am %2 um %3 ausgeführt, in %4."},
+    {u"The clock was set to another time. %1 keeps the seconds it had left, as it counts a "
+     u"duration: it now runs on %2 at %3, in %4.",
+     u"Die Uhr wurde umgestellt. %1 behält die Sekunden, die ihm blieben, da es eine Dauer zählt: "
+     u"Es wird jetzt am %2 um %3 ausgeführt, in %4."},
     // %1 stands for the zone's name as the computer gives it, %2 for the zone used, with its
     // offset.
     {u"The time zone \"%1\" of this computer cannot be read; Vantorel uses %2 instead.",

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void anEventPassedUnwatchedWarnsFirst();
     void anEventWatchedRunsAtTheFirstStepAfterIt_data();
     void anEventWatchedRunsAtTheFirstStepAfterIt();
+    void overdueWarningKeepsItsSecondsWhenTheClockIsSet();
 };
 
 void TestTick::eventOneSecondAheadRunsFourTicksAfterStart() {
@@ -185,6 +186,27 @@ void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt() {
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
     QVERIFY(harness.infoLines.filter(QStringLiteral("passed while")).isEmpty());
+}
+
+// The overdue warning's minute is a duration: set back, the clock does not stretch it.
+void TestTick::overdueWarningKeepsItsSecondsWhenTheClockIsSet() {
+    SessionHarness harness;
+    harness.armInSeconds(120);
+    harness.runSeconds(10);
+    harness.platform.advanceClock(3600);
+    harness.runSeconds(1);
+    QVERIFY(harness.session->countdown().overdue);
+    harness.runSeconds(20);
+    const int left = int(harness.session->secondsLeft());
+    QVERIFY(left > 30 && left < OverdueWarningSeconds);
+    harness.platform.setClock(-7200);
+    harness.ticks(TicksPerSecond);
+    QCOMPARE(harness.session->secondsLeft(), left);
+    QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(left))));
+    harness.runSeconds(left - 1);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
 }
 
 VANTOREL_TEST_CLASS(TestTick)
