@@ -156,6 +156,7 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     });
 #ifndef Q_OS_WIN
     connect(&terminationSignals, &TerminationSignals::received, &program, &Program::end);
+    platform.setEndRequestCheck([&terminationSignals] { return terminationSignals.pending(); });
 #elif QT_CONFIG(sessionmanager)
     // Windows ends its session by asking programs to save their data: the closing steps.
     connect(this, &QGuiApplication::commitDataRequest, &program, &Program::end);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -55,6 +56,11 @@ TerminationSignals::~TerminationSignals() {
         ::close(g_writeEnd);
         g_writeEnd = -1;
     }
+}
+
+bool TerminationSignals::pending() const {
+    pollfd waiting{m_readEnd, POLLIN, 0};
+    return m_readEnd >= 0 && ::poll(&waiting, 1, 0) > 0;
 }
 
 void TerminationSignals::readSignal() {

@@ -16,6 +16,9 @@ public:
     explicit TerminationSignals(QObject *parent = nullptr);
     ~TerminationSignals() override;
 
+    // Whether a signal waits to be received: the event loop was kept from hearing it.
+    bool pending() const;
+
 Q_SIGNALS:
     void received(int signalNumber);
 

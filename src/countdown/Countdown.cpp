@@ -3,6 +3,8 @@
 
 #include "countdown/Countdown.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 void Countdown::aimAt(const AimedEvent &event, qint64 sleptMs) {
@@ -12,6 +14,50 @@ void Countdown::aimAt(const AimedEvent &event, qint64 sleptMs) {
     m_state.sleptMs = sleptMs;
     m_state.wokeSinceLastStep = false;
     m_state.overdue = false;
+    aimFromLastLook(event.countsElapsed);
+}
+
+void Countdown::aimFromLastLook(bool countsElapsed) {
+    m_state.aimedAtSeconds = m_state.lookedAtSeconds;
+    m_state.countsElapsed = countsElapsed;
+    m_state.anchorSeconds = m_state.lookedAtSeconds;
+    m_state.anchorElapsedMs = m_state.lookedAtElapsedMs;
+    m_state.clockSetBy = 0;
+}
+
+void Countdown::look(qint64 clockSeconds, qint64 elapsedMs) {
+    const qint64 elapsedGapMs = elapsedMs - std::exchange(m_state.lookedAtElapsedMs, elapsedMs);
+    qint64 lookedBefore = std::exchange(m_state.lookedAtSeconds, clockSeconds);
+    if (!m_state.running) {
+        m_state.watchedSince = clockSeconds;
+        return;
+    }
+    if (m_state.countsElapsed) {
+        // Within its seconds the clock keeps to the elapsed time; more is a setting of the clock,
+        // which the duration's event, and what was seen of its warning, move along with.
+        const qint64 setBy =
+            clockSeconds - m_state.anchorSeconds - (elapsedMs - m_state.anchorElapsedMs) / 1000;
+        if (std::abs(setBy) > OnTimeSeconds) {
+            m_state.eventSeconds += setBy;
+            m_state.watchedSince += setBy;
+            m_state.aimedAtSeconds += setBy;
+            m_state.clockSetBy += setBy;
+            m_state.anchorSeconds = clockSeconds;
+            m_state.anchorElapsedMs = elapsedMs;
+            lookedBefore += setBy;
+        }
+    }
+    // Once the event came in sight, what was seen of its warning is settled.
+    if (lookedBefore >= m_state.eventSeconds) {
+        return;
+    }
+    // A gap in elapsed time is a program that could not look; a clock that leapt forward
+    // skipped part of the warning all the same.
+    const bool leapt = !m_state.countsElapsed && (clockSeconds - lookedBefore) * 1000 > LookGapMs;
+    if (elapsedGapMs > LookGapMs || leapt) {
+        m_state.watchedSince = clockSeconds;
+    }
+    m_state.watchedSince = std::min(m_state.watchedSince, clockSeconds);
 }
 
 void Countdown::arm(const QString &action, int loopTicks) {
@@ -33,7 +79,8 @@ std::optional<int> Countdown::countHideSecond(bool held) {
     return --m_state.hideCountdown;
 }
 
-StepFinding Countdown::step(qint64 clockSeconds, qint64 sleptMs, int loopTime, int loopTicks) {
+StepFinding Countdown::step(qint64 clockSeconds, qint64 sleptMs, int warningSeconds,
+                            int loopTicks) {
     const bool clocksSawSleep = sleptMs - std::exchange(m_state.sleptMs, sleptMs) >= 1000;
     const bool slept = std::exchange(m_state.wokeSinceLastStep, false) || clocksSawSleep;
     m_state.remainingSeconds = secondsLeft(clockSeconds);
@@ -41,8 +88,12 @@ StepFinding Countdown::step(qint64 clockSeconds, qint64 sleptMs, int loopTime, i
         m_state.stepTick = m_state.tickCounter + loopTicks;
         return StepFinding::Ahead;
     }
-    // A step comes a loop time after the last: a later one means nobody saw the time come.
-    if (clockSeconds - m_state.eventSeconds > loopTime + OverdueGraceSeconds) {
+    // A step may come up to a loop time after the event: the program saw the time come if it
+    // looked at the clock all through the warning, which began no earlier than the aiming.
+    const qint64 warningBegan =
+        std::max(m_state.eventSeconds - warningSeconds, m_state.aimedAtSeconds);
+    if (clockSeconds - m_state.eventSeconds > OnTimeSeconds &&
+        m_state.watchedSince > warningBegan) {
         return slept ? StepFinding::OverdueAfterSleep : StepFinding::Overdue;
     }
     m_state.running = false;
@@ -62,6 +113,8 @@ void Countdown::aimOverdue(qint64 eventSeconds, const LocalTime &shown, int loop
     m_state.armedEvent = shown;
     m_state.overdue = true;
     m_state.stepTick = m_state.tickCounter + loopTicks;
+    // The warning's time is a duration from now.
+    aimFromLastLook(true);
 }
 
 void Countdown::postpone(const LocalTime &later) {

@@ -6,12 +6,15 @@
 #include "countdown/CountdownState.h"
 
 #include <optional>
+#include <utility>
 
 // An event to aim at: in the clock's seconds, as the fields show it, and the zone they mean.
 struct AimedEvent {
     qint64 eventSeconds = 0;
     LocalTime shown;
     QByteArray zoneId;
+    // The event is a duration from now, not a time of the clock.
+    bool countsElapsed = false;
 };
 
 // What a countdown step found on the clock.
@@ -46,9 +49,17 @@ public:
     // it does not count (before Start, after its end, or held by a warning in the window).
     std::optional<int> countHideSecond(bool held);
 
-    // A step at its tick: the time left from the clock, and what it means. Sleep shows in the
-    // slept figure growing, or in the system having said so.
-    StepFinding step(qint64 clockSeconds, qint64 sleptMs, int loopTime, int loopTicks);
+    // The session looked at the clock: its seconds count and the elapsed milliseconds now. A
+    // duration's event moves along with a clock that was set since the last look.
+    void look(qint64 clockSeconds, qint64 elapsedMs);
+    bool countsElapsed() const { return m_state.countsElapsed; }
+    // The seconds the clock was set by since the last call, which a duration's event followed.
+    qint64 takeClockSetting() { return std::exchange(m_state.clockSetBy, 0); }
+
+    // A step at its tick: the time left from the clock, and what it means. An event passed by
+    // more than a moment came in sight only if the warning of the given length was looked at
+    // all through. Sleep shows in the slept figure growing, or in the system having said so.
+    StepFinding step(qint64 clockSeconds, qint64 sleptMs, int warningSeconds, int loopTicks);
     // The system said the computer woke: the next step comes at the next tick.
     void noticeWaking();
     // The event passed unseen: the action now comes at the given event, a warning's time ahead.
@@ -68,5 +79,8 @@ public:
     qint64 secondsLeft(qint64 clockSeconds) const;
 
 private:
+    // The event was aimed at on the last look; a duration counts from it.
+    void aimFromLastLook(bool countsElapsed);
+
     CountdownState m_state;
 };

@@ -32,6 +32,20 @@ struct CountdownState {
     bool overdue = false;
     // The time zone the armed event's date and time are meant in.
     QByteArray zoneId;
+    // The clock's seconds count at the last look, and the elapsed milliseconds then.
+    qint64 lookedAtSeconds = 0;
+    qint64 lookedAtElapsedMs = 0;
+    // The clock's count since which the program has looked at the clock without a gap, and the
+    // count when the event was aimed at: a warning that began at neither's later was seen whole.
+    qint64 watchedSince = 0;
+    qint64 aimedAtSeconds = 0;
+    // The event is a duration from when it was aimed at: it counts elapsed time, and a clock
+    // that is set to another time takes it along. The clock's count and the elapsed time it
+    // is measured from, and what the clock was set by since the session last asked.
+    bool countsElapsed = false;
+    qint64 anchorSeconds = 0;
+    qint64 anchorElapsedMs = 0;
+    qint64 clockSetBy = 0;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
@@ -39,9 +53,13 @@ inline constexpr int HideCountdownStart = 11;
 inline constexpr int RefusalsWithMessageBox = 5;
 // What the warning's second button moves the event on by.
 inline constexpr int PostponeSeconds = 10 * 60;
-// A step later than its loop time and this allows found the event passed unseen: the computer
-// slept, the program was stopped or the clock jumped.
-inline constexpr int OverdueGraceSeconds = 5;
+// An event found passed by more than this was seen to come only if the program looked at the
+// clock all through its warning; otherwise the computer slept, the program was stopped or the
+// clock jumped.
+inline constexpr int OnTimeSeconds = 1;
+// Looks at the clock come every second while an action is armed: a longer gap between two, in
+// elapsed time or on the clock, means the program could not look meanwhile.
+inline constexpr qint64 LookGapMs = 2000;
 // The warning before an overdue action is never shorter, even with the warning turned off.
 inline constexpr int OverdueWarningSeconds = 60;
 

@@ -54,7 +54,9 @@ qint64 MomentOf(const LocalTime &reading) {
 }
 
 LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone) {
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(moment, zone);
+    // A zone that cannot be read gives no reading at all: UTC's is at least a time.
+    const QDateTime local =
+        QDateTime::fromSecsSinceEpoch(moment, zone.isValid() ? zone : QTimeZone::utc());
     const QDate date = local.date();
     const QTime time = local.time();
     return {date.year(),   date.month(),  date.day(),           time.hour(),

@@ -18,7 +18,7 @@ QList<qint64> MomentsShowing(const LocalTime &time, const QTimeZone &zone);
 // The moment of a clock reading, told apart by the offset it carries.
 qint64 MomentOf(const LocalTime &reading);
 
-// The local time in the zone at the moment, with its offset.
+// The local time in the zone at the moment, with its offset; UTC's for a zone that is not valid.
 LocalTime LocalTimeAt(qint64 moment, const QTimeZone &zone);
 
 // The zone as a user knows it, with its offset at the moment: "Asia/Tokyo (UTC+09:00)".

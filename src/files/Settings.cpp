@@ -12,10 +12,14 @@
 #include "platform/Platform.h"
 #include "texts/TextTables.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLatin1StringView>
 #include <QLocale>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 
 namespace {
@@ -69,6 +73,14 @@ int WithinRange(QLatin1StringView key, QStringView value, int lowest, int highes
 
 // What no editor writes into a settings file: a NUL or other control character, or a line longer
 // than any value needs.
+// Text in UTF-16 with the big-endian byte-order mark, which the reader refuses. Only a plain
+// file is opened: a pipe would wait for a writer.
+bool IsBigEndianText(const QString &path) {
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) &&
+           file.read(2) == QByteArray("\xFE\xFF", 2);
+}
+
 bool IsUnreadableLine(QStringView line) {
     constexpr qsizetype LongestLine = 1024;
     return line.size() > LongestLine || std::any_of(line.begin(), line.end(), [](QChar c) {
@@ -138,6 +150,14 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
                       ExecutedActionsRecord &record) {
     QStringList lines;
     int result = ReadTextLines(path, lines);
+    QList<std::function<QString(const TextTables &)>> reports;
+    // An error number tells a user nothing of a file that is there but in a form Vantorel
+    // cannot read: the list says which, before the file is replaced.
+    if (result == -EINVAL && IsBigEndianText(path)) {
+        reports.append([path](const TextTables &texts) {
+            return texts.message(Msg::SettingsBigEndian).arg(QDir::toNativeSeparators(path));
+        });
+    }
     if (result < 0) {
         settings.deferredMessage =
             BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::InfoLine);
@@ -155,7 +175,12 @@ void ReadSettingsFile(const QString &path, Settings &settings, FileContext &cont
         }
     }
     const QString defaultLanguage = FirstStartLanguage(context.platform.uiLanguages());
-    QList<std::function<QString(const TextTables &)>> reports;
+    if (std::any_of(lines.cbegin(), lines.cend(),
+                    [](const QString &line) { return line.contains(u'\r'); })) {
+        reports.append([path](const TextTables &texts) {
+            return texts.message(Msg::SettingsLinesEndInCr).arg(QDir::toNativeSeparators(path));
+        });
+    }
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // Lines of no setting are left out as notes are, unless they are no text a user wrote.
         if (!ApplySettingsLine(lines[index], settings.values, context.texts, defaultLanguage,

@@ -75,7 +75,15 @@ void DesktopPlatform::whenWoken(QObject *context, std::function<void()> woke) {
 }
 
 QTimeZone DesktopPlatform::timeZone() {
-    return QTimeZone::systemTimeZone();
+    return m_localZone.read().zone;
+}
+
+QByteArray DesktopPlatform::unreadableZone() {
+    return m_localZone.read().unreadable;
+}
+
+bool DesktopPlatform::endRequested() {
+    return m_endRequestCheck && m_endRequestCheck();
 }
 
 void DesktopPlatform::pause(int milliseconds) {
@@ -332,3 +340,13 @@ QString DesktopPlatform::takeSystemAction(SystemAction action) {
     return logindActions().take(action);
 }
 #endif
+qint64 DesktopPlatform::elapsedMilliseconds() {
+#ifdef Q_OS_WIN
+    // The tick count runs on while the computer sleeps, and the clock's settings leave it be.
+    return qint64(GetTickCount64());
+#else
+    timespec boot{};
+    clock_gettime(CLOCK_BOOTTIME, &boot);
+    return qint64(boot.tv_sec) * 1000 + qint64(boot.tv_nsec) / 1000000;
+#endif
+}

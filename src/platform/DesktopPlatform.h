@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/WakeWatcher.h"
+#include "platform/ZoneSetting.h"
 
 #include <QPointer>
 #include <QProcess>
@@ -57,6 +58,11 @@ public:
     void stopCommands() override;
     SystemActionOffer offerOf(SystemAction action) override;
     QString takeSystemAction(SystemAction action) override;
+    qint64 elapsedMilliseconds() override;
+    QByteArray unreadableZone() override;
+    bool endRequested() override;
+    // What tells whether a request to end waits; none where the system sends no such request.
+    void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 
 private:
     QWidget *m_messageBoxParent = nullptr;
@@ -67,6 +73,8 @@ private:
     // Made when first asked for, as the buses below are.
     std::unique_ptr<WakeWatcher> m_wakeWatcher;
     QMetaObject::Connection m_wokeCall;
+    LocalZone m_localZone;
+    std::function<bool()> m_endRequestCheck;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

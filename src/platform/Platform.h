@@ -95,4 +95,13 @@ public:
     virtual SystemActionOffer offerOf(SystemAction action) = 0;
     // Asks the system to take the action; returns why it refused, empty when it took it.
     virtual QString takeSystemAction(SystemAction action) = 0;
+    // Milliseconds from a fixed point, counting sleep too, that no setting of the clock moves:
+    // what a duration counts.
+    virtual qint64 elapsedMilliseconds() = 0;
+    // The local zone's name when it could not be read, empty when it was: timeZone() gives the
+    // system's own zone, or UTC, in its place.
+    virtual QByteArray unreadableZone() = 0;
+    // Whether the system has asked the program to end (a termination signal) while a pause kept
+    // the program from hearing it yet.
+    virtual bool endRequested() = 0;
 };

@@ -21,3 +21,6 @@ if(WIN32)
     # Suspend and its permission.
     target_link_libraries(vantorel_gui PUBLIC powrprof)
 endif()
+target_sources(vantorel_core PRIVATE
+    platform/ZoneSetting.h
+    platform/ZoneSetting.cpp)

@@ -22,6 +22,11 @@ void Session::ExecuteAction() {
     if (!command) {
         return;
     }
+    // An end asked for during the pause comes before the command; the closing steps follow.
+    if (m_platform.endRequested()) {
+        m_record.appendLine(nowText(), armedText(Msg::NotRunAtClosing));
+        return;
+    }
     m_record.appendLine(nowText(), m_texts.message(Msg::ExecutedAction) + *command);
     // Written first: a command that ends the session still leaves the record behind.
     writeExportFile();

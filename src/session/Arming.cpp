@@ -73,7 +73,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     }
 
     const qint64 distance = event.distance();
-    aimAt(event);
+    aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
     m_countdown.arm(*item, m_settings.values.loopTicks());
     reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
@@ -138,7 +138,10 @@ void Session::reset() {
 }
 
 qint64 Session::ClockSeconds() {
-    return m_secondsClock.secondsAt(m_platform.localTime());
+    const qint64 seconds = m_secondsClock.secondsAt(m_platform.localTime());
+    // Each look tells the countdown that the program could see the time pass.
+    m_countdown.look(seconds, m_platform.elapsedMilliseconds());
+    return seconds;
 }
 
 MeasuredEvent Session::EventDistance() {
@@ -146,9 +149,10 @@ MeasuredEvent Session::EventDistance() {
     return {EventSeconds(fields(), m_platform.timeZone(), clock), clock};
 }
 
-void Session::aimAt(const MeasuredEvent &event) {
-    m_countdown.aimAt({*event.eventSeconds, ReadFieldValues(fields()), m_platform.timeZone().id()},
-                      m_platform.sleptMilliseconds());
+void Session::aimAt(const MeasuredEvent &event, bool duration) {
+    m_countdown.aimAt(
+        {*event.eventSeconds, ReadFieldValues(fields()), m_platform.timeZone().id(), duration},
+        m_platform.sleptMilliseconds());
     m_warning->retarget();
 }
 

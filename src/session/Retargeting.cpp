@@ -75,9 +75,9 @@ void Session::followZoneChange() {
                                 .arg(ZoneName(QTimeZone(*leftZone), now), ZoneName(zone, now));
     reportOutcome(changed);
     m_record.appendLine(nowText(), changed);
-    // An overdue action counts its warning's seconds, which no zone changes; only its time of day
-    // is shown anew.
-    if (m_countdown.overdue()) {
+    // A duration, and an overdue action's warning, count seconds, which no zone changes; only the
+    // time of day is shown anew.
+    if (m_countdown.countsElapsed()) {
         m_countdown.showAs(timeAfter(secondsLeft()));
         setFields(FieldTextsOf(m_countdown.state().armedEvent));
         Q_EMIT countdownChanged();
@@ -101,5 +101,22 @@ void Session::followZoneChange() {
     reportOutcome(moved);
     m_record.appendLine(nowText(), moved);
     keepAwakeUntilTheAction();
+    Q_EMIT countdownChanged();
+}
+
+void Session::followClockSetting() {
+    if (!m_countdown.countsElapsed()) {
+        return;
+    }
+    // A look at the clock finds out, before the warning and the step count with the time.
+    ClockSeconds();
+    if (m_countdown.takeClockSetting() == 0) {
+        return;
+    }
+    m_countdown.showAs(timeAfter(secondsLeft()));
+    setFields(FieldTextsOf(m_countdown.state().armedEvent));
+    const QString line = armedText(Msg::ClockSet, m_texts.secondsCount(secondsLeft()));
+    reportOutcome(line);
+    m_record.appendLine(nowText(), line);
     Q_EMIT countdownChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
+#include "datetime/ZoneTime.h"
 #include "files/ExportHousekeeping.h"
 #include "files/SaveLeftovers.h"
 #include "session/ActionWarning.h"
@@ -96,6 +97,14 @@ void Session::initialise() {
     context.folderAlreadyReported = reported(m_paths.commandsFolder);
     ReadCommandsFile(m_paths.commandsFile, m_actions, context);
     enterSystemActions();
+    if (const QByteArray zone = m_platform.unreadableZone(); !zone.isEmpty()) {
+        const QString line =
+            m_texts.message(Msg::ZoneUnreadable)
+                .arg(QString::fromLocal8Bit(zone),
+                     ZoneName(m_platform.timeZone(), MomentOf(m_platform.localTime())));
+        AddInfoLine(line);
+        m_record.appendLine(nowText(), line);
+    }
 
     fillFieldsFromClock();
     ShowRemainingValue();

@@ -225,7 +225,8 @@ private:
     // fields cannot tell the two passes of a repeated hour apart.
     QString arm(const std::optional<QString> &item,
                 std::optional<qint64> delaySeconds = std::nullopt);
-    void aimAt(const MeasuredEvent &event);
+    // A duration counts elapsed time; a time of the clock follows the clock.
+    void aimAt(const MeasuredEvent &event, bool duration = false);
     void warnIfDue();
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning
     // comes at once, saying why.
@@ -233,6 +234,8 @@ private:
     // The armed date and time were entered in the zone the computer has left: the action
     // follows them into the new one.
     void followZoneChange();
+    // The clock was set while a duration counts: its event keeps its distance, at another time.
+    void followClockSetting();
     // Stops the countdown; returns the line the record got, empty when nothing was running.
     QString stopCountdown();
     void keepAwakeUntilTheAction();

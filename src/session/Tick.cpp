@@ -31,6 +31,7 @@ void Session::tick() {
     }
     if (m_countdown.running()) {
         followZoneChange();
+        followClockSetting();
     }
     if (m_countdown.running()) {
         runHideCountdownTick();
@@ -71,7 +72,8 @@ bool Session::trayBringsTheWindowBack() {
 void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
     const StepFinding finding =
-        m_countdown.step(ClockSeconds(), m_platform.sleptMilliseconds(), m_settings.values.loopTime,
+        m_countdown.step(ClockSeconds(), m_platform.sleptMilliseconds(),
+                         WarningSeconds(m_settings.values.warningTime, m_countdown.overdue()),
                          m_settings.values.loopTicks());
     ShowRemainingValue();
     switch (finding) {

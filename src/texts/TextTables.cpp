@@ -242,6 +242,28 @@ constexpr std::array<TextPair, MessageCount> Messages{{
     {u"%1 was asked of the system.", u"%1 wurde beim System angefordert."},
     // %1 stands for the action, %2 for the system's reason.
     {u"%1 failed: %2", u"%1 ist fehlgeschlagen: %2"},
+    // %1 stands for the action, %2 for its new date, %3 for its new time of day, %4 for the wait.
+    {u"The clock was set to another time. %1 keeps the seconds it had left, as it counts a "
+     u"duration: it now runs on %2 at %3, in %4.",
+     u"Die Uhr wurde umgestellt. %1 behält die Sekunden, die ihm blieben, da es eine Dauer zählt: "
+     u"Es wird jetzt am %2 um %3 ausgeführt, in %4."},
+    // %1 stands for the zone's name as the computer gives it, %2 for the zone used, with its
+    // offset.
+    {u"The time zone \"%1\" of this computer cannot be read; Vantorel uses %2 instead.",
+     u"Die Zeitzone „%1“ dieses Rechners ist nicht lesbar; Vantorel verwendet stattdessen %2."},
+    // %1 stands for the settings file.
+    {u"The settings file %1 is written in UTF-16 big-endian, which Vantorel cannot read. It is "
+     u"replaced by a file with the default settings.",
+     u"Die Settings-Datei %1 ist in UTF-16 Big-Endian geschrieben, das Vantorel nicht lesen kann. "
+     u"Sie wird durch eine Datei mit den Standardeinstellungen ersetzt."},
+    // %1 stands for the settings file.
+    {u"The lines of the settings file %1 end in a carriage return alone (CR), which Vantorel does "
+     u"not take for the end of a line. The settings it could not read keep their defaults, and "
+     u"closing writes the file anew with the settings in use.",
+     u"Die Zeilen der Settings-Datei %1 enden mit einem bloßen Wagenrücklauf (CR), den Vantorel "
+     u"nicht als Zeilenende nimmt. Die Einstellungen, die es nicht lesen konnte, behalten ihre "
+     u"Standardwerte, und beim Beenden wird die Datei mit den geltenden Einstellungen neu "
+     u"geschrieben."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -117,9 +117,13 @@ enum class Msg {
     LockUnavailable = 96,       // holds %1 for the reason
     SystemActionAsked = 97,     // holds %1 for the action
     SystemActionFailed = 98,    // holds %1 for the action, %2 for the system's reason
+    ClockSet = 99, // holds %1 for the action, %2 and %3 for its new date and time, %4 for the wait
+    ZoneUnreadable = 100,       // holds %1 for the zone's name and %2 for the zone used instead
+    SettingsBigEndian = 101,    // holds %1 for the settings file
+    SettingsLinesEndInCr = 102, // holds %1 for the settings file
 };
 
-inline constexpr int MessageCount = 99;
+inline constexpr int MessageCount = 103;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

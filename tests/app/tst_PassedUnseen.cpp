@@ -48,18 +48,23 @@ void TestPassedUnseen::initTestCase() {
 
 void TestPassedUnseen::programWarnsInsteadOfActing_data() {
     QTest::addColumn<bool>("logindSaysItSlept");
+    QTest::addColumn<int>("wokenAfter"); // seconds after the event
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("stopped while the clock ran on")
-        << false << "passed while Vantorel could not act: it was stopped, or the clock jumped.";
+    const QString stopped =
+        QStringLiteral("passed while Vantorel could not act: it was stopped, or the clock jumped.");
+    QTest::newRow("stopped while the clock ran on") << false << 3600 << stopped;
     QTest::newRow("the computer slept, as logind says")
-        << true << "passed while the computer slept.";
+        << true << 3600 << "passed while the computer slept.";
+    // Not even the start of the warning was seen.
+    QTest::newRow("stopped until two seconds after the event") << false << 2 << stopped;
 }
 
-// An action armed for an hour ahead; the program is stopped, and meanwhile two hours pass on
-// its clock. When it goes on, it must warn and say why, not run the action at once.
+// An action armed for the clock's time an hour ahead; the program is stopped, and meanwhile its
+// clock passes the event. When it goes on, it must warn and say why, not run the action at once.
 void TestPassedUnseen::programWarnsInsteadOfActing() {
     QFETCH(bool, logindSaysItSlept);
+    QFETCH(int, wokenAfter);
     QFETCH(QString, line);
     QTemporaryFile clockOffset;
     QVERIFY(clockOffset.open());
@@ -71,7 +76,9 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
     run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
     run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
     run.environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), SystemBus().address());
-    QProcess *program = run.start({"--in", "1h", "--action", "Touch", "--start"});
+    const QDateTime event = QDateTime::currentDateTime().addSecs(3600);
+    const QString inAnHour = event.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    QProcess *program = run.start({"--at", inAnHour, "--action", "Touch", "--start"});
     // Keeping awake comes after the program began to listen for logind's signals.
     QTRY_COMPARE_WITH_TIMEOUT(LogindLockReasons(Logind()).size(), 1, 20000);
     const QStringList armed = LogindLockReasons(Logind());
@@ -79,7 +86,9 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
     const auto pid = pid_t(program->processId());
     ::kill(pid, SIGSTOP);
     QVERIFY(clockOffset.resize(0));
-    clockOffset.write("+2h\n");
+    const qint64 offset =
+        event.toSecsSinceEpoch() + wokenAfter - QDateTime::currentSecsSinceEpoch();
+    clockOffset.write('+' + QByteArray::number(offset) + '\n');
     clockOffset.flush();
     if (logindSaysItSlept) {
         QVERIFY(

@@ -16,6 +16,10 @@
 #include <cerrno>
 #include <memory>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 class TestSettings : public QObject {
     Q_OBJECT
 
@@ -37,6 +41,9 @@ private Q_SLOTS:
     void valuesAreWrittenBackAsRead();
     void hostileValuesAreSaidAndReplaced_data();
     void hostileValuesAreSaidAndReplaced();
+    void fileOfAnUnreadableFormIsSaidByName_data();
+    void fileOfAnUnreadableFormIsSaidByName();
+    void pipeInPlaceOfTheFileIsNeverOpened();
 
 private:
     QString m_path;
@@ -207,8 +214,11 @@ void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
     ReadSettingsFile(m_path, settings, files.context, record);
 
     QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
-    QCOMPARE(files.infoLines,
-             (QStringList{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)}));
+    QStringList lines{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)};
+    if (setup == SettingsFileSetup::BigEndian) {
+        lines.prepend(EnglishText(Msg::SettingsBigEndian).arg(QDir::toNativeSeparators(m_path)));
+    }
+    QCOMPARE(files.infoLines, lines);
     QVERIFY(settings.deferredMessage.isEmpty());
     QCOMPARE(record.text(), StartStamp + EnglishText(Msg::ApplicationStart) + u'\n');
     QVERIFY(files.platform.messageBoxes.isEmpty());
@@ -437,6 +447,67 @@ void TestSettings::hostileValuesAreSaidAndReplaced() {
     QCOMPARE(files.infoLines.count(line), 1);
     QVERIFY(SettingsFileText(settings.values, false, QPoint(0, 0))
                 .startsWith(u"Language = "_s + language + u'\n'));
+}
+
+void TestSettings::fileOfAnUnreadableFormIsSaidByName_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("line"); // %1 for the file
+    QTest::addColumn<int>("loopTime");
+
+    QTest::newRow("UTF-16 big-endian")
+        << QByteArray::fromHex("FEFF") + QByteArray("\0L\0a\0n\0g", 8)
+        << u"The settings file %1 is written in UTF-16 big-endian, which Vantorel cannot read. It "
+           u"is replaced by a file with the default settings."_s
+        << 1;
+    QTest::newRow("lines ending in CR alone")
+        << QByteArray("Language = English\rLoopTime = 5\r")
+        << u"The lines of the settings file %1 end in a carriage return alone (CR), which Vantorel "
+           u"does not take for the end of a line. The settings it could not read keep their "
+           u"defaults, and closing writes the file anew with the settings in use."_s
+        << 1;
+    QTest::newRow("a CR alone in one line, said in German")
+        << QByteArray("Language = Deutsch\nLoopTime = 5\rWarningTime = 30\n")
+        << u"Die Zeilen der Settings-Datei %1 enden mit einem bloßen Wagenrücklauf (CR), den "
+           u"Vantorel nicht als Zeilenende nimmt. Die Einstellungen, die es nicht lesen konnte, "
+           u"behalten ihre Standardwerte, und beim Beenden wird die Datei mit den geltenden "
+           u"Einstellungen neu geschrieben."_s
+        << 5;
+}
+
+// A file that is there but cannot be read as it is: the list names it and says what becomes of
+// it, before the settings are read.
+void TestSettings::fileOfAnUnreadableFormIsSaidByName() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, line);
+    QFETCH(int, loopTime);
+    QVERIFY(WriteBytes(m_path, file));
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    const QString said = line.arg(QDir::toNativeSeparators(m_path));
+    QCOMPARE(files.infoLines.count(said), 1);
+    QVERIFY(files.infoLines.indexOf(said) < files.infoLines.size() - 1);
+    QCOMPARE(settings.values.loopTime, loopTime);
+}
+
+// A pipe would block its reader until something writes into it: it is replaced unread.
+void TestSettings::pipeInPlaceOfTheFileIsNeverOpened() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows has no named pipes in its folders");
+#else
+    QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
+    RecordingFileContext files;
+    ExecutedActionsRecord record;
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings, files.context, record);
+
+    QCOMPARE(files.infoLines, (QStringList{DeferredText(EINVAL), EnglishText(Msg::SettingsRead)}));
+    QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
+#endif
 }
 
 VANTOREL_TEST_CLASS(TestSettings)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "datetime/ZoneTime.h"
 #include "platform/DesktopPlatform.h"
 #include "session/Session.h"
 #include "support/FakeTimePlatform.h"
@@ -21,7 +22,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QVariant>
 
+#include <ctime>
 #include <optional>
 #include <utility>
 
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void clockFollowsAChangeOfTheZone();
     void questionGoesWhenTheActionRuns_data();
     void questionGoesWhenTheActionRuns();
+    void zoneIsReadAsTheCLibraryReadsIt_data();
+    void zoneIsReadAsTheCLibraryReadsIt();
 };
 
 namespace {
@@ -426,6 +431,74 @@ void TestDesktopPlatform::questionGoesWhenTheActionRuns() {
     QCOMPARE(defaultButton, QMessageBox::No);
     QCOMPARE(platform.fake.commands, QStringList{ShutdownCommandLine});
     QVERIFY(!session.countdown().running);
+}
+
+void TestDesktopPlatform::zoneIsReadAsTheCLibraryReadsIt_data() {
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QVariant>("offset"); // seconds east of UTC, where the row fixes it
+
+    QTest::newRow("a zone's name") << QByteArray("Europe/Berlin") << true << QVariant();
+    QTest::newRow("a zone file's name that is a rule too")
+        << QByteArray("EST5EDT") << true << QVariant();
+    // The rule's hours count west of UTC.
+    QTest::newRow("GMT+2") << QByteArray("GMT+2") << true << QVariant(-2 * 3600);
+    QTest::newRow("UTC-3") << QByteArray("UTC-3") << true << QVariant(3 * 3600);
+    QTest::newRow("minutes, a quoted name")
+        << QByteArray("<+0530>-5:30") << true << QVariant(5 * 3600 + 1800);
+    QTest::newRow("daylight-saving time on the default dates")
+        << QByteArray("CET-1CEST") << true << QVariant();
+    QTest::newRow("daylight-saving time on dates of its own")
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << true << QVariant();
+    QTest::newRow("daylight-saving time, names Qt refuses")
+        << QByteArray("UTC-3UTCS,M3.5.0,M10.5.0/3") << true << QVariant();
+    QTest::newRow("no zone's name") << QByteArray("Foo/Bar") << false << QVariant();
+    QTest::newRow("a name without an offset") << QByteArray("Foo") << false << QVariant();
+    QTest::newRow("a name too short") << QByteArray("AB+1") << false << QVariant();
+    QTest::newRow("hours beyond a day") << QByteArray("XYZ25") << false << QVariant();
+}
+
+void TestDesktopPlatform::zoneIsReadAsTheCLibraryReadsIt() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows takes its zone from the system settings, not from TZ");
+#else
+    QFETCH(QByteArray, tz);
+    QFETCH(bool, readable);
+    QFETCH(QVariant, offset);
+
+    const std::optional<QByteArray> before =
+        qEnvironmentVariableIsSet("TZ") ? std::optional(qgetenv("TZ")) : std::nullopt;
+    const auto restore = qScopeGuard([&before] {
+        if (before) {
+            qputenv("TZ", *before);
+        } else {
+            qunsetenv("TZ");
+        }
+        ::tzset();
+    });
+    qputenv("TZ", tz);
+    ::tzset();
+    DesktopPlatform platform;
+    QVERIFY(platform.timeZone().isValid());
+    const LocalTime clock = platform.localTime();
+    QVERIFY(clock.year >= 2026 && clock.hour >= 0);
+    if (!readable) {
+        QCOMPARE(platform.unreadableZone(), tz);
+        return;
+    }
+    QCOMPARE(platform.unreadableZone(), QByteArray());
+    // Now, and each month of the coming year, the offset is the C library's.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int month = 0; month <= 12; ++month) {
+        const std::time_t moment = std::time_t(now + month * 30 * 86400);
+        std::tm local{};
+        QVERIFY(::localtime_r(&moment, &local));
+        QCOMPARE(LocalTimeAt(moment, platform.timeZone()).utcOffset, int(local.tm_gmtoff));
+    }
+    if (offset.isValid()) {
+        QCOMPARE(clock.utcOffset, offset.toInt());
+    }
+#endif
 }
 
 VANTOREL_TEST_CLASS(TestDesktopPlatform)

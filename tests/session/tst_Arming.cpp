@@ -6,6 +6,8 @@
 #include "support/SystemForms.h"
 #include "support/TestMain.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QTest>
 #include <QTimeZone>
@@ -27,6 +29,8 @@ private Q_SLOTS:
     void timeHoldsOnTheNightTheClocksGoBack();
     void timeOfDayIsTheNextTimeTheClockShowsIt_data();
     void timeOfDayIsTheNextTimeTheClockShowsIt();
+    void aDurationOutlastsASettingOfTheClock_data();
+    void aDurationOutlastsASettingOfTheClock();
 };
 
 Q_DECLARE_METATYPE(StartRequest)
@@ -287,6 +291,59 @@ void TestArming::timeOfDayIsTheNextTimeTheClockShowsIt() {
     QVERIFY(harness.infoLines.contains(line));
     QVERIFY(harness.session->countdown().running);
     QCOMPARE(harness.session->secondsLeft(), secondsLeft);
+}
+
+void TestArming::aDurationOutlastsASettingOfTheClock_data() {
+    QTest::addColumn<StartRequest>("request");
+    QTest::addColumn<qint64>("setBy");
+    QTest::addColumn<qint64>("secondsLeft");
+
+    const StartRequest in60s{std::nullopt, 60, QStringLiteral("Reboot"), true, {}};
+    QTest::newRow("--in, the clock set back an hour") << in60s << qint64(-3600) << qint64(50);
+    QTest::newRow("--in, the clock set forward an hour") << in60s << qint64(3600) << qint64(50);
+    QTest::newRow("--in, the clock set forward a day") << in60s << qint64(86400) << qint64(50);
+    // A time of the clock is that time, wherever the clock is set to.
+    QTest::newRow("--at, the clock set back an hour")
+        << StartRequest{LocalTime{2023, 9, 27, 9, 11, 3},
+                        std::nullopt,
+                        QStringLiteral("Reboot"),
+                        true,
+                        {}}
+        << qint64(-3600) << qint64(3650);
+}
+
+// Ten seconds after the start the clock is set: a duration still ends when its seconds have
+// passed, and the list, the record and the fields say when that now is on the clock.
+void TestArming::aDurationOutlastsASettingOfTheClock() {
+    QFETCH(StartRequest, request);
+    QFETCH(qint64, setBy);
+    QFETCH(qint64, secondsLeft);
+
+    SessionHarness harness;
+    QCOMPARE(harness.platform.now, (LocalTime{2023, 9, 27, 9, 10, 3}));
+    QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    harness.runSeconds(10);
+    QCOMPARE(harness.session->secondsLeft(), 50);
+    harness.platform.setClock(setBy);
+    harness.ticks(TicksPerSecond);
+    QCOMPARE(harness.session->secondsLeft(), secondsLeft);
+    const QJsonObject status =
+        QJsonDocument::fromJson(harness.session->control(ControlCommand::Status).text.toUtf8())
+            .object();
+    QCOMPARE(status.value(QStringLiteral("seconds_left")).toInteger(), secondsLeft);
+    if (!request.delaySeconds) {
+        return;
+    }
+    const QString line = harness.session->armedText(Msg::ClockSet, QStringLiteral("50 seconds"));
+    QCOMPARE(harness.session->armedEventText(),
+             EventTimeText(FieldTextsOf(harness.platform.after(50))).trimmed());
+    QVERIFY(harness.infoLines.contains(line));
+    QVERIFY(harness.session->record().text().contains(line));
+    QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(50))));
+    harness.runSeconds(49);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
 }
 
 VANTOREL_TEST_CLASS(TestArming)

@@ -21,6 +21,11 @@ private Q_SLOTS:
     void resetDuringTheHideCountdownStopsEverything();
     void clockJumpPastTheEventWarnsFirst();
     void clockJumpBackDelaysTheAction();
+    void anEventPassedUnwatchedWarnsFirst_data();
+    void anEventPassedUnwatchedWarnsFirst();
+    void anEventWatchedRunsAtTheFirstStepAfterIt_data();
+    void anEventWatchedRunsAtTheFirstStepAfterIt();
+    void overdueWarningKeepsItsSecondsWhenTheClockIsSet();
 };
 
 void TestTick::eventOneSecondAheadRunsFourTicksAfterStart() {
@@ -101,6 +106,90 @@ void TestTick::clockJumpBackDelaysTheAction() {
     // Forward again, now past the event: the warning comes first.
     harness.platform.advanceClock(3600);
     harness.runSeconds(OverdueWarningSeconds);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+void TestTick::anEventPassedUnwatchedWarnsFirst_data() {
+    QTest::addColumn<int>("loopTime");
+    QTest::addColumn<int>("stoppedAt"); // seconds after the start
+    QTest::addColumn<int>("wokenAt");
+
+    // The event is two minutes after the start; its warning comes a minute before it.
+    QTest::newRow("stopped before the warning, woken 2 s after the event") << 1 << 50 << 122;
+    QTest::newRow("stopped in the warning, woken 2 s after the event") << 1 << 90 << 122;
+    QTest::newRow("stopped in the warning, a loop time of 10 s") << 10 << 90 << 122;
+    QTest::newRow("stopped in the warning, a loop time of 60 s") << 60 << 90 << 122;
+}
+
+// Nobody can have seen the warning whole: the action waits for a warning of its own.
+void TestTick::anEventPassedUnwatchedWarnsFirst() {
+    QFETCH(int, loopTime);
+    QFETCH(int, stoppedAt);
+    QFETCH(int, wokenAt);
+
+    SessionHarness harness("LoopTime = " + QByteArray::number(loopTime) + '\n');
+    harness.armInSeconds(120);
+    harness.runSeconds(stoppedAt);
+    const QString armed = harness.session->armedEventText();
+    // A stopped program, or a computer asleep without saying so: time passes unseen.
+    harness.platform.advanceClock(wokenAt - stoppedAt);
+    harness.runSeconds(loopTime);
+    QVERIFY(harness.platform.commands.isEmpty());
+    QVERIFY2(
+        harness.infoLines.filter(QStringLiteral("passed while Vantorel could not act")).size() == 1,
+        qPrintable(harness.infoLines.join(u'\n')));
+    QVERIFY(harness.session->armedEventText() != armed);
+    harness.runSeconds(OverdueWarningSeconds);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt_data() {
+    QTest::addColumn<int>("loopTime");
+    QTest::addColumn<int>("warningTime");
+    for (const int loopTime : {1, 2, 7, 30, 59, 60}) {
+        for (const int warningTime : {0, 60, 300}) {
+            QTest::addRow("loop time %d s, warning %d s", loopTime, warningTime)
+                << loopTime << warningTime;
+        }
+    }
+}
+
+// The steps keep to their grid from the start; the one after the event finds it passed by up
+// to a loop time, watched all along: the action runs then, without a warning of its own.
+void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt() {
+    QFETCH(int, loopTime);
+    QFETCH(int, warningTime);
+
+    SessionHarness harness("LoopTime = " + QByteArray::number(loopTime) +
+                           "\nWarningTime = " + QByteArray::number(warningTime) + '\n');
+    constexpr int Event = 90;
+    harness.armInSeconds(Event);
+    const int firstStepAfter = (Event + loopTime - 1) / loopTime * loopTime;
+    harness.runSeconds(firstStepAfter - 1);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
+    QCOMPARE(harness.platform.commands.size(), 1);
+    QVERIFY(harness.infoLines.filter(QStringLiteral("passed while")).isEmpty());
+}
+
+// The overdue warning's minute is a duration: set back, the clock does not stretch it.
+void TestTick::overdueWarningKeepsItsSecondsWhenTheClockIsSet() {
+    SessionHarness harness;
+    harness.armInSeconds(120);
+    harness.runSeconds(10);
+    harness.platform.advanceClock(3600);
+    harness.runSeconds(1);
+    QVERIFY(harness.session->countdown().overdue);
+    harness.runSeconds(20);
+    const int left = int(harness.session->secondsLeft());
+    QVERIFY(left > 30 && left < OverdueWarningSeconds);
+    harness.platform.setClock(-7200);
+    harness.ticks(TicksPerSecond);
+    QCOMPARE(harness.session->secondsLeft(), left);
+    QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(left))));
+    harness.runSeconds(left - 1);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);

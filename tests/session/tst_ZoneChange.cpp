@@ -14,6 +14,9 @@ private Q_SLOTS:
     void armedTimeFollowsIntoTheNewZone_data();
     void armedTimeFollowsIntoTheNewZone();
     void overdueWarningKeepsItsSeconds();
+    void anUnreadableZoneIsSaidAtStartUp_data();
+    void anUnreadableZoneIsSaidAtStartUp();
+    void aDurationKeepsItsSecondsInAnotherZone();
 };
 
 namespace {
@@ -125,6 +128,51 @@ void TestZoneChange::overdueWarningKeepsItsSeconds() {
     harness.runSeconds(left - 1);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(2);
+    QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+void TestZoneChange::anUnreadableZoneIsSaidAtStartUp_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("English") << QByteArray("English")
+                             << "The time zone \"Foo/Bar\" of this computer cannot be read; "
+                                "Vantorel uses Europe/Berlin (UTC+02:00) instead.";
+    QTest::newRow("German") << QByteArray("Deutsch")
+                            << "Die Zeitzone „Foo/Bar“ dieses Rechners ist nicht lesbar; Vantorel "
+                               "verwendet stattdessen Europe/Berlin (UTC+02:00).";
+}
+
+// The zone in place of the one that could not be read is named once, in the list and the record.
+void TestZoneChange::anUnreadableZoneIsSaidAtStartUp() {
+    QFETCH(QByteArray, language);
+    QFETCH(QString, line);
+
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    harness.writeFile(QStringLiteral("_Settings/Settings.txt"), "Language = " + language + '\n');
+    harness.platform.zone = QTimeZone("Europe/Berlin");
+    harness.platform.unreadZone = "Foo/Bar";
+    harness.start();
+    QCOMPARE(harness.infoLines.filter(QStringLiteral("Foo/Bar")), QStringList{line});
+    QVERIFY(harness.session->record().text().contains(line));
+    harness.runSeconds(10);
+    QCOMPARE(harness.infoLines.filter(QStringLiteral("Foo/Bar")).size(), 1);
+}
+
+// A duration counts seconds, which no zone changes: only its time of day is shown anew.
+void TestZoneChange::aDurationKeepsItsSecondsInAnotherZone() {
+    SessionHarness harness;
+    QCOMPARE(
+        harness.session->applyRequest({std::nullopt, 600, QStringLiteral("Reboot"), true, {}}).kind,
+        RequestOutcome::Kind::Done);
+    harness.runSeconds(100);
+    MoveToZone(harness.platform, "Asia/Tokyo");
+    harness.runSeconds(1);
+    QCOMPARE(harness.session->secondsLeft(), 499);
+    QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(499))));
+    harness.runSeconds(498);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 

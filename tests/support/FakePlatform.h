@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -54,8 +55,13 @@ public:
     QTimeZone timeZone() override { return zone; }
 
     // Lets the given seconds pass on the clock, forward or back, across any calendar boundary
-    // and change of the zone's offset.
-    void advanceClock(qint64 seconds) { now = after(seconds); }
+    // and change of the zone's offset. Back, the clock is set: no time passes.
+    void advanceClock(qint64 seconds) {
+        now = after(seconds);
+        elapsedMs += std::max<qint64>(0, seconds) * 1000;
+    }
+    // The clock is set forward or back by the given seconds, with no time passing.
+    void setClock(qint64 seconds) { now = after(seconds); }
 
     // What the clock will show once the seconds have passed.
     LocalTime after(qint64 seconds) const { return LocalTimeAt(Moment(now, zone) + seconds, zone); }
@@ -70,7 +76,12 @@ public:
         Q_ASSERT(!moments.isEmpty());
         return moments.first();
     }
-    void pause(int milliseconds) override { pauses.append(milliseconds); }
+    void pause(int milliseconds) override {
+        pauses.append(milliseconds);
+        if (duringPause) {
+            duringPause(milliseconds);
+        }
+    }
     // A command runs until the test ends it, as a power command ends the program first.
     void runCommand(const QString &commandLine, QObject *,
                     std::function<void(const CommandOutcome &)> ended) override {
@@ -190,4 +201,15 @@ public:
         systemActionsTaken.append({action, keptAwake});
         return systemActionFailure;
     }
+    // The time elapsed, which setting the clock leaves as it is.
+    qint64 elapsedMs = 0;
+    qint64 elapsedMilliseconds() override { return elapsedMs; }
+    // The name of a zone that could not be read; `zone` is the one in its place.
+    QByteArray unreadZone;
+    QByteArray unreadableZone() override { return unreadZone; }
+    // Called in each pause with its length, as the world goes on meanwhile.
+    std::function<void(int)> duringPause;
+    // What tells whether a request to end waits unheard; none: no request.
+    std::function<bool()> endRequestCheck;
+    bool endRequested() override { return endRequestCheck && endRequestCheck(); }
 };

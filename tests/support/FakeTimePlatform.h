@@ -22,4 +22,7 @@ public:
     bool askYesNo(const QString &text) override { return fake.askYesNo(text); }
     void closeQuestion() override { fake.closeQuestion(); }
     qint64 sleptMilliseconds() override { return fake.sleptMilliseconds(); }
+    qint64 elapsedMilliseconds() override { return fake.elapsedMilliseconds(); }
+    QByteArray unreadableZone() override { return fake.unreadableZone(); }
+    bool endRequested() override { return fake.endRequested(); }
 };
