@@ -7,6 +7,7 @@
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 #include "session/ActionWarning.h"
+#include "session/FieldInput.h"
 
 #include <QLocale>
 
@@ -43,7 +44,10 @@ void Session::setHideWhenActive(bool hide) {
 }
 
 QString Session::start() {
-    return arm(shownItem());
+    // A duration from now is armed as --in arms one.
+    endOpenEntry();
+    return arm(shownItem(),
+               fromNow() ? std::optional<qint64>(DurationSecondsOf(fields())) : std::nullopt);
 }
 
 QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
@@ -85,7 +89,10 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
 
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
-    m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(fields()));
+    m_record.appendLine(
+        time,
+        m_texts.message(Msg::UserInputActionTime) +
+            EventTimeText(fromNow() ? FieldTextsOf(m_countdown.state().armedEvent) : fields()));
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
     m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
@@ -123,8 +130,13 @@ void Session::validate() {
 
 void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
-    // The fields show the clock; what a rejected entry falls back to stays as it was.
-    setFields(FieldTextsOf(m_platform.localTime()));
+    // The fields show the clock, or from now no time at all; what a rejected entry falls back to
+    // stays as it was.
+    if (fromNow()) {
+        m_fieldInput->show(DurationTextsOf(0));
+    } else {
+        setFields(FieldTextsOf(m_platform.localTime()));
+    }
     // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.
     if (m_countdown.running()) {
         cancel();
@@ -139,20 +151,28 @@ qint64 Session::ClockSeconds() {
 
 MeasuredEvent Session::EventDistance() {
     const qint64 clock = ClockSeconds();
+    if (fromNow()) {
+        return {clock + DurationSecondsOf(fields()), clock};
+    }
     return {EventSeconds(fields(), m_platform.timeZone(), clock), clock};
 }
 
 void Session::aimAt(const MeasuredEvent &event) {
-    m_countdown.aimAt({*event.eventSeconds, ReadFieldValues(fields()), m_platform.timeZone().id()},
+    const LocalTime shown = fromNow() ? timeAfter(event.distance()) : ReadFieldValues(fields());
+    m_countdown.aimAt({*event.eventSeconds, shown, m_platform.timeZone().id()},
                       m_platform.sleptMilliseconds());
     m_warning->retarget();
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
     QString line;
-    // The fields take day 31 in every month; such a day would arm for a day of the next month.
-    if (const LocalTime time = ReadFieldValues(fields());
-        time.day > DaysInMonth(time.year, time.month)) {
+    if (fromNow()) {
+        if (event.distance() <= 0) {
+            line = m_texts.message(Msg::DurationIsZero);
+        }
+        // The fields take day 31 in every month; such a day would arm for a day of the next month.
+    } else if (const LocalTime time = ReadFieldValues(fields());
+               time.day > DaysInMonth(time.year, time.month)) {
         const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
                                  ? QLocale::English
                                  : QLocale::German);

@@ -81,6 +81,12 @@ public:
     const FieldTexts &fields() const;
     // Types the time into the six fields, each entry judged as a typed one is.
     void typeEventTime(const LocalTime &time);
+    // From now: the fields hold a duration that Start and Validate count from their press, as
+    // --in counts; the fields turn what they showed into the other meaning.
+    void setFromNow(bool fromNow);
+    bool fromNow() const;
+    // Whether the field takes part in what the fields mean: a duration leaves year and month out.
+    bool isFieldUsed(Field field) const;
     // What the clock will show once the seconds have passed from now.
     LocalTime timeAfter(qint64 seconds);
 
@@ -163,6 +169,8 @@ Q_SIGNALS:
     // An outcome's line, without its number, right after it was added.
     void outcomeReported(const QString &text);
     void fieldsChanged();
+    // The fields changed between a date and time and a duration from now.
+    void fromNowChanged();
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
@@ -198,7 +206,9 @@ private:
     void applyLanguage();
 
     void fillFieldsFromClock();
+    // The fields show the date and time, leaving a duration from now first.
     void setFields(const FieldTexts &fields);
+    void leaveFromNow();
     void endOpenEntry();
 
     void displayLoopTime(const QString &title);

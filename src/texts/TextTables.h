@@ -105,9 +105,14 @@ enum class Msg {
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
+    FromNow = 87,
+    FromNowToolTip = 88,
+    FieldsHoldDuration = 89,
+    FieldsHoldDateTime = 90,
+    DurationIsZero = 91,
 };
 
-inline constexpr int MessageCount = 87;
+inline constexpr int MessageCount = 92;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

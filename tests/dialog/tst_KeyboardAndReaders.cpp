@@ -34,6 +34,8 @@ private Q_SLOTS:
     void tabFollowsTheLayout();
     void focusDeadlineLeavesAFocusMovedOn();
     void focusDeadlineCountsFromTheLastKey();
+    void pauseWhileTypingKeepsTheEntry_data();
+    void pauseWhileTypingKeepsTheEntry();
     void mnemonicsAreUniqueInEachLanguage_data();
     void mnemonicsAreUniqueInEachLanguage();
     void mnemonicsReachTheirControls_data();
@@ -166,6 +168,36 @@ void KeyboardAndReadersTest::focusDeadlineCountsFromTheLastKey() {
     harness.ticks(1);
     QVERIFY(harness.child<QPushButton>("startButton")->hasFocus());
     QCOMPARE(hour->text(), "12");
+}
+
+void KeyboardAndReadersTest::pauseWhileTypingKeepsTheEntry_data() {
+    QTest::addColumn<int>("pauseTicks");
+    QTest::newRow("five and a half seconds") << 22;
+    QTest::newRow("a minute") << 240;
+}
+
+// Alt+O, 2, a pause, 3: the hour is 23, however long the pause after a digit that may grow.
+void KeyboardAndReadersTest::pauseWhileTypingKeepsTheEntry() {
+    QFETCH(int, pauseTicks);
+    DialogHarness harness;
+    harness.start();
+    harness.child<QWidget>("infoList")->setFocus();
+    const int lines = int(harness.infoLines().size());
+
+    QTest::keyClick(harness.dialog->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    auto *hour = harness.child<QLineEdit>("hourEdit");
+    QVERIFY(hour->hasFocus());
+    QTest::keyClicks(hour, "2");
+    harness.ticks(pauseTicks);
+    QVERIFY(hour->hasFocus());
+    QCOMPARE(hour->text(), "2");
+    QTest::keyClicks(hour, "3");
+    QCOMPARE(hour->text(), "23");
+
+    harness.ticks(FocusDeadlineTicks);
+    QVERIFY(harness.child<QPushButton>("startButton")->hasFocus());
+    QCOMPARE(hour->text(), "23");
+    QCOMPARE(harness.infoLines().size(), lines);
 }
 
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
