@@ -134,6 +134,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_validateButton = Made<QPushButton>(made, Control::ValidateButton);
     m_loopButton = Made<QPushButton>(made, Control::LoopButton);
     m_invisibleCheckBox = Made<QCheckBox>(made, Control::InvisibleCheckBox);
+    m_fromNowCheckBox = Made<QCheckBox>(made, Control::FromNowCheckBox);
     m_actionCombo = Made<QComboBox>(made, Control::ActionCombo);
     m_infoList = Made<InfoLineList>(made, Control::InfoList);
     m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
@@ -155,6 +156,7 @@ void CVantorelDlg::connectHandlers() {
     connect(m_validateButton, &QPushButton::clicked, &m_session, &Session::validate);
     connect(m_loopButton, &QPushButton::clicked, &m_session, &Session::showLoopTime);
     connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
+    connect(m_fromNowCheckBox, &QCheckBox::clicked, &m_session, &Session::setFromNow);
     for (int record = 0; record < ColoredButtonCount; ++record) {
         if (const std::optional<StepButton> button =
                 StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
@@ -177,6 +179,7 @@ void CVantorelDlg::connectHandlers() {
 void CVantorelDlg::followSession() {
     connect(&m_session, &Session::infoLineAdded, this, &CVantorelDlg::showInfoLine);
     connect(&m_session, &Session::fieldsChanged, this, &CVantorelDlg::showFields);
+    connect(&m_session, &Session::fromNowChanged, this, &CVantorelDlg::showFromNow);
     connect(&m_session, &Session::actionTextChanged, this, &CVantorelDlg::showActionText);
     connect(&m_session, &Session::valueDisplayChanged, this, &CVantorelDlg::showValueDisplay);
     connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);
@@ -215,6 +218,24 @@ void CVantorelDlg::showFields() {
         const QSignalBlocker notTyping(edit);
         if (edit->text() != m_session.fields()[field]) {
             edit->setText(m_session.fields()[field]);
+        }
+    }
+}
+
+// A duration leaves the year and month out: their fields and steps rest, showing a dash.
+void CVantorelDlg::showFromNow() {
+    m_fromNowCheckBox->setChecked(m_session.fromNow());
+    for (const Field field : AllFields) {
+        const bool used = m_session.isFieldUsed(field);
+        QLineEdit *edit = m_fields[std::size_t(field)];
+        edit->setEnabled(used);
+        edit->setPlaceholderText(used ? QString() : QStringLiteral("\u2013"));
+    }
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        if (const std::optional<StepButton> button =
+                StepButtonOf(ButtonColors()[std::size_t(record)].control);
+            button && button->step.field) {
+            m_buttons[std::size_t(record)]->setEnabled(m_session.isFieldUsed(*button->step.field));
         }
     }
 }

@@ -77,12 +77,15 @@ private:
     void createControls(const DialogUnits &units);
     void connectHandlers();
     void setUpKeyboardAccess();
+    // Makes the control a child of the group box, at the same place in the window.
+    void moveIntoGroup(QWidget *control, int groupIndex);
     void followSession();
     void setUpStyles();
 
     // Showing the session's state.
     void showInfoLine(const QString &line);
     void showFields();
+    void showFromNow();
     void showValueDisplay();
     void showActionText();
     void ApplyLanguage();
@@ -132,6 +135,7 @@ private:
     QPushButton *m_validateButton = nullptr;
     QPushButton *m_loopButton = nullptr;
     QCheckBox *m_invisibleCheckBox = nullptr;
+    QCheckBox *m_fromNowCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;

@@ -159,6 +159,10 @@ void CVantorelDlg::setButtonFace(int record, const QColor &color) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, color);
     palette.setColor(QPalette::ButtonText, FaceTextColor);
+    // A step button at rest, as those of a duration's year and month, shows it by a faint sign.
+    QColor resting = FaceTextColor;
+    resting.setAlpha(80);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, resting);
     button->setPalette(palette);
 }
 

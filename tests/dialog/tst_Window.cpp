@@ -72,7 +72,7 @@ QString VisibleText(QWidget *widget) {
 void WindowTest::holdsEveryControlWithItsTemplateText() {
     DialogHarness harness;
     harness.create();
-    QCOMPARE(DialogControls().size(), std::size_t(42));
+    QCOMPARE(DialogControls().size(), std::size_t(43));
     for (const ControlTemplate &control : DialogControls()) {
         QWidget *widget = ControlWidget(harness, control.control);
         const QString templateText = QString::fromLatin1(control.templateText);
