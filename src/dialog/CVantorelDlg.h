@@ -97,6 +97,7 @@ private:
     void onTickStarted();
     void goAway(bool hide);
     void keepOnScreen();
+    void giveTheListTheRoom();
     void fitActionListPopup();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
     std::optional<int> buttonRecordUnderPointer() const;
@@ -122,6 +123,10 @@ private:
     bool m_endingUnasked = false;
     bool m_ownWindowHadFocus = false;
 
+    // What the controls lie on, and the list's places at the window's own size.
+    QWidget *m_content = nullptr;
+    QRect m_infoGroupPlace;
+    QRect m_infoListPlace;
     QStyle *m_groupFrameStyle = nullptr;
     QStyle *m_controlStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};

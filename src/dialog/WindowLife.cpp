@@ -37,6 +37,14 @@ void CVantorelDlg::setVisible(bool visible) {
     // such coordinates to 16 bits and put the window anywhere.
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
         const QPoint stored = m_session.settings().startPosition;
+        // Never larger than the screen it opens on; the frame is known only once it is shown.
+        const QScreen *target = QGuiApplication::screenAt(stored);
+        if (!target) {
+            target = QGuiApplication::primaryScreen();
+        }
+        if (target) {
+            resize(size().boundedTo(target->availableGeometry().size()));
+        }
         move(PositionOnScreens(stored, size(), ScreenAreas()).value_or(stored));
     }
     QDialog::setVisible(visible);
@@ -122,8 +130,15 @@ void CVantorelDlg::onWindowBack() {
     setButtonFace(start, ButtonColors()[std::size_t(start)].normal);
 }
 
+// The frame fits within its screen's free area, the controls scrolling where they no longer fit.
 void CVantorelDlg::keepOnScreen() {
-    const QRect frame = windowHandle()->frameGeometry();
+    QRect frame = windowHandle()->frameGeometry();
+    const QSize over =
+        (frame.size() - screen()->availableGeometry().size()).expandedTo(QSize(0, 0));
+    if (over.width() > 0 || over.height() > 0) {
+        resize(size() - over);
+        frame.setSize(frame.size() - over);
+    }
     if (const std::optional<QPoint> position =
             PositionOnScreens(frame.topLeft(), frame.size(), ScreenAreas())) {
         windowHandle()->setFramePosition(*position);
