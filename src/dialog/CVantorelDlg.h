@@ -97,6 +97,7 @@ private:
     void onTickStarted();
     void goAway(bool hide);
     void keepOnScreen();
+    QSize sizeWithin(const QSize &area) const;
     void giveTheListTheRoom();
     void fitActionListPopup();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -43,7 +44,7 @@ void CVantorelDlg::setVisible(bool visible) {
             target = QGuiApplication::primaryScreen();
         }
         if (target) {
-            resize(size().boundedTo(target->availableGeometry().size()));
+            resize(sizeWithin(target->availableGeometry().size()));
         }
         move(PositionOnScreens(stored, size(), ScreenAreas()).value_or(stored));
     }
@@ -133,16 +134,30 @@ void CVantorelDlg::onWindowBack() {
 // The frame fits within its screen's free area, the controls scrolling where they no longer fit.
 void CVantorelDlg::keepOnScreen() {
     QRect frame = windowHandle()->frameGeometry();
-    const QSize over =
-        (frame.size() - screen()->availableGeometry().size()).expandedTo(QSize(0, 0));
-    if (over.width() > 0 || over.height() > 0) {
-        resize(size() - over);
-        frame.setSize(frame.size() - over);
+    const QSize margins = frame.size() - size();
+    const QSize fitting = sizeWithin(screen()->availableGeometry().size() - margins);
+    if (fitting != size()) {
+        resize(fitting);
+        frame.setSize(fitting + margins);
     }
     if (const std::optional<QPoint> position =
             PositionOnScreens(frame.topLeft(), frame.size(), ScreenAreas())) {
         windowHandle()->setFramePosition(*position);
     }
+}
+
+// The window's own size, or the most of it that the area holds: a scroll bar that the narrower
+// or lower window needs takes room of its own, so that it hides no control.
+QSize CVantorelDlg::sizeWithin(const QSize &area) const {
+    QSize wanted = m_content->minimumSize();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.width() > area.width()) {
+        wanted.rheight() += scrollBar;
+    }
+    if (wanted.height() > area.height()) {
+        wanted.rwidth() += scrollBar;
+    }
+    return wanted.boundedTo(area);
 }
 
 std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
