@@ -41,8 +41,12 @@ void WindowFitsTest::frameStaysWithinTheScreen() {
 void WindowFitsTest::focusBringsAControlIntoView() {
     DialogHarness harness;
     harness.start();
+    // Narrowed by the user to half its width.
+    harness.dialog->resize(harness.child<QWidget>("windowContent")->minimumWidth() / 2,
+                           harness.dialog->height());
     auto *scrollArea = harness.child<QScrollArea>("windowScrollArea");
     QScrollBar *across = scrollArea->horizontalScrollBar();
+    QTRY_VERIFY(across->maximum() > 0);
     across->setValue(across->maximum());
     const QWidget *start = harness.child<QWidget>("startButton");
     const auto shown = [&] {
