@@ -62,7 +62,7 @@ constexpr std::array<ControlTemplate, 43> Controls{{
      "RemMin Value",
      {284, 91, 80, 16}},
     // On the Input group's frame, right of its caption: what the fields below it mean.
-    {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 48, 72, 10}},
+    {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
 }};
 
 } // namespace
