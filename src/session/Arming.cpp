@@ -44,14 +44,15 @@ void Session::setHideWhenActive(bool hide) {
 }
 
 QString Session::start() {
-    // A duration from now is armed as --in arms one.
-    endOpenEntry();
-    return arm(shownItem(),
-               fromNow() ? std::optional<qint64>(DurationSecondsOf(fields())) : std::nullopt);
+    return arm(shownItem());
 }
 
 QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
     endOpenEntry();
+    // A duration from now in the fields is armed as --in arms one.
+    if (!delaySeconds && fromNow()) {
+        delaySeconds = DurationSecondsOf(fields());
+    }
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
     MeasuredEvent event = EventDistance();

@@ -221,8 +221,8 @@ private:
 
     // The item of the action box that the box shows, none for text of no item.
     std::optional<QString> shownItem() const;
-    // Arms the item for the event the fields show, or for exactly the delay from now: the
-    // fields cannot tell the two passes of a repeated hour apart.
+    // Arms the item for the event the fields show, or for exactly the delay from now (the
+    // fields' own with From now): the fields cannot tell the two passes of a repeated hour apart.
     QString arm(const std::optional<QString> &item,
                 std::optional<qint64> delaySeconds = std::nullopt);
     void aimAt(const MeasuredEvent &event);

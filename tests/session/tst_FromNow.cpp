@@ -24,6 +24,7 @@ private Q_SLOTS:
     void stepsStayWithinADuration();
     void resetEmptiesTheDuration();
     void aDateFromElsewhereEndsFromNow();
+    void aRequestToStartArmsTheDurationShown();
 };
 
 namespace {
@@ -236,6 +237,18 @@ void TestFromNow::aDateFromElsewhereEndsFromNow() {
         StartRequest{harness.platform.after(600), std::nullopt, {}, false});
     QVERIFY(!harness.session->fromNow());
     QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(600))));
+}
+
+// --action and --start of a later start, without a time: the duration the window shows.
+void TestFromNow::aRequestToStartArmsTheDurationShown() {
+    SessionHarness harness;
+    EnterDuration(*harness.session, {"0", "1", "0", "0"});
+    const RequestOutcome outcome =
+        harness.session->applyRequest(StartRequest{std::nullopt, std::nullopt, "Reboot", true});
+
+    QCOMPARE(outcome.kind, RequestOutcome::Kind::Done);
+    QCOMPARE(harness.session->secondsLeft(), 3600);
+    QCOMPARE(harness.session->countdown().selectedActionName, "Reboot");
 }
 
 VANTOREL_TEST_CLASS(TestFromNow)
