@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -19,8 +20,13 @@ int main(int argc, char **argv) {
         return 1;
     }
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens));
+    // Named from its own folder: the platform's options are split at colons, which a path on
+    // Windows holds.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    QDir::setCurrent(previous);
     return RunRegisteredTestClasses(argc, argv);
 }
