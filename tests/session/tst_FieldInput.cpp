@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "session/FieldInput.h"
+#include "support/SessionInput.h"
 #include "support/TestMain.h"
-
-Q_DECLARE_METATYPE(Field)
 
 #include <QObject>
 #include <QSignalSpy>

@@ -8,8 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Field)
-
 // From now: the fields hold a duration, which Start arms and Validate measures as --in does.
 class TestFromNow : public QObject {
     Q_OBJECT
