@@ -171,8 +171,9 @@ QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
         if (event.distance() <= 0) {
             line = m_texts.message(Msg::DurationIsZero);
         }
-        // The fields take day 31 in every month; such a day would arm for a day of the next month.
     } else if (const LocalTime time = ReadFieldValues(fields());
+               // The fields take day 31 in every month; such a day would arm for a day of the
+               // next month.
                time.day > DaysInMonth(time.year, time.month)) {
         const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
                                  ? QLocale::English
