@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "session/FieldInput.h"
+#include "support/SessionHarness.h"
 #include "support/SessionInput.h"
 #include "support/TestMain.h"
 
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void deadlineCountsFromTheLastKey();
     void deadlineLeavesDigitsThatMayStillGrow_data();
     void deadlineLeavesDigitsThatMayStillGrow();
+    void sessionTicksNeverCutAValueTyped();
     void editWithoutTheFocusFallsBackToTheLastAcceptedValue();
     void typedTimeIsJudgedLikeKeys();
 };
@@ -154,6 +156,28 @@ void TestFieldInput::deadlineLeavesDigitsThatMayStillGrow() {
         QCOMPARE(judged, field);
         QCOMPARE(fixture.input.texts()[field], judgedAs);
     }
+}
+
+// On the session's own ticks: a 2 in the hour waits through any pause for its 3, and 23 is
+// judged twenty seconds after its last key, when the focus may go on.
+void TestFieldInput::sessionTicksNeverCutAValueTyped() {
+    SessionHarness harness;
+    QSignalSpy deadline(harness.session.get(), &Session::focusDeadlineReached);
+    const qsizetype lines = harness.infoLines.size();
+    harness.session->beginFieldEntry(Field::Hour);
+    harness.session->editField(Field::Hour, QStringLiteral("2"));
+    harness.ticks(22);
+    harness.ticks(4 * FocusDeadlineTicks);
+    QVERIFY(deadline.isEmpty());
+    QCOMPARE(harness.session->fields()[Field::Hour], "2");
+
+    harness.session->editField(Field::Hour, QStringLiteral("23"));
+    harness.ticks(FocusDeadlineTicks - 1);
+    QVERIFY(deadline.isEmpty());
+    harness.ticks(1);
+    QCOMPARE(deadline.size(), 1);
+    QCOMPARE(harness.session->fields()[Field::Hour], "23");
+    QCOMPARE(harness.infoLines.size(), lines);
 }
 
 // The context menu's Delete empties a field without its focus: the entry falls back to the value
