@@ -4,9 +4,9 @@
 // Build tool: turns one Markdown manual into an A4 PDF document.
 //   MakeHelpPdf <manual.md> <manual.pdf>
 
-#include <QColor>
+#include "HelpLayout.h"
+
 #include <QFile>
-#include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,11 +14,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextBlock>
-#include <QTextCharFormat>
-#include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFrame>
-#include <QTextTable>
 
 #include <cstdio>
 #include <optional>
@@ -26,9 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qreal BodyPointSize = 10;
-constexpr qreal CodePointSize = 9;
 
 void ReportError(const QString &text) {
     std::fprintf(stderr, "MakeHelpPdf: %s\n", qPrintable(text));
@@ -47,73 +40,6 @@ std::optional<QString> ReadUtf8File(const QString &path) {
         return std::nullopt;
     }
     return text;
-}
-
-// The first top-level heading names the document in the viewer's title bar.
-QString TitleOf(const QTextDocument &document) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 1) {
-            return block.text();
-        }
-    }
-    return {};
-}
-
-// Markdown tables come without visible rules; thin grey ones keep the columns apart.
-void RuleTables(QTextDocument &document) {
-    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
-        if (auto *table = qobject_cast<QTextTable *>(frame)) {
-            QTextTableFormat format = table->format();
-            format.setBorder(1);
-            format.setBorderBrush(QColor(0x99, 0x99, 0x99));
-            format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-            format.setBorderCollapse(true);
-            format.setCellPadding(4);
-            format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-            table->setFormat(format);
-        }
-    }
-}
-
-bool IsCodeBlock(const QTextBlock &block) {
-    return block.isValid() && block.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
-}
-
-void SpaceHeading(const QTextBlock &block) {
-    QTextBlockFormat format = block.blockFormat();
-    format.setTopMargin(format.headingLevel() == 2 ? 14 : 8);
-    format.setBottomMargin(4);
-    QTextCursor(block).setBlockFormat(format);
-}
-
-// Each line of a code block is a block of its own: only the first and the last get
-// space outside the shaded area.
-void ShadeCodeLine(const QTextBlock &block) {
-    QTextBlockFormat format = block.blockFormat();
-    format.setBackground(QColor(0xF2, 0xF2, 0xF2));
-    format.setLeftMargin(8);
-    format.setTopMargin(IsCodeBlock(block.previous()) ? 0 : 6);
-    format.setBottomMargin(IsCodeBlock(block.next()) ? 0 : 10);
-    QTextCursor cursor(block);
-    cursor.setBlockFormat(format);
-
-    // A size smaller keeps the longest example lines within the page.
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    QTextCharFormat smaller;
-    smaller.setFontPointSize(CodePointSize);
-    cursor.mergeCharFormat(smaller);
-}
-
-// The importer leaves headings and code blocks without any space around them, which
-// reads cramped on paper.
-void SpaceBlocks(QTextDocument &document) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() > 1) {
-            SpaceHeading(block);
-        } else if (IsCodeBlock(block)) {
-            ShadeCodeLine(block);
-        }
-    }
 }
 
 bool WritePdf(QTextDocument &document, const QString &path) {
@@ -154,13 +80,7 @@ int main(int argc, char **argv) {
     }
 
     QTextDocument document;
-    QFont bodyFont(u"DejaVu Sans"_s);
-    bodyFont.setPointSizeF(BodyPointSize);
-    bodyFont.setStyleHint(QFont::SansSerif);
-    document.setDefaultFont(bodyFont);
-    document.setMarkdown(*markdown);
-    RuleTables(document);
-    SpaceBlocks(document);
+    LayOutManual(document, *markdown);
 
     return WritePdf(document, arguments.at(2)) ? 0 : 1;
 }

@@ -76,13 +76,20 @@ EOF
 
 openbox --sm-disable >/dev/null 2>&1 &
 pids+=($!)
+# A window mapped before the window manager is up may never be framed: wait until it names itself
+# on the root window.
+for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 # The pointer stays away from the window, whose buttons turn red under it.
 xdotool mousemove 1020 760
 
-# The window of a process, once it is mapped.
+# The window of a process, once it is mapped: within half a minute, since a first start on a busy
+# machine may take a while.
 window_of() {
     local pid=$1 window
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
         if [[ -n $window ]]; then
             echo "$window"

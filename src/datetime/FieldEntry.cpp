@@ -10,14 +10,16 @@
 
 namespace {
 
-FieldVerdict Judge(Field field, const QString &text) {
-    const bool onlyDigits =
-        std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (!onlyDigits) {
+bool OnlyDigits(const QString &text) {
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+FieldVerdict Judge(Field field, FieldMeaning meaning, const QString &text) {
+    if (!OnlyDigits(text)) {
         return {FieldVerdict::Kind::NotDigits, text, 0};
     }
     const qint32 number = IntegerValue(text);
-    const FieldRule rule = RuleOf(field);
+    const FieldRule rule = RuleOf(field, meaning);
     if (number < rule.lowest) {
         return {FieldVerdict::Kind::TooSmall, text, number};
     }
@@ -44,9 +46,9 @@ FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields
     if (text.isEmpty()) {
         text = state.focusEntryTexts[field];
     }
-    const FieldVerdict verdict = Judge(field, text);
+    const FieldVerdict verdict = Judge(field, state.meaning, text);
     if (!verdict.accepted()) {
-        text = NumberText(PartOf(state.lastAccepted, field), RuleOf(field).digits);
+        text = NumberText(PartOf(state.lastAccepted, field), RuleOf(field, state.meaning).digits);
         return verdict;
     }
     // Only a padded one-digit entry refreshes the fallback values, and then from all six fields.
@@ -56,6 +58,16 @@ FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields
         state.lastAccepted = ReadFieldValues(fields);
     }
     return verdict;
+}
+
+bool IsUnfinishedEntry(const InputState &state, Field field, const QString &text) {
+    if (text.isEmpty() || !OnlyDigits(text)) {
+        return false;
+    }
+    // As many digits as the highest value has end an entry, leading zeros counted ("07").
+    const int highest = RuleOf(field, state.meaning).highest;
+    return text.size() < QString::number(highest).size() &&
+           qint64(IntegerValue(text)) * 10 <= highest;
 }
 
 QString RejectionLine(const TextTables &texts, Field field, const FieldVerdict &verdict) {

@@ -30,5 +30,10 @@ void BeginFieldEntry(InputState &state, Field field, const QString &shownText, i
 // field's last accepted value; an accepted one-digit entry gets a leading zero.
 FieldVerdict FinishFieldEntry(InputState &state, Field field, FieldTexts &fields);
 
+// Whether the text is an entry still being typed: fewer digits than the field's highest value
+// has, to which one more digit could still give a value the field takes, as "2" in the hour,
+// which may become 23. An empty text, one with other characters, "07" and "3" are finished.
+bool IsUnfinishedEntry(const InputState &state, Field field, const QString &text);
+
 // The information-list line that reports a rejected entry, in the current language.
 QString RejectionLine(const TextTables &texts, Field field, const FieldVerdict &verdict);

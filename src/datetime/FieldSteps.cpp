@@ -21,7 +21,11 @@ constexpr int LastYear = std::numeric_limits<quint16>::max();
 
 // The year bounds differ from what typing accepts: stepping never goes below the
 // count origin's year.
-StepBounds BoundsOf(const FieldTexts &fields, Field field) {
+StepBounds BoundsOf(const FieldTexts &fields, Field field, FieldMeaning meaning) {
+    if (meaning == FieldMeaning::Duration) {
+        const FieldRule rule = RuleOf(field, meaning);
+        return {rule.lowest, rule.highest};
+    }
     switch (field) {
     case Field::Year:
         return {2022, LastYear};
@@ -72,14 +76,30 @@ void StepHourWithCarry(FieldTexts &fields) {
     fields[Field::Year] = NumberText(year + 1, 4);
 }
 
+// A duration's hour after 23 is one day more, up to the longest duration.
+void StepDurationHourWithCarry(FieldTexts &fields) {
+    const int hour = ReadFieldValue(fields[Field::Hour]);
+    const int day = ReadFieldValue(fields[Field::Day]);
+    if (hour < 23) {
+        Write(fields, Field::Hour, hour + 1);
+    } else if (day < RuleOf(Field::Day, FieldMeaning::Duration).highest) {
+        Write(fields, Field::Hour, 0);
+        Write(fields, Field::Day, day + 1);
+    }
+}
+
 } // namespace
 
-void StepField(FieldTexts &fields, Field field, int step) {
+void StepField(FieldTexts &fields, Field field, int step, FieldMeaning meaning) {
     if (field == Field::Hour && step > 0) {
-        StepHourWithCarry(fields);
+        if (meaning == FieldMeaning::Duration) {
+            StepDurationHourWithCarry(fields);
+        } else {
+            StepHourWithCarry(fields);
+        }
         return;
     }
-    const StepBounds bounds = BoundsOf(fields, field);
+    const StepBounds bounds = BoundsOf(fields, field, meaning);
     Write(fields, field,
           std::clamp(ReadFieldValue(fields[field]) + step, bounds.lower, bounds.upper));
 }

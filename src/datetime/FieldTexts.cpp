@@ -5,6 +5,8 @@
 
 #include "datetime/NumberText.h"
 
+#include <algorithm>
+
 namespace {
 
 int LocalTime::*MemberOf(Field field) {
@@ -24,7 +26,11 @@ int PartOf(const LocalTime &time, Field field) {
     return time.*MemberOf(field);
 }
 
-FieldRule RuleOf(Field field) {
+FieldRule RuleOf(Field field, FieldMeaning meaning) {
+    // A duration counts days on past any month; its hours, minutes and seconds are a clock's.
+    if (meaning == FieldMeaning::Duration && field == Field::Day) {
+        return {0, 999, 2};
+    }
     switch (field) {
     case Field::Year:
         return {2015, 3000, 4};
@@ -61,6 +67,25 @@ FieldTexts FieldTextsOf(const LocalTime &time) {
         fields[field] = NumberText(PartOf(time, field), RuleOf(field).digits);
     }
     return fields;
+}
+
+FieldTexts DurationTextsOf(qint64 seconds) {
+    const qint64 duration = std::clamp<qint64>(seconds, 0, MaxDurationSeconds);
+    FieldTexts fields;
+    fields[Field::Day] = NumberText(duration / 86400, 2);
+    fields[Field::Hour] = NumberText(duration / 3600 % 24, 2);
+    fields[Field::Minute] = NumberText(duration / 60 % 60, 2);
+    fields[Field::Second] = NumberText(duration % 60, 2);
+    return fields;
+}
+
+qint64 DurationSecondsOf(const FieldTexts &fields) {
+    return ((qint64(ReadFieldValue(fields[Field::Day])) * 24 +
+             ReadFieldValue(fields[Field::Hour])) *
+                60 +
+            ReadFieldValue(fields[Field::Minute])) *
+               60 +
+           ReadFieldValue(fields[Field::Second]);
 }
 
 QString EventTimeText(const FieldTexts &fields) {

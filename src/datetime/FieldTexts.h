@@ -17,6 +17,10 @@ inline constexpr std::size_t FieldCount = 6;
 inline constexpr std::array<Field, FieldCount> AllFields{Field::Year, Field::Month,  Field::Day,
                                                          Field::Hour, Field::Minute, Field::Second};
 
+// What the six fields stand for: the date and time of the event, or a duration from now that
+// uses the day, hour, minute and second fields (the year and month fields stay empty).
+enum class FieldMeaning { DateTime, Duration };
+
 // What a typed entry must satisfy, and how many digits a value is written with.
 struct FieldRule {
     int lowest;
@@ -24,7 +28,7 @@ struct FieldRule {
     int digits;
 };
 
-FieldRule RuleOf(Field field);
+FieldRule RuleOf(Field field, FieldMeaning meaning = FieldMeaning::DateTime);
 
 // The part of a time that the field holds.
 int &PartOf(LocalTime &time, Field field);
@@ -57,6 +61,14 @@ LocalTime ReadFieldValues(const FieldTexts &fields);
 
 // The time as the fields show it: a four-digit year, two digits for the rest.
 FieldTexts FieldTextsOf(const LocalTime &time);
+
+// The longest duration the fields hold: 999 days, 23 hours, 59 minutes and 59 seconds.
+inline constexpr qint64 MaxDurationSeconds = ((999LL * 24 + 23) * 60 + 59) * 60 + 59;
+
+// The duration as the fields show it, within 0 and MaxDurationSeconds; the year and month empty.
+FieldTexts DurationTextsOf(qint64 seconds);
+// The seconds of the duration that the day, hour, minute and second fields hold.
+qint64 DurationSecondsOf(const FieldTexts &fields);
 
 // The fields joined as typed, e.g. "2023-09-27 10:00:00 " with its closing blank.
 QString EventTimeText(const FieldTexts &fields);

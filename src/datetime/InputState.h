@@ -11,6 +11,8 @@
 
 // The input fields' memory between focus changes.
 struct InputState {
+    // What the fields stand for, which sets the rules their entries are judged by.
+    FieldMeaning meaning = FieldMeaning::DateTime;
     // What a rejected entry falls back to; refreshed only by an accepted one-digit entry.
     LocalTime lastAccepted;
     // The text each field had when it last gained the focus.
@@ -21,5 +23,6 @@ struct InputState {
     std::optional<Field> openEntry;
 };
 
-// The focus leaves a field on its own this long after the last key typed into it.
-inline constexpr int FocusDeadlineTicks = 5 * TicksPerSecond;
+// The focus leaves a field on its own this long after the last key typed into it, long enough
+// for someone who types slowly or through assistive technology.
+inline constexpr int FocusDeadlineTicks = 20 * TicksPerSecond;

@@ -32,6 +32,13 @@ void CVantorelDlg::ApplyLanguage() {
                                                                              : caption);
     }
     m_invisibleCheckBox->setText(WithMnemonic(texts.message(Msg::Invisible)));
+    m_fromNowCheckBox->setText(WithMnemonic(texts.message(Msg::FromNow)));
+    m_fromNowCheckBox->setToolTip(texts.message(Msg::FromNowToolTip));
+    // As wide as its caption in this language, so that it covers no more of the frame; its
+    // right edge stays where the fields end.
+    QRect fromNow = m_fromNowCheckBox->geometry();
+    fromNow.setLeft(fromNow.right() + 1 - m_fromNowCheckBox->sizeHint().width());
+    m_fromNowCheckBox->setGeometry(fromNow);
 
     std::map<Control, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {

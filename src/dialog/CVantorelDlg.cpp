@@ -19,8 +19,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -45,9 +47,26 @@ CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(DialogFont());
     const DialogUnits units(font());
+    // The controls lie at their places on a surface of the window's size, which scrolls where the
+    // screen is too small for it and grows where the user makes the window larger.
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("windowScrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    // Tab goes from control to control; the scroll bars follow the focus.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("windowContent"));
+    m_content->setMinimumSize(units.toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
     createControls(units);
+    m_infoGroupPlace = m_groupBoxes[std::size_t(InformationGroupIndex)]->geometry();
+    m_infoListPlace = m_infoList->geometry();
+    scrollArea->setWidget(m_content);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea);
     setUpKeyboardAccess();
-    resize(units.toPixels(QRect(QPoint(0, 0), DialogSizeInUnits)).size());
+    resize(m_content->minimumSize());
     connectHandlers();
     followSession();
     // Every press, key and focus change of the window passes here before its control sees it.
@@ -55,22 +74,23 @@ CVantorelDlg::CVantorelDlg(Session &session, QWidget *parent)
 }
 
 void CVantorelDlg::createControls(const DialogUnits &units) {
+    QWidget *const surface = m_content;
     std::map<Control, QWidget *> made;
     for (const ControlTemplate &control : DialogControls()) {
         const QString text = QString::fromLatin1(control.templateText);
         QWidget *widget = nullptr;
         switch (control.kind) {
         case ControlKind::Edit: {
-            auto *edit = new QLineEdit(this);
+            auto *edit = new QLineEdit(surface);
             edit->setAlignment(Qt::AlignCenter);
             widget = edit;
             break;
         }
         case ControlKind::ColoredLabel:
-            widget = new CColoredLabel(text, this);
+            widget = new CColoredLabel(text, surface);
             break;
         case ControlKind::Button: {
-            auto *button = new QPushButton(text, this);
+            auto *button = new QPushButton(text, surface);
             // Enter must never press a button.
             button->setAutoDefault(false);
             button->setDefault(false);
@@ -78,20 +98,20 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
             break;
         }
         case ControlKind::GroupBox:
-            widget = new QGroupBox(text, this);
+            widget = new QGroupBox(text, surface);
             break;
         case ControlKind::ComboBox: {
-            auto *combo = new QComboBox(this);
+            auto *combo = new QComboBox(surface);
             combo->setEditable(true);
             combo->setInsertPolicy(QComboBox::NoInsert);
             widget = combo;
             break;
         }
         case ControlKind::ListBox:
-            widget = new InfoLineList(this);
+            widget = new InfoLineList(surface);
             break;
         case ControlKind::CheckBox: {
-            auto *checkBox = new QCheckBox(text, this);
+            auto *checkBox = new QCheckBox(text, surface);
             // The caption stands left of the box.
             checkBox->setLayoutDirection(Qt::RightToLeft);
             widget = checkBox;
@@ -134,12 +154,13 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_validateButton = Made<QPushButton>(made, Control::ValidateButton);
     m_loopButton = Made<QPushButton>(made, Control::LoopButton);
     m_invisibleCheckBox = Made<QCheckBox>(made, Control::InvisibleCheckBox);
+    m_fromNowCheckBox = Made<QCheckBox>(made, Control::FromNowCheckBox);
     m_actionCombo = Made<QComboBox>(made, Control::ActionCombo);
     m_infoList = Made<InfoLineList>(made, Control::InfoList);
     m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
     m_remainingValue = Made<CColoredLabel>(made, Control::RemainingValueLabel);
     // The warning's answers lie over the information list while they are wanted.
-    m_warningBar = new WarningBar(m_session, m_startButton, this);
+    m_warningBar = new WarningBar(m_session, m_startButton, surface);
     m_warningBar->setGeometry(m_infoList->geometry());
     for (QPushButton *button : m_warningBar->findChildren<QPushButton *>()) {
         button->setStyle(m_controlStyle);
@@ -155,6 +176,7 @@ void CVantorelDlg::connectHandlers() {
     connect(m_validateButton, &QPushButton::clicked, &m_session, &Session::validate);
     connect(m_loopButton, &QPushButton::clicked, &m_session, &Session::showLoopTime);
     connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
+    connect(m_fromNowCheckBox, &QCheckBox::clicked, &m_session, &Session::setFromNow);
     for (int record = 0; record < ColoredButtonCount; ++record) {
         if (const std::optional<StepButton> button =
                 StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
@@ -177,6 +199,7 @@ void CVantorelDlg::connectHandlers() {
 void CVantorelDlg::followSession() {
     connect(&m_session, &Session::infoLineAdded, this, &CVantorelDlg::showInfoLine);
     connect(&m_session, &Session::fieldsChanged, this, &CVantorelDlg::showFields);
+    connect(&m_session, &Session::fromNowChanged, this, &CVantorelDlg::showFromNow);
     connect(&m_session, &Session::actionTextChanged, this, &CVantorelDlg::showActionText);
     connect(&m_session, &Session::valueDisplayChanged, this, &CVantorelDlg::showValueDisplay);
     connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);
@@ -219,6 +242,24 @@ void CVantorelDlg::showFields() {
     }
 }
 
+// A duration leaves the year and month out: their fields and steps rest, showing a dash.
+void CVantorelDlg::showFromNow() {
+    m_fromNowCheckBox->setChecked(m_session.fromNow());
+    for (const Field field : AllFields) {
+        const bool used = m_session.isFieldUsed(field);
+        QLineEdit *edit = m_fields[std::size_t(field)];
+        edit->setEnabled(used);
+        edit->setPlaceholderText(used ? QString() : QStringLiteral("\u2013"));
+    }
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        if (const std::optional<StepButton> button =
+                StepButtonOf(ButtonColors()[std::size_t(record)].control);
+            button && button->step.field) {
+            m_buttons[std::size_t(record)]->setEnabled(m_session.isFieldUsed(*button->step.field));
+        }
+    }
+}
+
 void CVantorelDlg::showActionText() {
     const QSignalBlocker notTyping(m_actionCombo);
     const QString &text = m_session.actionText();
@@ -244,6 +285,17 @@ void CVantorelDlg::showValueDisplay() {
     m_remainingValue->setAccessibleDescription(m_session.valueText());
 }
 
+// Room beyond the window's own size goes to the information list; every other control stays.
+void CVantorelDlg::giveTheListTheRoom() {
+    const QSize extra = (m_content->size() - m_content->minimumSize()).expandedTo(QSize(0, 0));
+    const auto grown = [extra](const QRect &place) {
+        return QRect(place.topLeft(), place.size() + extra);
+    };
+    m_groupBoxes[std::size_t(InformationGroupIndex)]->setGeometry(grown(m_infoGroupPlace));
+    m_infoList->setGeometry(grown(m_infoListPlace));
+    m_warningBar->setGeometry(m_infoList->geometry());
+}
+
 std::optional<Field> CVantorelDlg::fieldOf(QObject *object) const {
     const auto found = std::find(m_fields.begin(), m_fields.end(), object);
     if (found == m_fields.end()) {
@@ -265,6 +317,11 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
         return false;
     }
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == m_content) {
+            giveTheListTheRoom();
+        }
+        return false;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
         // Enter never presses a button or ends the dialog.

@@ -77,12 +77,15 @@ private:
     void createControls(const DialogUnits &units);
     void connectHandlers();
     void setUpKeyboardAccess();
+    // Makes the control a child of the group box, at the same place in the window.
+    void moveIntoGroup(QWidget *control, int groupIndex);
     void followSession();
     void setUpStyles();
 
     // Showing the session's state.
     void showInfoLine(const QString &line);
     void showFields();
+    void showFromNow();
     void showValueDisplay();
     void showActionText();
     void ApplyLanguage();
@@ -94,6 +97,8 @@ private:
     void onTickStarted();
     void goAway(bool hide);
     void keepOnScreen();
+    QSize sizeWithin(const QSize &area) const;
+    void giveTheListTheRoom();
     void fitActionListPopup();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
     std::optional<int> buttonRecordUnderPointer() const;
@@ -119,6 +124,10 @@ private:
     bool m_endingUnasked = false;
     bool m_ownWindowHadFocus = false;
 
+    // What the controls lie on, and the list's places at the window's own size.
+    QWidget *m_content = nullptr;
+    QRect m_infoGroupPlace;
+    QRect m_infoListPlace;
     QStyle *m_groupFrameStyle = nullptr;
     QStyle *m_controlStyle = nullptr;
     std::array<QLineEdit *, FieldCount> m_fields{};
@@ -132,6 +141,7 @@ private:
     QPushButton *m_validateButton = nullptr;
     QPushButton *m_loopButton = nullptr;
     QCheckBox *m_invisibleCheckBox = nullptr;
+    QCheckBox *m_fromNowCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;

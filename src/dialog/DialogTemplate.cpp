@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 42> Controls{{
+constexpr std::array<ControlTemplate, 43> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -61,6 +61,8 @@ constexpr std::array<ControlTemplate, 42> Controls{{
      "remainingValueLabel",
      "RemMin Value",
      {284, 91, 80, 16}},
+    // On the Input group's frame, right of its caption: what the fields below it mean.
+    {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
 }};
 
 } // namespace

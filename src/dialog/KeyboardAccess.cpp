@@ -15,20 +15,29 @@
 namespace {
 
 // Group by group as a reader scans the window: the main buttons (with the warning's answers
-// right after Start while it shows), the action, each field with its steps, the loop, the list.
-constexpr std::array<const char *, 30> TabOrder{
+// right after Start while it shows), the action, what the fields mean, each field with its steps,
+// the loop, the list.
+constexpr std::array<const char *, 31> TabOrder{
     "startButton",       "warningCancelButton", "warningPostponeButton",
     "resetButton",       "helpButton",          "languageButton",
-    "invisibleCheckBox", "actionCombo",         "yearEdit",
-    "yearMinusButton",   "yearPlusButton",      "monthEdit",
-    "monthMinusButton",  "monthPlusButton",     "dayEdit",
-    "dayMinusButton",    "dayPlusButton",       "hourEdit",
-    "hourMinusButton",   "hourPlusButton",      "minuteEdit",
-    "minuteMinusButton", "minutePlusButton",    "secondEdit",
-    "secondMinusButton", "secondPlusButton",    "validateButton",
-    "loopMinusButton",   "loopButton",          "loopPlusButton"};
+    "invisibleCheckBox", "actionCombo",         "fromNowCheckBox",
+    "yearEdit",          "yearMinusButton",     "yearPlusButton",
+    "monthEdit",         "monthMinusButton",    "monthPlusButton",
+    "dayEdit",           "dayMinusButton",      "dayPlusButton",
+    "hourEdit",          "hourMinusButton",     "hourPlusButton",
+    "minuteEdit",        "minuteMinusButton",   "minutePlusButton",
+    "secondEdit",        "secondMinusButton",   "secondPlusButton",
+    "validateButton",    "loopMinusButton",     "loopButton",
+    "loopPlusButton"};
 
 } // namespace
+
+void CVantorelDlg::moveIntoGroup(QWidget *control, int groupIndex) {
+    QGroupBox *group = m_groupBoxes[std::size_t(groupIndex)];
+    const QRect inWindow = control->geometry();
+    control->setParent(group);
+    control->setGeometry(inWindow.translated(-group->pos()));
+}
 
 void CVantorelDlg::setUpKeyboardAccess() {
     // Each caption names its field: Alt and its letter go there, and screen readers read the
@@ -39,10 +48,9 @@ void CVantorelDlg::setUpKeyboardAccess() {
     m_remainingTitle->setBuddy(m_remainingValue);
     // In its group box, whose caption then names it and whose letter reaches it; its place in
     // the window stays the same.
-    QGroupBox *actionGroup = m_groupBoxes[std::size_t(ActionGroupIndex)];
-    const QRect inWindow = m_actionCombo->geometry();
-    m_actionCombo->setParent(actionGroup);
-    m_actionCombo->setGeometry(inWindow.translated(-actionGroup->pos()));
+    moveIntoGroup(m_actionCombo, ActionGroupIndex);
+    // In the group of the fields whose meaning it sets, on its frame beside the caption.
+    moveIntoGroup(m_fromNowCheckBox, InputGroupIndex);
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {

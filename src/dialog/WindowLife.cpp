@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QStyle>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -37,6 +38,14 @@ void CVantorelDlg::setVisible(bool visible) {
     // such coordinates to 16 bits and put the window anywhere.
     if (visible && !testAttribute(Qt::WA_WState_Created)) {
         const QPoint stored = m_session.settings().startPosition;
+        // Never larger than the screen it opens on; the frame is known only once it is shown.
+        const QScreen *target = QGuiApplication::screenAt(stored);
+        if (!target) {
+            target = QGuiApplication::primaryScreen();
+        }
+        if (target) {
+            resize(sizeWithin(target->availableGeometry().size()));
+        }
         move(PositionOnScreens(stored, size(), ScreenAreas()).value_or(stored));
     }
     QDialog::setVisible(visible);
@@ -122,12 +131,33 @@ void CVantorelDlg::onWindowBack() {
     setButtonFace(start, ButtonColors()[std::size_t(start)].normal);
 }
 
+// The frame fits within its screen's free area, the controls scrolling where they no longer fit.
 void CVantorelDlg::keepOnScreen() {
-    const QRect frame = windowHandle()->frameGeometry();
+    QRect frame = windowHandle()->frameGeometry();
+    const QSize margins = frame.size() - size();
+    const QSize fitting = sizeWithin(screen()->availableGeometry().size() - margins);
+    if (fitting != size()) {
+        resize(fitting);
+        frame.setSize(fitting + margins);
+    }
     if (const std::optional<QPoint> position =
             PositionOnScreens(frame.topLeft(), frame.size(), ScreenAreas())) {
         windowHandle()->setFramePosition(*position);
     }
+}
+
+// The window's own size, or the most of it that the area holds: a scroll bar that the narrower
+// or lower window needs takes room of its own, so that it hides no control.
+QSize CVantorelDlg::sizeWithin(const QSize &area) const {
+    QSize wanted = m_content->minimumSize();
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (wanted.width() > area.width()) {
+        wanted.rheight() += scrollBar;
+    }
+    if (wanted.height() > area.height()) {
+        wanted.rwidth() += scrollBar;
+    }
+    return wanted.boundedTo(area);
 }
 
 std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
@@ -159,6 +189,10 @@ void CVantorelDlg::setButtonFace(int record, const QColor &color) {
     QPalette palette = button->palette();
     palette.setColor(QPalette::Button, color);
     palette.setColor(QPalette::ButtonText, FaceTextColor);
+    // A step button at rest, as those of a duration's year and month, shows it by a faint sign.
+    QColor resting = FaceTextColor;
+    resting.setAlpha(80);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, resting);
     button->setPalette(palette);
 }
 

@@ -7,6 +7,7 @@
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 #include "session/ActionWarning.h"
+#include "session/FieldInput.h"
 
 #include <QLocale>
 
@@ -48,6 +49,10 @@ QString Session::start() {
 
 QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
     endOpenEntry();
+    // A duration from now in the fields is armed as --in arms one.
+    if (!delaySeconds && fromNow()) {
+        delaySeconds = DurationSecondsOf(fields());
+    }
     AddInfoLine(m_texts.message(Msg::StartPressed));
     // A refused Start leaves a running countdown exactly as it was.
     MeasuredEvent event = EventDistance();
@@ -85,7 +90,10 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
 
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
-    m_record.appendLine(time, m_texts.message(Msg::UserInputActionTime) + EventTimeText(fields()));
+    m_record.appendLine(
+        time,
+        m_texts.message(Msg::UserInputActionTime) +
+            EventTimeText(fromNow() ? FieldTextsOf(m_countdown.state().armedEvent) : fields()));
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
     m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
@@ -105,7 +113,8 @@ void Session::validate() {
         return;
     }
     const qint64 target = m_countdown.state().eventSeconds;
-    aimAt(event);
+    // A duration from now stays a duration, whatever the clock is set to.
+    aimAt(event, fromNow());
     AddInfoLine(m_texts.message(Msg::InputOk));
     reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
     setValueText(NumberText(RoundedMinutes(event.distance()), 5));
@@ -127,8 +136,13 @@ void Session::reset() {
     if (m_countdown.running() && !askAboutTheArmedAction(Msg::ResetWhileArmed)) {
         return;
     }
-    // The fields show the clock; what a rejected entry falls back to stays as it was.
-    setFields(FieldTextsOf(m_platform.localTime()));
+    // The fields show the clock, or from now no time at all; what a rejected entry falls back to
+    // stays as it was.
+    if (fromNow()) {
+        m_fieldInput->show(DurationTextsOf(0));
+    } else {
+        setFields(FieldTextsOf(m_platform.localTime()));
+    }
     // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.
     if (m_countdown.running()) {
         cancel();
@@ -146,21 +160,29 @@ qint64 Session::ClockSeconds() {
 
 MeasuredEvent Session::EventDistance() {
     const qint64 clock = ClockSeconds();
+    if (fromNow()) {
+        return {clock + DurationSecondsOf(fields()), clock};
+    }
     return {EventSeconds(fields(), m_platform.timeZone(), clock), clock};
 }
 
 void Session::aimAt(const MeasuredEvent &event, bool duration) {
-    m_countdown.aimAt(
-        {*event.eventSeconds, ReadFieldValues(fields()), m_platform.timeZone().id(), duration},
-        m_platform.sleptMilliseconds());
+    const LocalTime shown = fromNow() ? timeAfter(event.distance()) : ReadFieldValues(fields());
+    m_countdown.aimAt({*event.eventSeconds, shown, m_platform.timeZone().id(), duration},
+                      m_platform.sleptMilliseconds());
     m_warning->retarget();
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {
     QString line;
-    // The fields take day 31 in every month; such a day would arm for a day of the next month.
-    if (const LocalTime time = ReadFieldValues(fields());
-        time.day > DaysInMonth(time.year, time.month)) {
+    if (fromNow()) {
+        if (event.distance() <= 0) {
+            line = m_texts.message(Msg::DurationIsZero);
+        }
+    } else if (const LocalTime time = ReadFieldValues(fields());
+               // The fields take day 31 in every month; such a day would arm for a day of the
+               // next month.
+               time.day > DaysInMonth(time.year, time.month)) {
         const QLocale locale(LanguageOf(m_settings.values.language) == Language::English
                                  ? QLocale::English
                                  : QLocale::German);

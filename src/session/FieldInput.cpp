@@ -11,8 +11,21 @@ FieldInput::FieldInput(const TextTables &texts, QObject *parent)
     : QObject(parent), m_texts(texts) {}
 
 void FieldInput::showClock(const LocalTime &clock) {
+    m_input.meaning = FieldMeaning::DateTime;
     m_input.lastAccepted = clock;
     show(FieldTextsOf(clock));
+}
+
+void FieldInput::showDuration(qint64 seconds) {
+    m_input.meaning = FieldMeaning::Duration;
+    const FieldTexts fields = DurationTextsOf(seconds);
+    m_input.lastAccepted = ReadFieldValues(fields);
+    show(fields);
+}
+
+bool FieldInput::isUsed(Field field) const {
+    return m_input.meaning == FieldMeaning::DateTime ||
+           (field != Field::Year && field != Field::Month);
 }
 
 void FieldInput::show(const FieldTexts &fields) {
@@ -24,6 +37,10 @@ void FieldInput::show(const FieldTexts &fields) {
 
 void FieldInput::begin(Field field, int tick) {
     finishOpenEntry();
+    // A duration has no year and month to enter.
+    if (!isUsed(field)) {
+        return;
+    }
     BeginFieldEntry(m_input, field, m_fields[field], tick);
     FieldTexts fields = m_fields;
     fields[field].clear();
@@ -32,10 +49,13 @@ void FieldInput::begin(Field field, int tick) {
 
 // The context menu changes text without the focus: such an edit is an entry too.
 void FieldInput::edit(Field field, const QString &text, int tick) {
+    if (!isUsed(field)) {
+        return;
+    }
     if (m_input.openEntry != field) {
         finishOpenEntry();
         const QString fallback =
-            NumberText(PartOf(m_input.lastAccepted, field), RuleOf(field).digits);
+            NumberText(PartOf(m_input.lastAccepted, field), RuleOf(field, meaning()).digits);
         BeginFieldEntry(m_input, field, fallback, tick);
     }
     // A pause while typing must not end the entry: the deadline counts from the last key.
@@ -64,8 +84,11 @@ void FieldInput::finishOpenEntry() {
 
 void FieldInput::step(Field field, int amount) {
     finishOpenEntry();
+    if (!isUsed(field)) {
+        return;
+    }
     FieldTexts fields = m_fields;
-    StepField(fields, field, amount);
+    StepField(fields, field, amount, meaning());
     show(fields);
 }
 
@@ -83,6 +106,11 @@ std::optional<Field> FieldInput::reachDeadline(int tick) {
         return std::nullopt;
     }
     const Field field = *m_input.openEntry;
+    // Digits that the next key may still complete stay as typed until the focus leaves.
+    if (IsUnfinishedEntry(m_input, field, m_fields[field])) {
+        m_input.focusDeadline = 0;
+        return std::nullopt;
+    }
     finish(field);
     return field;
 }

@@ -12,19 +12,25 @@
 
 #include <optional>
 
-// The six fields of the event time and the user's entries in them. An entry begins when a field
-// takes the focus (it is then emptied for a fresh value), follows every change of its text, and
-// is judged once: when the field loses the focus, when its deadline passes five seconds after the
-// last key, or when something reads the fields. Text that changes without the focus opens an
-// entry too.
+// The six fields of the event time, or of a duration from now, and the user's entries in them.
+// An entry begins when a field takes the focus (it is then emptied for a fresh value), follows
+// every change of its text, and is judged once: when the field loses the focus, when its deadline
+// passes twenty seconds after the last key (unless the digits typed so far may still grow into
+// a value: those wait for the focus to leave), or when something reads the fields. Text that
+// changes without the focus opens an entry too.
 class FieldInput final : public QObject {
     Q_OBJECT
 public:
     explicit FieldInput(const TextTables &texts, QObject *parent = nullptr);
 
     const FieldTexts &texts() const { return m_fields; }
+    FieldMeaning meaning() const { return m_input.meaning; }
+    // Whether the field takes part in what the fields mean: a duration leaves year and month out.
+    bool isUsed(Field field) const;
     // The fields show the time, which a rejected entry falls back to from now on.
     void showClock(const LocalTime &clock);
+    // The fields show a duration, which a rejected entry falls back to from now on.
+    void showDuration(qint64 seconds);
     // The fields show the texts; what a rejected entry falls back to stays as it was.
     void show(const FieldTexts &fields);
 

@@ -20,7 +20,42 @@ void Session::fillFieldsFromClock() {
 }
 
 void Session::setFields(const FieldTexts &fields) {
+    leaveFromNow();
     m_fieldInput->show(fields);
+}
+
+bool Session::fromNow() const {
+    return m_fieldInput->meaning() == FieldMeaning::Duration;
+}
+
+bool Session::isFieldUsed(Field field) const {
+    return m_fieldInput->isUsed(field);
+}
+
+void Session::setFromNow(bool fromNow) {
+    endOpenEntry();
+    if (fromNow == this->fromNow()) {
+        return;
+    }
+    // What the fields showed carries over: an event ahead becomes its distance, a duration the
+    // time it ends at.
+    const MeasuredEvent event = EventDistance();
+    if (fromNow) {
+        const qint64 distance = event.distance();
+        m_fieldInput->showDuration(distance <= MaxDurationSeconds ? distance : 0);
+    } else {
+        m_fieldInput->showClock(timeAfter(event.distance()));
+    }
+    AddInfoLine(m_texts.message(fromNow ? Msg::FieldsHoldDuration : Msg::FieldsHoldDateTime));
+    Q_EMIT fromNowChanged();
+}
+
+// Something puts a date and time into the fields: a request, Postpone, an overdue or moved event.
+void Session::leaveFromNow() {
+    if (fromNow()) {
+        m_fieldInput->showClock(m_platform.localTime());
+        Q_EMIT fromNowChanged();
+    }
 }
 
 void Session::beginFieldEntry(Field field) {
@@ -40,6 +75,7 @@ void Session::endOpenEntry() {
 }
 
 void Session::typeEventTime(const LocalTime &time) {
+    leaveFromNow();
     m_fieldInput->type(time, m_countdown.state().tickCounter);
 }
 

@@ -82,6 +82,12 @@ public:
     const FieldTexts &fields() const;
     // Types the time into the six fields, each entry judged as a typed one is.
     void typeEventTime(const LocalTime &time);
+    // From now: the fields hold a duration that Start and Validate count from their press, as
+    // --in counts; the fields turn what they showed into the other meaning.
+    void setFromNow(bool fromNow);
+    bool fromNow() const;
+    // Whether the field takes part in what the fields mean: a duration leaves year and month out.
+    bool isFieldUsed(Field field) const;
     // What the clock will show once the seconds have passed from now.
     LocalTime timeAfter(qint64 seconds);
 
@@ -170,6 +176,8 @@ Q_SIGNALS:
     // An outcome's line, without its number, right after it was added.
     void outcomeReported(const QString &text);
     void fieldsChanged();
+    // The fields changed between a date and time and a duration from now.
+    void fromNowChanged();
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
@@ -208,7 +216,9 @@ private:
     void applyLanguage();
 
     void fillFieldsFromClock();
+    // The fields show the date and time, leaving a duration from now first.
     void setFields(const FieldTexts &fields);
+    void leaveFromNow();
     void endOpenEntry();
 
     void displayLoopTime(const QString &title);
@@ -221,8 +231,8 @@ private:
 
     // The item of the action box that the box shows, none for text of no item.
     std::optional<QString> shownItem() const;
-    // Arms the item for the event the fields show, or for exactly the delay from now: the
-    // fields cannot tell the two passes of a repeated hour apart.
+    // Arms the item for the event the fields show, or for exactly the delay from now (the
+    // fields' own with From now): the fields cannot tell the two passes of a repeated hour apart.
     QString arm(const std::optional<QString> &item,
                 std::optional<qint64> delaySeconds = std::nullopt);
     // A duration counts elapsed time; a time of the clock follows the clock.

@@ -16,7 +16,7 @@ struct MarkedCaption {
 };
 
 // Captions that both languages share (Start, Reset, Min, Sec) have one letter in both.
-constexpr std::array<MarkedCaption, 28> MarkedCaptions{{
+constexpr std::array<MarkedCaption, 30> MarkedCaptions{{
     {u"Start", u"&Start"},
     {u"Reset", u"&Reset"},
     {u"Min", u"M&in"},
@@ -45,6 +45,8 @@ constexpr std::array<MarkedCaption, 28> MarkedCaptions{{
     {u"Unsichtbar", u"U&nsichtbar"},
     {u"Abbrechen", u"A&bbrechen"},
     {u"10 Minuten verschieben", u"10 Minuten &verschieben"},
+    {u"From now", u"&From now"},
+    {u"Ab jetzt", u"Ab jet&zt"},
 }};
 
 } // namespace

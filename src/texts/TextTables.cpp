@@ -264,6 +264,19 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"nicht als Zeilenende nimmt. Die Einstellungen, die es nicht lesen konnte, behalten ihre "
      u"Standardwerte, und beim Beenden wird die Datei mit den geltenden Einstellungen neu "
      u"geschrieben."},
+    {u"From now", u"Ab jetzt"},
+    {u"Makes the fields a duration from now: days, hours, minutes and seconds (year and month are "
+     u"not used)",
+     u"Macht die Felder zu einer Dauer ab jetzt: Tage, Stunden, Minuten und Sekunden (Jahr und "
+     u"Monat werden nicht benutzt)"},
+    {u"From now: the fields hold a duration in days, hours, minutes and seconds, which Start "
+     u"counts from the moment it is pressed.",
+     u"Ab jetzt: Die Felder enthalten eine Dauer in Tagen, Stunden, Minuten und Sekunden, die "
+     u"Start vom Moment des Drückens an zählt."},
+    {u"The fields hold the date and time of the event again.",
+     u"Die Felder enthalten wieder Datum und Uhrzeit des Ereignisses."},
+    {u"The duration from now is zero. Please enter at least one second.",
+     u"Die Dauer ab jetzt ist null. Bitte geben Sie mindestens eine Sekunde ein."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -121,9 +121,14 @@ enum class Msg {
     ZoneUnreadable = 100,       // holds %1 for the zone's name and %2 for the zone used instead
     SettingsBigEndian = 101,    // holds %1 for the settings file
     SettingsLinesEndInCr = 102, // holds %1 for the settings file
+    FromNow = 103,
+    FromNowToolTip = 104,
+    FieldsHoldDuration = 105,
+    FieldsHoldDateTime = 106,
+    DurationIsZero = 107,
 };
 
-inline constexpr int MessageCount = 103;
+inline constexpr int MessageCount = 108;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -49,4 +49,5 @@ enum class Control {
     SecondPlusButton = 1042,
     LoopPlusButton = 1043,
     LoopButton = 1044,
+    FromNowCheckBox = 1045,
 };

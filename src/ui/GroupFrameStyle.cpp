@@ -7,6 +7,7 @@
 
 #include <QPainter>
 #include <QStyleOptionGroupBox>
+#include <QWidget>
 
 namespace {
 // Room left and right of the title, where the top line stops.
@@ -39,6 +40,15 @@ void GroupFrameStyle::drawComplexControl(ComplexControl control, const QStyleOpt
     if (!box->text.isEmpty()) {
         outsideTitle -= subControlRect(CC_GroupBox, box, SC_GroupBoxLabel, widget)
                             .adjusted(-TitleGap, 0, TitleGap, 0);
+    }
+    // A control of the group's own that sits on its top line interrupts it as the title does.
+    if (widget) {
+        for (const QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const QRect place = child->geometry();
+            if (!child->isHidden() && place.top() <= frame.top() && place.bottom() >= frame.top()) {
+                outsideTitle -= place.adjusted(-TitleGap, 0, TitleGap, 0);
+            }
+        }
     }
     painter->save();
     painter->setClipRegion(outsideTitle);

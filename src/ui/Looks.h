@@ -47,6 +47,7 @@ inline constexpr std::array<Control, 5> GroupBoxes{Control::ControlGroup, Contro
                                                    Control::InputGroup, Control::StatusGroup,
                                                    Control::InfoGroup};
 inline constexpr int ActionGroupIndex = 1;
+inline constexpr int InputGroupIndex = 2;
 inline constexpr int InformationGroupIndex = 4;
 // The controls that show the tooltips, in tooltip order.
 inline constexpr std::array<Control, 21> ToolTipControls{

@@ -13,7 +13,6 @@
 #include <QStringList>
 #include <QTest>
 
-Q_DECLARE_METATYPE(Field)
 Q_DECLARE_METATYPE(FieldVerdict::Kind)
 
 // Failing comparisons print the time rather than only saying that it differs.

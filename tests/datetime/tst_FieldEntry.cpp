@@ -125,7 +125,8 @@ void TestFieldEntry::untouchedFieldGetsItsTextBack() {
 void TestFieldEntry::takingTheFocusSetsTheDeadline() {
     BeginFieldEntry(m_state, Field::Day, m_fields[Field::Day], 100);
 
-    QCOMPARE(m_state.focusDeadline, 120);
+    // Twenty seconds of four ticks.
+    QCOMPARE(m_state.focusDeadline, 180);
 }
 
 void TestFieldEntry::oneDigitEntryRefreshesEveryFallback() {

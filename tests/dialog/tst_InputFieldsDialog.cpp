@@ -16,7 +16,7 @@ private Q_SLOTS:
     void rejectedEntryIsReportedAndReset();
     void gainingTheFocusEmptiesAndAnUntouchedFieldGetsItsTextBack();
     void oneDigitEntryRefreshesTheFallbackValues();
-    void focusDeadlineEndsAnEntryAfterTwentyTicks();
+    void focusDeadlineEndsAFinishedEntryTwentySecondsAfterTheLastKey();
     void clickOnValidateChecksTheFieldBeingEditedFirst();
     void anyTypedTextEndsInAValidValue_data();
     void anyTypedTextEndsInAValidValue();
@@ -139,18 +139,18 @@ void TestInputFieldsDialog::oneDigitEntryRefreshesTheFallbackValues() {
     QCOMPARE(harness.child<QLineEdit>("hourEdit")->text(), "00");
 }
 
-void TestInputFieldsDialog::focusDeadlineEndsAnEntryAfterTwentyTicks() {
+void TestInputFieldsDialog::focusDeadlineEndsAFinishedEntryTwentySecondsAfterTheLastKey() {
     DialogHarness harness;
     harness.start();
     harness.ticks(3);
-    TypeInto(harness, "minuteEdit", "5");
+    TypeInto(harness, "minuteEdit", "7");
     auto *minute = harness.child<QLineEdit>("minuteEdit");
-    harness.ticks(19);
+    harness.ticks(20 * 4 - 1);
     QVERIFY(minute->hasFocus());
-    QCOMPARE(minute->text(), "5");
+    QCOMPARE(minute->text(), "7");
     harness.ticks(1);
     QVERIFY(harness.child<QPushButton>("startButton")->hasFocus());
-    QCOMPARE(minute->text(), "05");
+    QCOMPARE(minute->text(), "07");
 }
 
 void TestInputFieldsDialog::clickOnValidateChecksTheFieldBeingEditedFirst() {

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -34,6 +35,10 @@ private Q_SLOTS:
     void tabFollowsTheLayout();
     void focusDeadlineLeavesAFocusMovedOn();
     void focusDeadlineCountsFromTheLastKey();
+    void pauseWhileTypingKeepsTheEntry_data();
+    void pauseWhileTypingKeepsTheEntry();
+    void fromNowByTheKeyboardAlone_data();
+    void fromNowByTheKeyboardAlone();
     void mnemonicsAreUniqueInEachLanguage_data();
     void mnemonicsAreUniqueInEachLanguage();
     void mnemonicsReachTheirControls_data();
@@ -57,14 +62,14 @@ namespace {
 
 // The window's controls as the Tab key reaches them, without a warning in the window.
 const QStringList LayoutOrder{
-    "startButton",       "resetButton",     "helpButton",        "languageButton",
-    "invisibleCheckBox", "actionCombo",     "yearEdit",          "yearMinusButton",
-    "yearPlusButton",    "monthEdit",       "monthMinusButton",  "monthPlusButton",
-    "dayEdit",           "dayMinusButton",  "dayPlusButton",     "hourEdit",
-    "hourMinusButton",   "hourPlusButton",  "minuteEdit",        "minuteMinusButton",
-    "minutePlusButton",  "secondEdit",      "secondMinusButton", "secondPlusButton",
-    "validateButton",    "loopMinusButton", "loopButton",        "loopPlusButton",
-    "infoList"};
+    "startButton",       "resetButton",      "helpButton",      "languageButton",
+    "invisibleCheckBox", "actionCombo",      "fromNowCheckBox", "yearEdit",
+    "yearMinusButton",   "yearPlusButton",   "monthEdit",       "monthMinusButton",
+    "monthPlusButton",   "dayEdit",          "dayMinusButton",  "dayPlusButton",
+    "hourEdit",          "hourMinusButton",  "hourPlusButton",  "minuteEdit",
+    "minuteMinusButton", "minutePlusButton", "secondEdit",      "secondMinusButton",
+    "secondPlusButton",  "validateButton",   "loopMinusButton", "loopButton",
+    "loopPlusButton",    "infoList"};
 
 QString FocusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -168,6 +173,93 @@ void KeyboardAndReadersTest::focusDeadlineCountsFromTheLastKey() {
     QCOMPARE(hour->text(), "12");
 }
 
+void KeyboardAndReadersTest::pauseWhileTypingKeepsTheEntry_data() {
+    QTest::addColumn<int>("pauseTicks");
+    QTest::newRow("five and a half seconds") << 22;
+    QTest::newRow("a minute") << 240;
+}
+
+// Alt+O, 2, a pause, 3: the hour is 23, however long the pause after a digit that may grow.
+void KeyboardAndReadersTest::pauseWhileTypingKeepsTheEntry() {
+    QFETCH(int, pauseTicks);
+    DialogHarness harness;
+    harness.start();
+    harness.child<QWidget>("infoList")->setFocus();
+    const int lines = int(harness.infoLines().size());
+
+    QTest::keyClick(harness.dialog->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    auto *hour = harness.child<QLineEdit>("hourEdit");
+    QVERIFY(hour->hasFocus());
+    QTest::keyClicks(hour, "2");
+    harness.ticks(pauseTicks);
+    QVERIFY(hour->hasFocus());
+    QCOMPARE(hour->text(), "2");
+    QTest::keyClicks(hour, "3");
+    QCOMPARE(hour->text(), "23");
+
+    harness.ticks(FocusDeadlineTicks);
+    QVERIFY(harness.child<QPushButton>("startButton")->hasFocus());
+    QCOMPARE(hour->text(), "23");
+    QCOMPARE(harness.infoLines().size(), lines);
+}
+
+void KeyboardAndReadersTest::fromNowByTheKeyboardAlone_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("fromNowKey");
+    QTest::addColumn<int>("hourKey");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+
+    QTest::newRow("English") << false << int(Qt::Key_F) << int(Qt::Key_O) << "From now"
+                             << "Makes the fields a duration from now: days, hours, minutes and "
+                                "seconds (year and month are not used)";
+    QTest::newRow("Deutsch") << true << int(Qt::Key_Z) << int(Qt::Key_U) << "Ab jetzt"
+                             << "Macht die Felder zu einer Dauer ab jetzt: Tage, Stunden, Minuten "
+                                "und Sekunden (Jahr und Monat werden nicht benutzt)";
+}
+
+// 1 h 30 min from now: its letter, the hour's, 1, the minute's, 30, Start.
+void KeyboardAndReadersTest::fromNowByTheKeyboardAlone() {
+    QFETCH(bool, german);
+    QFETCH(int, fromNowKey);
+    QFETCH(int, hourKey);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        SwitchToGerman(harness);
+    }
+    auto *fromNow = harness.child<QCheckBox>("fromNowCheckBox");
+    QCOMPARE(Shown(fromNow->text()), caption);
+    QCOMPARE(QAccessible::queryAccessibleInterface(fromNow)->text(QAccessible::Name), caption);
+    QCOMPARE(fromNow->toolTip(), toolTip);
+    harness.child<QWidget>("infoList")->setFocus();
+    QWindow *window = harness.dialog->windowHandle();
+
+    // A button's letter clicks it a moment later, as the press is shown.
+    QTest::keyClick(window, Qt::Key(fromNowKey), Qt::AltModifier);
+    QTRY_VERIFY(fromNow->isChecked());
+    QVERIFY(harness.session->fromNow());
+    QVERIFY(!harness.child<QLineEdit>("yearEdit")->isEnabled());
+    QVERIFY(!harness.child<QPushButton>("monthPlusButton")->isEnabled());
+    QTest::keyClick(window, Qt::Key(hourKey), Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "1");
+    QTest::keyClick(window, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "30");
+    QTest::keyClick(window, Qt::Key_S, Qt::AltModifier);
+
+    QTRY_VERIFY(harness.session->countdown().running);
+    QCOMPARE(harness.session->secondsLeft(), 5400);
+    QCOMPARE(Fields(harness), (QStringList{"", "", "00", "01", "30", "00"}));
+
+    // And back: the fields show when the duration ends, year and month in use again.
+    QTest::keyClick(window, Qt::Key(fromNowKey), Qt::AltModifier);
+    QTRY_VERIFY(!harness.session->fromNow());
+    QVERIFY(harness.child<QLineEdit>("yearEdit")->isEnabled());
+    QCOMPARE(Fields(harness), FieldList(FieldTextsOf(harness.platform.after(5400))));
+}
+
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
     QTest::addColumn<bool>("german");
     QTest::newRow("English") << false;
@@ -195,7 +287,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
         }
     }
     captions.append(harness.child<QGroupBox>("actionGroup")->title());
-    QCOMPARE(captions.size(), 16);
+    QCOMPARE(captions.size(), 17);
 
     std::set<QKeySequence> letters;
     for (const QString &caption : std::as_const(captions)) {

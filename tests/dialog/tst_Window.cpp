@@ -13,9 +13,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QObject>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 class WindowTest : public QObject {
@@ -23,7 +27,7 @@ class WindowTest : public QObject {
 private Q_SLOTS:
     void holdsEveryControlWithItsTemplateText();
     void firstExposureShowsEnglishCaptions();
-    void resizingMovesNoControl();
+    void resizingGivesTheListTheRoom();
     void windowCanBeMinimizedButNotMaximized();
     void windowIsMinimizedAfterElevenHideLines();
     void invisibleWindowIsHidden_data();
@@ -77,7 +81,7 @@ QString VisibleText(QWidget *widget) {
 void WindowTest::holdsEveryControlWithItsTemplateText() {
     DialogHarness harness;
     harness.create();
-    QCOMPARE(DialogControls().size(), std::size_t(42));
+    QCOMPARE(DialogControls().size(), std::size_t(43));
     for (const ControlTemplate &control : DialogControls()) {
         QWidget *widget = ControlWidget(harness, control.control);
         const QString templateText = QString::fromLatin1(control.templateText);
@@ -128,19 +132,41 @@ void WindowTest::firstExposureShowsEnglishCaptions() {
              "Hides the Vantorel window after starting the countdown");
 }
 
-void WindowTest::resizingMovesNoControl() {
+// A larger window gives its room to the information list, which shows more of its lines; every
+// other control keeps its place.
+void WindowTest::resizingGivesTheListTheRoom() {
     DialogHarness harness;
     harness.start();
-    QList<QRect> before;
+    QMap<Control, QRect> before;
     for (const ControlTemplate &control : DialogControls()) {
-        before.append(ControlWidget(harness, control.control)->geometry());
+        before.insert(control.control, ControlWidget(harness, control.control)->geometry());
     }
-    harness.dialog->resize(harness.dialog->size() * 2);
-    QList<QRect> after;
+    auto *list = harness.child<QListWidget>("infoList");
+    for (int line = 0; line < 40; ++line) {
+        harness.session->AddInfoLine(QStringLiteral("line"));
+    }
+    const QSize extra(300, 200);
+    harness.dialog->resize(harness.dialog->size() + extra);
+    QTRY_COMPARE(list->size(), before.value(Control::InfoList).size() + extra);
+
     for (const ControlTemplate &control : DialogControls()) {
-        after.append(ControlWidget(harness, control.control)->geometry());
+        const QRect after = ControlWidget(harness, control.control)->geometry();
+        const QRect was = before.value(control.control);
+        if (control.control == Control::InfoList || control.control == Control::InfoGroup) {
+            QCOMPARE(after, QRect(was.topLeft(), was.size() + extra));
+        } else {
+            QCOMPARE(after, was);
+        }
     }
-    QCOMPARE(after, before);
+    QCOMPARE(harness.child<QWidget>("warningBar")->geometry(), list->geometry());
+    // No scroll bars at or above the window's own size.
+    auto *scrollArea = harness.child<QScrollArea>("windowScrollArea");
+    QVERIFY(!scrollArea->horizontalScrollBar()->isVisible());
+    QVERIFY(!scrollArea->verticalScrollBar()->isVisible());
+
+    // Back to its own size, the places are the template's again.
+    harness.dialog->resize(harness.dialog->size() - extra);
+    QTRY_COMPARE(list->geometry(), before.value(Control::InfoList));
     // Template units become pixels in proportion: the Start button lies left of Reset.
     QVERIFY(ControlWidget(harness, Control::StartButton)->geometry().right() <
             ControlWidget(harness, Control::ResetButton)->geometry().left());

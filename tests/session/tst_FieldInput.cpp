@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "session/FieldInput.h"
+#include "support/SessionHarness.h"
+#include "support/SessionInput.h"
 #include "support/TestMain.h"
 
 #include <QObject>
@@ -14,6 +16,9 @@ private Q_SLOTS:
     void entryIsJudgedOnce_data();
     void entryIsJudgedOnce();
     void deadlineCountsFromTheLastKey();
+    void deadlineLeavesDigitsThatMayStillGrow_data();
+    void deadlineLeavesDigitsThatMayStillGrow();
+    void sessionTicksNeverCutAValueTyped();
     void editWithoutTheFocusFallsBackToTheLastAcceptedValue();
     void typedTimeIsJudgedLikeKeys();
 };
@@ -80,6 +85,99 @@ void TestFieldInput::deadlineCountsFromTheLastKey() {
     QCOMPARE(fixture.input.texts()[Field::Minute], "45");
     QCOMPARE(fixture.input.reachDeadline(15 + FocusDeadlineTicks), Field::Minute);
     QVERIFY(fixture.rejections.isEmpty());
+}
+
+void TestFieldInput::deadlineLeavesDigitsThatMayStillGrow_data() {
+    QTest::addColumn<bool>("duration");
+    QTest::addColumn<Field>("field");
+    QTest::addColumn<QString>("typed");
+    // Empty when the deadline leaves the entry as typed.
+    QTest::addColumn<QString>("judgedAs");
+
+    QTest::newRow("hour 2, may become 23") << false << Field::Hour << "2"
+                                           << "";
+    QTest::newRow("hour 0, may become 05") << false << Field::Hour << "0"
+                                           << "";
+    QTest::newRow("hour 3, no hour 30") << false << Field::Hour << "3"
+                                        << "03";
+    QTest::newRow("hour 02, all digits") << false << Field::Hour << "02"
+                                         << "02";
+    QTest::newRow("minute 5, may become 59") << false << Field::Minute << "5"
+                                             << "";
+    QTest::newRow("minute 6, no minute 60") << false << Field::Minute << "6"
+                                            << "06";
+    QTest::newRow("year 202") << false << Field::Year << "202"
+                              << "";
+    QTest::newRow("year 500, too small for ever") << false << Field::Year << "500"
+                                                  << "2023";
+    QTest::newRow("day 3, may become 31") << false << Field::Day << "3"
+                                          << "";
+    QTest::newRow("day 4, no day 40") << false << Field::Day << "4"
+                                      << "04";
+    QTest::newRow("a letter") << false << Field::Hour << "2a"
+                              << "09";
+    QTest::newRow("duration days 12, may become 120") << true << Field::Day << "12"
+                                                      << "";
+    QTest::newRow("duration days 120") << true << Field::Day << "120"
+                                       << "120";
+    QTest::newRow("duration hour 2") << true << Field::Hour << "2"
+                                     << "";
+    QTest::newRow("duration hour 24") << true << Field::Hour << "24"
+                                      << "00";
+}
+
+// Typing slowly never cuts a value in two: digits that the next key may complete wait for the
+// focus to leave, however long the pause.
+void TestFieldInput::deadlineLeavesDigitsThatMayStillGrow() {
+    QFETCH(bool, duration);
+    QFETCH(Field, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, judgedAs);
+
+    InputFixture fixture;
+    if (duration) {
+        fixture.input.showDuration(0);
+    }
+    fixture.input.begin(field, 0);
+    fixture.input.edit(field, typed, 1);
+
+    const std::optional<Field> judged = fixture.input.reachDeadline(1 + FocusDeadlineTicks);
+    if (judgedAs.isEmpty()) {
+        QCOMPARE(judged, std::nullopt);
+        QCOMPARE(fixture.input.texts()[field], typed);
+        for (int tick = 2 + FocusDeadlineTicks; tick < 10 * FocusDeadlineTicks; ++tick) {
+            QCOMPARE(fixture.input.reachDeadline(tick), std::nullopt);
+        }
+        QCOMPARE(fixture.input.texts()[field], typed);
+        // The next key sets a deadline again.
+        fixture.input.edit(field, typed + u'0', 1000);
+        fixture.input.finish(field);
+    } else {
+        QCOMPARE(judged, field);
+        QCOMPARE(fixture.input.texts()[field], judgedAs);
+    }
+}
+
+// On the session's own ticks: a 2 in the hour waits through any pause for its 3, and 23 is
+// judged twenty seconds after its last key, when the focus may go on.
+void TestFieldInput::sessionTicksNeverCutAValueTyped() {
+    SessionHarness harness;
+    QSignalSpy deadline(harness.session.get(), &Session::focusDeadlineReached);
+    const qsizetype lines = harness.infoLines.size();
+    harness.session->beginFieldEntry(Field::Hour);
+    harness.session->editField(Field::Hour, QStringLiteral("2"));
+    harness.ticks(22);
+    harness.ticks(4 * FocusDeadlineTicks);
+    QVERIFY(deadline.isEmpty());
+    QCOMPARE(harness.session->fields()[Field::Hour], "2");
+
+    harness.session->editField(Field::Hour, QStringLiteral("23"));
+    harness.ticks(FocusDeadlineTicks - 1);
+    QVERIFY(deadline.isEmpty());
+    harness.ticks(1);
+    QCOMPARE(deadline.size(), 1);
+    QCOMPARE(harness.session->fields()[Field::Hour], "23");
+    QCOMPARE(harness.infoLines.size(), lines);
 }
 
 // The context menu's Delete empties a field without its focus: the entry falls back to the value

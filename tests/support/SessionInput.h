@@ -10,8 +10,9 @@
 #include <QMetaType>
 #include <QStringList>
 
-// Test tables hold times.
+// Test tables hold times and fields.
 Q_DECLARE_METATYPE(LocalTime)
+Q_DECLARE_METATYPE(Field)
 
 // The six field texts as one list, year first, as the window shows them.
 inline QStringList FieldList(const FieldTexts &fields) {
