@@ -12,11 +12,16 @@
 
 namespace {
 
-constexpr std::array<int, 3> TerminationSignalNumbers{SIGTERM, SIGINT, SIGHUP};
+constexpr std::array<int, 2> TerminationSignalNumbers{SIGTERM, SIGINT};
 
 // A signal handler may do next to nothing: it passes the number on through a socket that
 // the event loop watches. The handler can reach no object, so the write end is file-wide.
 int g_writeEnd = -1;
+
+// A hang-up of the terminal that started the program is no end of it: the program has a window,
+// or an action to wait for, or both. Caught rather than ignored, since an ignored signal would
+// stay ignored in the commands the program starts.
+void OnHangUp(int) {}
 
 void OnSignal(int signalNumber) {
     const unsigned char number = static_cast<unsigned char>(signalNumber);
@@ -44,12 +49,18 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {
     for (const int number : TerminationSignalNumbers) {
         ::sigaction(number, &action, nullptr);
     }
+    struct sigaction hangUp {};
+    hangUp.sa_handler = OnHangUp;
+    sigemptyset(&hangUp.sa_mask);
+    hangUp.sa_flags = SA_RESTART;
+    ::sigaction(SIGHUP, &hangUp, nullptr);
 }
 
 TerminationSignals::~TerminationSignals() {
     for (const int number : TerminationSignalNumbers) {
         ::signal(number, SIG_DFL);
     }
+    ::signal(SIGHUP, SIG_DFL);
     if (m_readEnd >= 0) {
         ::close(m_readEnd);
         ::close(g_writeEnd);

@@ -8,12 +8,18 @@
 
 #include <QObject>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 class TestTermination : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void signalRunsTheClosingSteps_data();
     void signalRunsTheClosingSteps();
     void signalNeverRunsTheArmedAction();
+    void hangUpKeepsTheArmedAction();
 };
 
 void TestTermination::signalRunsTheClosingSteps_data() {
@@ -21,7 +27,6 @@ void TestTermination::signalRunsTheClosingSteps_data() {
     QTest::addColumn<bool>("startUpBox");
     QTest::newRow("SIGTERM") << SIGTERM << false;
     QTest::newRow("SIGINT") << SIGINT << false;
-    QTest::newRow("SIGHUP") << SIGHUP << false;
     // A box at start-up (the commands file cannot be read) waits for an answer that never
     // comes offscreen.
     QTest::newRow("SIGTERM during a start-up box") << SIGTERM << true;
@@ -70,6 +75,41 @@ void TestTermination::signalNeverRunsTheArmedAction() {
     harness.ticks(40);
     QVERIFY(harness.platform.commands.isEmpty());
     QVERIFY(!QDir(harness.path(QStringLiteral("_Exports"))).isEmpty());
+}
+
+// Closing the terminal that started the program hangs it up: the armed action still runs at its
+// time, and the window stays.
+void TestTermination::hangUpKeepsTheArmedAction() {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0);
+    QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const QByteArray side = ::ptsname(terminal);
+    ProgramRun run;
+    QProcess *program = run.start();
+    program->close();
+    // The program leads a session of its own, whose controlling terminal is the one closed below.
+    program->setChildProcessModifier([&side, parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+        ::setsid();
+        const int opened = ::open(side.constData(), O_RDWR);
+        ::ioctl(opened, TIOCSCTTY, 0);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            ::dup2(opened, stream);
+        }
+    });
+    program->start(QStringLiteral(VANTOREL_EXECUTABLE),
+                   {QStringLiteral("--in"), QStringLiteral("3s"), QStringLiteral("--action"),
+                    QStringLiteral("Touch"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, 0);
+
+    ::close(terminal);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("ran.txt"))), 30000);
+    QCOMPARE(program->state(), QProcess::Running);
 }
 
 VANTOREL_TEST_CLASS(TestTermination)
