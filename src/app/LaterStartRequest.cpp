@@ -52,7 +52,8 @@ Answer Unreadable() {
 
 QByteArray Encode(const Request &request) {
     return Written([&request](QDataStream &writer) {
-        writer << request.issuedAt << request.answerDeadline << request.arguments;
+        writer << request.issuedAt << request.answerDeadline << request.arguments
+               << request.showsWindow;
     });
 }
 
@@ -75,6 +76,7 @@ std::optional<Request> DecodeRequest(const QByteArray &body) {
             reader >> argument;
             request.arguments.append(argument);
         }
+        reader >> request.showsWindow;
     });
 }
 

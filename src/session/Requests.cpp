@@ -39,9 +39,14 @@ RequestOutcome Session::control(ControlCommand command) {
         return {RequestOutcome::Kind::NothingArmed, m_texts.message(Msg::NothingArmed)};
     }
     switch (command) {
-    case ControlCommand::Status:
-        return {RequestOutcome::Kind::Done,
-                armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()))};
+    case ControlCommand::Status: {
+        QString status = armedText(Msg::WarningBody, m_texts.secondsCount(secondsLeft()));
+        // Without a notification the warning waits in a window, which may be nobody's.
+        if (!windowWarning().isEmpty()) {
+            status += u'\n' + m_texts.message(Msg::WarningNotShown);
+        }
+        return {RequestOutcome::Kind::Done, status};
+    }
     case ControlCommand::Cancel:
         return {RequestOutcome::Kind::Done, cancel()};
     case ControlCommand::Postpone:

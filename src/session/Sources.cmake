@@ -23,4 +23,5 @@ target_sources(vantorel_core PRIVATE
     session/Session.cpp
     session/StartRequest.h
     session/Step.h
-    session/Tick.cpp)
+    session/Tick.cpp
+    session/HandOver.cpp)

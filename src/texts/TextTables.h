@@ -105,9 +105,13 @@ enum class Msg {
     OverdueAfterZoneChange = 84, // as Overdue
     SettingsLineUnreadable = 85, // holds %1 for the line number
     FieldShowed = 86,            // holds %1 for the value the field showed
+    RunsWithoutWindow = 87,      // holds %1 for the action, %2 and %3 for its date and time, %4 for
+                                 // the command that stops it
+    DisplayGone = 88,            // holds %1 for the action, %2 and %3 for its date and time
+    WarningNotShown = 89,
 };
 
-inline constexpr int MessageCount = 87;
+inline constexpr int MessageCount = 90;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

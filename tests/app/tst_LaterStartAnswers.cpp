@@ -208,16 +208,23 @@ void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing() {
 
 void TestLaterStartAnswers::startWithoutDisplayHandsOver_data() {
     QTest::addColumn<bool>("running");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("a program runs: it takes the options") << true << ExitStatus::Done;
-    QTest::newRow("none runs: nothing is started or created") << false << ExitStatus::NoAnswer;
+    QTest::newRow("a program runs: it takes the options")
+        << true << ArmOneInTwoMinutes << ExitStatus::Done;
+    QTest::newRow("none runs, and nothing is armed: nothing is started or created")
+        << false << QStringList{u"--action"_s, u"One"_s} << ExitStatus::NoAnswer;
+    QTest::newRow("none runs, and a start without a time: nothing is started or created")
+        << false << QStringList{u"--action"_s, u"One"_s, u"--start"_s} << ExitStatus::NoAnswer;
 }
 
 // Over ssh or in a text console a start has no display for a window: the program that runs in
-// the folder still takes its options, and without one the start says why it cannot run.
+// the folder still takes its options, and without one a start that arms nothing says why it
+// cannot run.
 void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
     QFETCH(bool, running);
+    QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     ProgramRun run;
     QProcess *first = running ? run.start() : nullptr;
@@ -227,7 +234,7 @@ void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
     const QStringList before = FolderContent(run.workingFolder.path());
     WithoutDisplay(run);
 
-    const ProgramRun::Ending later = run.ask(ArmOneInTwoMinutes);
+    const ProgramRun::Ending later = run.ask(arguments);
 
     QCOMPARE(later.exitCode, exitCode);
     if (!first) {

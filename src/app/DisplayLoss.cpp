@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/DisplayLoss.h"
+
+#include "app/DetachedStart.h"
+#include "session/Session.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+// What the exit hands over. An exit handler reaches no object, so this is file-wide; it is kept
+// up to date while the program runs, since at exit nothing may be asked of the session.
+struct Succession {
+    std::mutex guard;
+    QByteArray programFile;
+    QList<QByteArray> arguments;
+    QByteArray run; // empty: nothing to hand over
+};
+
+Succession &TheSuccession() {
+    static Succession succession;
+    return succession;
+}
+
+void HandOverAtExit() {
+    Succession &succession = TheSuccession();
+    const std::unique_lock<std::mutex> held(succession.guard, std::try_to_lock);
+    if (!held.owns_lock() || succession.run.isEmpty()) {
+        return;
+    }
+    const int pipe = DetachedStart::Start(succession.programFile, succession.arguments,
+                                          DetachedStart::Job::GoOn, 0);
+    if (pipe < 0) {
+        return;
+    }
+    qsizetype written = 0;
+    while (written < succession.run.size()) {
+        const ssize_t count = ::write(pipe, succession.run.constData() + written,
+                                      std::size_t(succession.run.size() - written));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            break;
+        }
+        written += count;
+    }
+    ::close(pipe);
+}
+
+} // namespace
+
+DisplayLoss::DisplayLoss(Session &session, const QString &workingFolder) : m_session(session) {
+    {
+        Succession &succession = TheSuccession();
+        const std::lock_guard<std::mutex> held(succession.guard);
+        succession.programFile = QFile::encodeName(QCoreApplication::applicationFilePath());
+        succession.arguments = {succession.programFile, QByteArrayLiteral("--folder"),
+                                QFile::encodeName(workingFolder)};
+    }
+    static const bool registered = std::atexit(HandOverAtExit) == 0;
+    Q_UNUSED(registered);
+    // Once the step that changed something is through, and its lines are in the record.
+    connect(&session, &Session::countdownChanged, this, &DisplayLoss::keepUp, Qt::QueuedConnection);
+    connect(&session, &Session::outcomeReported, this, &DisplayLoss::keepUp, Qt::QueuedConnection);
+    keepUp();
+}
+
+DisplayLoss::~DisplayLoss() {
+    Succession &succession = TheSuccession();
+    const std::lock_guard<std::mutex> held(succession.guard);
+    succession.run.clear();
+}
+
+void DisplayLoss::keepUp() {
+    // A log-off has no session left to end once its display is gone.
+    const bool handedOn =
+        m_session.countdown().running && !m_session.armedActionEndsTheDesktopSession();
+    QByteArray run = handedOn ? m_session.handOverState() : QByteArray();
+    Succession &succession = TheSuccession();
+    const std::lock_guard<std::mutex> held(succession.guard);
+    succession.run = std::move(run);
+}
