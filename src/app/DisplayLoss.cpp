@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -23,6 +24,7 @@ struct Succession {
     QByteArray programFile;
     QList<QByteArray> arguments;
     QByteArray run; // empty: nothing to hand over
+    QtMessageHandler previousHandler = nullptr;
 };
 
 Succession &TheSuccession() {
@@ -30,21 +32,24 @@ Succession &TheSuccession() {
     return succession;
 }
 
-void HandOverAtExit() {
+void HandOver() {
     Succession &succession = TheSuccession();
-    const std::unique_lock<std::mutex> held(succession.guard, std::try_to_lock);
-    if (!held.owns_lock() || succession.run.isEmpty()) {
+    // Two threads may say at once that the compositor is gone; the second ends the process only
+    // once the first has handed the run over.
+    const std::lock_guard<std::mutex> held(succession.guard);
+    if (succession.run.isEmpty()) {
         return;
     }
+    const QByteArray run = std::exchange(succession.run, QByteArray());
     const int pipe = DetachedStart::Start(succession.programFile, succession.arguments,
                                           DetachedStart::Job::GoOn, 0);
     if (pipe < 0) {
         return;
     }
     qsizetype written = 0;
-    while (written < succession.run.size()) {
-        const ssize_t count = ::write(pipe, succession.run.constData() + written,
-                                      std::size_t(succession.run.size() - written));
+    while (written < run.size()) {
+        const ssize_t count =
+            ::write(pipe, run.constData() + written, std::size_t(run.size() - written));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -56,6 +61,22 @@ void HandOverAtExit() {
     ::close(pipe);
 }
 
+// Qt leaves an X server that went away through exit(), which runs the exit handlers.
+void HandOverAtExit() {
+    HandOver();
+}
+
+// Qt leaves a compositor that went away through _exit() or abort(), which run none: what it says
+// just before is the last moment.
+void WatchForTheCompositorsEnd(QtMsgType type, const QMessageLogContext &context,
+                               const QString &message) {
+    if ((type == QtWarningMsg || type == QtFatalMsg) &&
+        message.startsWith(u"The Wayland connection")) {
+        HandOver();
+    }
+    TheSuccession().previousHandler(type, context, message);
+}
+
 } // namespace
 
 DisplayLoss::DisplayLoss(Session &session, const QString &workingFolder) : m_session(session) {
@@ -65,6 +86,7 @@ DisplayLoss::DisplayLoss(Session &session, const QString &workingFolder) : m_ses
         succession.programFile = QFile::encodeName(QCoreApplication::applicationFilePath());
         succession.arguments = {succession.programFile, QByteArrayLiteral("--folder"),
                                 QFile::encodeName(workingFolder)};
+        succession.previousHandler = qInstallMessageHandler(WatchForTheCompositorsEnd);
     }
     static const bool registered = std::atexit(HandOverAtExit) == 0;
     Q_UNUSED(registered);
@@ -78,6 +100,7 @@ DisplayLoss::~DisplayLoss() {
     Succession &succession = TheSuccession();
     const std::lock_guard<std::mutex> held(succession.guard);
     succession.run.clear();
+    qInstallMessageHandler(succession.previousHandler);
 }
 
 void DisplayLoss::keepUp() {

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <csignal>
 
@@ -157,35 +156,45 @@ void TestWindowless::windowedStartTakesTheRunOver() {
 }
 
 void TestWindowless::displayGoingAwayKeepsTheAction_data() {
+    QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("action");
     QTest::addColumn<bool>("goesOn");
-    QTest::newRow("an action") << u"Touch"_s << true;
+    QTest::newRow("X: an action") << u"xcb"_s << u"Touch"_s << true;
     // The session a log-off would end is gone with its display.
-    QTest::newRow("a log-off") << u"Logoff"_s << false;
+    QTest::newRow("X: a log-off") << u"xcb"_s << u"Logoff"_s << false;
+    QTest::newRow("Wayland: an action") << u"wayland"_s << u"Touch"_s << true;
 }
 
-// The X server stops under the window while an action is armed: the action still runs at its
-// time, and the record says why no window was there.
+// The X server or the compositor ends under the window while an action is armed: the action
+// still runs at its time, and the record says why no window was there.
 void TestWindowless::displayGoingAwayKeepsTheAction() {
+    QFETCH(QString, platform);
     QFETCH(QString, action);
     QFETCH(bool, goesOn);
-    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty()) {
-        QSKIP("needs Xvfb");
-    }
     ProgramRun run;
     QFile commands(run.workingFolder.filePath(u"_Commands/Commands.txt"_s));
     QVERIFY(commands.open(QIODevice::Append));
     commands.write("echo ran > ran.txt # Logoff\n");
     commands.close();
+    run.environment.insert(u"QT_QPA_PLATFORM"_s, platform);
+    run.environment.remove(u"DISPLAY"_s);
+    run.environment.remove(u"WAYLAND_DISPLAY"_s);
     QProcess server;
     EndWithTheTest(server);
-    server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s,
-                             u"0"_s, u"640x480x24"_s});
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 30000);
-    const QString display = u":"_s + QString::fromLatin1(server.readLine().trimmed());
-    run.environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    run.environment.insert(u"DISPLAY"_s, display);
-    run.environment.remove(u"WAYLAND_DISPLAY"_s);
+    server.setProcessEnvironment(run.environment);
+    if (platform == u"xcb"_s) {
+        server.start(u"Xvfb"_s, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s,
+                                 u"0"_s, u"640x480x24"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 30000);
+        run.environment.insert(u"DISPLAY"_s,
+                               u":"_s + QString::fromLatin1(server.readLine().trimmed()));
+    } else {
+        server.start(u"weston"_s, {u"--backend=headless-backend.so"_s, u"--socket=display"_s,
+                                   u"--idle-time=0"_s});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(run.runtimeFolder.filePath(u"display"_s)),
+                                 30000);
+        run.environment.insert(u"WAYLAND_DISPLAY"_s, u"display"_s);
+    }
     QProcess *window = run.start(Arming(u"6s"_s, action));
     QVERIFY(run.waitUntilListening());
     QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::Done);
