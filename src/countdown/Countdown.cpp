@@ -3,6 +3,7 @@
 
 #include "countdown/Countdown.h"
 
+#include <algorithm>
 #include <utility>
 
 void Countdown::aimAt(const AimedEvent &event, qint64 sleptMs) {
@@ -82,14 +83,14 @@ bool Countdown::stop() {
     return std::exchange(m_state.running, false);
 }
 
-void Countdown::resume(const QString &action, const AimedEvent &event, bool overdue,
-                       qint64 sleptMs) {
+void Countdown::resume(const QString &action, const AimedEvent &event, bool overdue, qint64 sleptMs,
+                       int ticksToStep) {
     aimAt(event, sleptMs);
     m_state.overdue = overdue;
     m_state.actionStarted = true;
     m_state.selectedActionName = action;
     m_state.running = true;
-    m_state.stepTick = m_state.tickCounter + 1;
+    m_state.stepTick = m_state.tickCounter + std::max(ticksToStep, 1);
     m_state.hideCountdown = 0;
 }
 

@@ -65,9 +65,10 @@ public:
 
     qint64 secondsLeft(qint64 clockSeconds) const;
 
-    // Goes on with an armed action another program counted down: the next tick steps, and no
-    // hide countdown starts.
-    void resume(const QString &action, const AimedEvent &event, bool overdue, qint64 sleptMs);
+    // Goes on with an armed action another program counted down, its next step the given ticks
+    // away (the next tick at the soonest); no hide countdown starts.
+    void resume(const QString &action, const AimedEvent &event, bool overdue, qint64 sleptMs,
+                int ticksToStep);
 
 private:
     CountdownState m_state;

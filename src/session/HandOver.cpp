@@ -40,7 +40,8 @@ QByteArray Session::handOverState() const {
     writer << StateTag << m_record.text() << m_actionText << state.running;
     if (state.running) {
         writer << state.selectedActionName << state.eventSeconds << state.armedEvent << state.zoneId
-               << state.overdue << m_warning->given() << windowWarning();
+               << state.overdue << qint32(state.stepTick - state.tickCounter) << m_warning->given()
+               << windowWarning();
     }
     return bytes;
 }
@@ -56,11 +57,12 @@ bool Session::takeOver(const QByteArray &handedOver) {
     AimedEvent event;
     QString action;
     bool overdue = false;
+    qint32 ticksToStep = 0;
     bool warningGiven = false;
     QString shownWarning;
     if (running) {
         reader >> action >> event.eventSeconds >> event.shown >> event.zoneId >> overdue >>
-            warningGiven >> shownWarning;
+            ticksToStep >> warningGiven >> shownWarning;
     }
     if (tag != StateTag || reader.status() != QDataStream::Ok || !reader.atEnd()) {
         return false;
@@ -71,7 +73,7 @@ bool Session::takeOver(const QByteArray &handedOver) {
     if (!running) {
         return true;
     }
-    m_countdown.resume(action, event, overdue, m_platform.sleptMilliseconds());
+    m_countdown.resume(action, event, overdue, m_platform.sleptMilliseconds(), ticksToStep);
     m_countdown.setRemaining(secondsLeft());
     setFields(FieldTextsOf(event.shown));
     ShowRemainingValue();
