@@ -82,10 +82,12 @@ LaterStartRequest::Answer ArmWithoutWindow(const QStringList &arguments, qint64 
     const std::optional<LaterStartRequest::Answer> answer =
         LaterStartRequest::ReceiveAnswer([report, &deadline](char *buffer, qsizetype size) {
             pollfd watched{report, POLLIN, 0};
-            while (::poll(&watched, 1, int(std::max<qint64>(deadline.remainingTime(), 0))) < 0 &&
+            int ready = -1;
+            while ((ready = ::poll(&watched, 1,
+                                   int(std::max<qint64>(deadline.remainingTime(), 0)))) < 0 &&
                    errno == EINTR) {
             }
-            return qsizetype(::read(report, buffer, std::size_t(size)));
+            return ready > 0 ? qsizetype(::read(report, buffer, std::size_t(size))) : 0;
         });
     ::close(report);
     return answer.value_or(LaterStartRequest::Answer{ExitStatus::NoAnswer, QString()});
@@ -117,8 +119,8 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
         }
     }
     // Without a program in the folder, a start that arms gets one of its own, without a window.
-    const bool arms = !options.control && options.request.start &&
-                      (options.request.eventTime || options.request.delaySeconds);
+    [[maybe_unused]] const bool arms = !options.control && options.request.start &&
+                                       (options.request.eventTime || options.request.delaySeconds);
     LaterStartRequest::Answer answer;
     if (instance && instance->findsRunningProgram()) {
         answer = instance->handToFirst(arguments, issuedAt);
