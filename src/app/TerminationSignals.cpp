@@ -7,6 +7,7 @@
 
 #include <array>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -20,8 +21,24 @@ int g_writeEnd = -1;
 
 // A hang-up of the terminal that started the program is no end of it: the program has a window,
 // or an action to wait for, or both. Caught rather than ignored, since an ignored signal would
-// stay ignored in the commands the program starts.
-void OnHangUp(int) {}
+// stay ignored in the commands the program starts. What went to the terminal goes nowhere from
+// now on, so that a command that writes there does not fail on a terminal that is gone. A terminal
+// hung up no longer says that it is one: the streams on a terminal are noted before.
+constexpr std::array<int, 3> StandardStreams{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO};
+std::array<bool, 3> g_onTerminal{};
+
+void OnHangUp(int) {
+    const int nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nothing < 0) {
+        return;
+    }
+    for (std::size_t index = 0; index < StandardStreams.size(); ++index) {
+        if (g_onTerminal[index]) {
+            ::dup2(nothing, StandardStreams[index]);
+        }
+    }
+    ::close(nothing);
+}
 
 void OnSignal(int signalNumber) {
     const unsigned char number = static_cast<unsigned char>(signalNumber);
@@ -48,6 +65,9 @@ TerminationSignals::TerminationSignals(QObject *parent) : QObject(parent) {
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     for (const int number : TerminationSignalNumbers) {
         ::sigaction(number, &action, nullptr);
+    }
+    for (std::size_t index = 0; index < StandardStreams.size(); ++index) {
+        g_onTerminal[index] = ::isatty(StandardStreams[index]) != 0;
     }
     struct sigaction hangUp {};
     hangUp.sa_handler = OnHangUp;

@@ -78,13 +78,18 @@ void TestTermination::signalNeverRunsTheArmedAction() {
 }
 
 // Closing the terminal that started the program hangs it up: the armed action still runs at its
-// time, and the window stays.
+// time, and the window stays. What the command prints no longer has a terminal to go to, and does
+// not make it fail.
 void TestTermination::hangUpKeepsTheArmedAction() {
     const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     QVERIFY(terminal >= 0);
     QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
     const QByteArray side = ::ptsname(terminal);
     ProgramRun run;
+    QFile commands(run.workingFolder.filePath(QStringLiteral("_Commands/Commands.txt")));
+    QVERIFY(commands.open(QIODevice::Append));
+    commands.write("echo said && echo ran > ran.txt # Say\n");
+    commands.close();
     QProcess *program = run.start();
     program->close();
     // The program leads a session of its own, whose controlling terminal is the one closed below.
@@ -102,7 +107,7 @@ void TestTermination::hangUpKeepsTheArmedAction() {
     });
     program->start(QStringLiteral(VANTOREL_EXECUTABLE),
                    {QStringLiteral("--in"), QStringLiteral("3s"), QStringLiteral("--action"),
-                    QStringLiteral("Touch"), QStringLiteral("--start")});
+                    QStringLiteral("Say"), QStringLiteral("--start")});
     QVERIFY(run.waitUntilListening());
     QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, 0);
 
