@@ -249,6 +249,8 @@ per working folder; a later start there hands its options to the running one.
   -v, --version       show the version and end
 
 --status, --cancel and --postpone start no Vantorel and create nothing.
+Without a display (over ssh, from cron), --at or --in with --start starts a Vantorel
+without a window when none runs in the folder; vantorel --cancel stops it.
 
 Exit status:
   0  Vantorel ended normally, or the Vantorel running in the folder did what was asked
