@@ -25,28 +25,31 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// Whether the process runs, a zombie not counted: nobody may be there to reap a detached one.
+// Whether the process runs the program, a zombie not counted: nobody may be there to reap a
+// detached one, and its number may be another process's by now.
 bool Runs(qint64 pid) {
-    const QByteArray stat = ReadWholeFile(u"/proc/%1/stat"_s.arg(pid));
+    const QString process = u"/proc/%1"_s.arg(pid);
+    const QByteArray stat = ReadWholeFile(process + u"/stat"_s);
     const qsizetype nameEnd = stat.lastIndexOf(')');
-    return pid > 0 && nameEnd > 0 && stat.mid(nameEnd + 2, 1) != "Z";
+    return pid > 0 && nameEnd > 0 && stat.mid(nameEnd + 2, 1) != "Z" &&
+           QFileInfo(process + u"/exe"_s).symLinkTarget() ==
+               QFileInfo(QStringLiteral(VANTOREL_EXECUTABLE)).canonicalFilePath();
 }
 
 // The program a run's start left in the background goes down with the test.
 class Background {
 public:
-    explicit Background(qint64 pid = 0) : m_pid(pid) {}
+    explicit Background(qint64 pid) : m_pid(pid) {}
     Q_DISABLE_COPY_MOVE(Background)
     ~Background() {
         if (Runs(m_pid)) {
             ::kill(pid_t(m_pid), SIGKILL);
         }
     }
-    void take(qint64 pid) { m_pid = pid; }
     qint64 pid() const { return m_pid; }
 
 private:
-    qint64 m_pid = 0;
+    const qint64 m_pid;
 };
 
 // What a user has over ssh or from cron: no display, and Qt's platform unset or named.
@@ -58,6 +61,8 @@ void WithoutDisplay(ProgramRun &run, const QString &platform) {
     }
     run.environment.remove(u"DISPLAY"_s);
     run.environment.remove(u"WAYLAND_DISPLAY"_s);
+    // Nor a session bus, and no notification with it.
+    run.environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
 }
 
 QStringList Arming(const QString &in, const QString &action = u"Touch"_s) {
@@ -111,11 +116,22 @@ void TestWindowless::armsWithoutDisplay() {
     QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::NoAnswer);
 }
 
+// Without notifications the warning goes into the record, and --status tells it; --cancel stops
+// the action and ends the program.
 void TestWindowless::cancelEndsTheWindowlessProgram() {
     ProgramRun run;
     WithoutDisplay(run, QString());
+    QVERIFY(QDir(run.workingFolder.path()).mkdir(u"_Settings"_s));
+    QFile settings(run.workingFolder.filePath(u"_Settings/Settings.txt"_s));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("Language = English\nWarningTime = 7200\n");
+    settings.close();
     QCOMPARE(run.ask(Arming(u"1h"_s)).exitCode, ExitStatus::Done);
     Background program(run.lockHolder());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.ask({u"--status"_s})
+            .output.contains(u"\nThe warning has come; no desktop notification could show it.\n"_s),
+        30000);
 
     const ProgramRun::Ending cancelled = run.ask({u"--cancel"_s});
 
@@ -123,7 +139,9 @@ void TestWindowless::cancelEndsTheWindowlessProgram() {
     QCOMPARE(cancelled.output, u"Touch was stopped.\n"_s);
     QTRY_VERIFY_WITH_TIMEOUT(!Runs(program.pid()), 30000);
     QVERIFY(!QFileInfo::exists(run.workingFolder.filePath(u"ran.txt"_s)));
-    QVERIFY(AllExports(run).contains(u": Touch was stopped.\n"_s));
+    const QString record = AllExports(run);
+    QVERIFY2(record.contains(u": Touch will run in "_s), qPrintable(record));
+    QVERIFY(record.contains(u": Touch was stopped.\n"_s));
 }
 
 // A start from the desktop in the folder gets the window of the action armed without one: the
