@@ -206,6 +206,12 @@ void TestWindowless::displayGoingAwayKeepsTheAction() {
         QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 30000);
         run.environment.insert(u"DISPLAY"_s,
                                u":"_s + QString::fromLatin1(server.readLine().trimmed()));
+        // X's keyboard library reads a name with strndup() from a buffer without its end, which
+        // the sanitizer's strict string checks take for an overflow.
+        if (run.environment.contains(u"ASAN_OPTIONS"_s)) {
+            run.environment.insert(u"ASAN_OPTIONS"_s, run.environment.value(u"ASAN_OPTIONS"_s) +
+                                                          u":strict_string_checks=0"_s);
+        }
     } else {
         server.start(u"weston"_s, {u"--backend=headless-backend.so"_s, u"--socket=display"_s,
                                    u"--idle-time=0"_s});
