@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -47,7 +48,10 @@ std::optional<Order> TakeOrder() {
     bool read = false;
     order.descriptor = parts[1].toInt(&read);
     order.issuedAt = parts[2].toLongLong();
+    // Only a pipe can be the one a start of the program made.
+    struct stat descriptor {};
     if (!read || (parts[0] != JobName(Job::Arm) && parts[0] != JobName(Job::GoOn)) ||
+        ::fstat(order.descriptor, &descriptor) != 0 || !S_ISFIFO(descriptor.st_mode) ||
         ::fcntl(order.descriptor, F_SETFD, FD_CLOEXEC) != 0) {
         return std::nullopt;
     }

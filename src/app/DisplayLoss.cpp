@@ -10,6 +10,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <mutex>
 #include <unistd.h>
@@ -46,6 +47,8 @@ void HandOver() {
     if (pipe < 0) {
         return;
     }
+    // A successor that ended at once must not end this process by its own signal.
+    ::signal(SIGPIPE, SIG_IGN);
     qsizetype written = 0;
     while (written < run.size()) {
         const ssize_t count =

@@ -18,7 +18,10 @@
 #include <QDebug>
 #include <QDir>
 
+#include <QScopeGuard>
+
 #include <cerrno>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -39,7 +42,14 @@ QString StopCommand(const CommandLineOptions &options, const QString &workingFol
     return QStringLiteral("vantorel --cancel");
 }
 
+// The start that waits for the report may be gone, its terminal closed: a write into the pipe
+// must not end this program then.
 void Report(int descriptor, const LaterStartRequest::Answer &answer) {
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGPIPE, &ignored, &before);
+    const auto restoring = qScopeGuard([&before] { ::sigaction(SIGPIPE, &before, nullptr); });
     const QByteArray frame = LaterStartRequest::Encode(answer);
     qsizetype written = 0;
     while (written < frame.size()) {

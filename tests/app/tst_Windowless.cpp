@@ -16,6 +16,7 @@ private Q_SLOTS:
     void armsWithoutDisplay_data();
     void armsWithoutDisplay();
     void cancelEndsTheWindowlessProgram();
+    void refusedArmingLeavesNoProgram();
     void windowedStartTakesTheRunOver();
     void displayGoingAwayKeepsTheAction_data();
     void displayGoingAwayKeepsTheAction();
@@ -142,6 +143,21 @@ void TestWindowless::cancelEndsTheWindowlessProgram() {
     const QString record = AllExports(run);
     QVERIFY2(record.contains(u": Touch will run in "_s), qPrintable(record));
     QVERIFY(record.contains(u": Touch was stopped.\n"_s));
+}
+
+// The start says why, as from a running program, and nothing is left waiting.
+void TestWindowless::refusedArmingLeavesNoProgram() {
+    ProgramRun run;
+    WithoutDisplay(run, QString());
+
+    const ProgramRun::Ending refused =
+        run.ask({u"--at"_s, u"2020-01-01 00:00:00"_s, u"--action"_s, u"Touch"_s, u"--start"_s});
+
+    QCOMPARE(refused.exitCode, ExitStatus::Refused);
+    QCOMPARE(refused.errors,
+             u"vantorel: Error. The event date lies in the past. Please revise your input.\n"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!Runs(run.lockHolder()), 30000);
+    QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::NoAnswer);
 }
 
 // A start from the desktop in the folder gets the window of the action armed without one: the
