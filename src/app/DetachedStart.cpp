@@ -120,4 +120,20 @@ int Start(const QByteArray &programFile, const QList<QByteArray> &arguments, Job
     return ownEnd;
 }
 
+bool WriteAll(int descriptor, const QByteArray &bytes) {
+    qsizetype written = 0;
+    while (written < bytes.size()) {
+        const ssize_t count =
+            ::write(descriptor, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            return false;
+        }
+        written += count;
+    }
+    return true;
+}
+
 } // namespace DetachedStart

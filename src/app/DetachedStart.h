@@ -36,4 +36,7 @@ std::optional<Order> TakeOrder();
 int Start(const QByteArray &programFile, const QList<QByteArray> &arguments, Job job,
           qint64 issuedAt);
 
+// Writes all the bytes into the pipe, unless it closes first; whether all went.
+bool WriteAll(int descriptor, const QByteArray &bytes);
+
 } // namespace DetachedStart

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
@@ -49,24 +48,8 @@ void HandOver() {
     }
     // A successor that ended at once must not end this process by its own signal.
     ::signal(SIGPIPE, SIG_IGN);
-    qsizetype written = 0;
-    while (written < run.size()) {
-        const ssize_t count =
-            ::write(pipe, run.constData() + written, std::size_t(run.size() - written));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            break;
-        }
-        written += count;
-    }
+    DetachedStart::WriteAll(pipe, run);
     ::close(pipe);
-}
-
-// Qt leaves an X server that went away through exit(), which runs the exit handlers.
-void HandOverAtExit() {
-    HandOver();
 }
 
 // Qt leaves a compositor that went away through _exit() or abort(), which run none: what it says
@@ -91,7 +74,8 @@ DisplayLoss::DisplayLoss(Session &session, const QString &workingFolder) : m_ses
                                 QFile::encodeName(workingFolder)};
         succession.previousHandler = qInstallMessageHandler(WatchForTheCompositorsEnd);
     }
-    static const bool registered = std::atexit(HandOverAtExit) == 0;
+    // Qt leaves an X server that went away through exit(), which runs the exit handlers.
+    static const bool registered = std::atexit(HandOver) == 0;
     Q_UNUSED(registered);
     // Once the step that changed something is through, and its lines are in the record.
     connect(&session, &Session::countdownChanged, this, &DisplayLoss::keepUp, Qt::QueuedConnection);

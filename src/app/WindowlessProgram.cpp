@@ -50,19 +50,7 @@ void Report(int descriptor, const LaterStartRequest::Answer &answer) {
     struct sigaction before {};
     ::sigaction(SIGPIPE, &ignored, &before);
     const auto restoring = qScopeGuard([&before] { ::sigaction(SIGPIPE, &before, nullptr); });
-    const QByteArray frame = LaterStartRequest::Encode(answer);
-    qsizetype written = 0;
-    while (written < frame.size()) {
-        const ssize_t count =
-            ::write(descriptor, frame.constData() + written, std::size_t(frame.size() - written));
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        if (count <= 0) {
-            break;
-        }
-        written += count;
-    }
+    DetachedStart::WriteAll(descriptor, LaterStartRequest::Encode(answer));
     ::close(descriptor);
 }
 
