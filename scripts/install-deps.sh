@@ -9,7 +9,7 @@ packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
     fonts-dejavu-core xdg-utils tzdata
-    xvfb xauth
+    xvfb xauth weston qt6-wayland
     python3 dbus-daemon python3-dbusmock libfaketime
     xdotool desktop-file-utils appstream groff-base mandoc reuse
     clang libclang-rt-14-dev

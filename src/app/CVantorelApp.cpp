@@ -6,8 +6,10 @@
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
+#include "app/HandOver.h"
 #include "app/SingleInstance.h"
 #ifndef Q_OS_WIN
+#include "app/DisplayLoss.h"
 #include "app/TerminationSignals.h"
 #endif
 
@@ -34,10 +36,6 @@
 #include <unistd.h>
 #endif
 
-namespace {
-
-// The folder the options choose becomes the current directory, so that the commands run there
-// as if the program had been started in it. A folder that is missing is created.
 std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
     if (options.folderChoice == FolderChoice::CurrentDirectory) {
         return QDir::currentPath();
@@ -51,6 +49,8 @@ std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options) {
     }
     return QDir::currentPath();
 }
+
+namespace {
 
 bool StandardErrorIsATerminal() {
 #ifdef Q_OS_WIN
@@ -126,21 +126,32 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         return ExitStatus::BadOption;
     }
     SingleInstance instance(*workingFolder, PrivateRuntimeFolder());
+    std::optional<QByteArray> handedOver;
     if (!instance.claim()) {
-        // The program that runs in this folder takes the request instead.
-        const LaterStartRequest::Answer answer =
-            instance.handToFirst(arguments().mid(1), m_startedAt);
-        if (answer.exitStatus == ExitStatus::NoAnswer) {
-            TellWhyTheStartEnds(
-                QStringLiteral("The Vantorel that runs in this folder did not answer in time; "
-                               "this start's options were not taken."));
-        } else if (answer.exitStatus != ExitStatus::Done) {
-            TellWhyTheStartEnds(answer.text);
-        } else if (!answer.text.isEmpty()) {
-            // Which day --at 23:30 chose, say.
-            std::fputs(qPrintable(answer.text + u'\n'), stdout);
+        // The program that runs in this folder takes the request instead; one without a window
+        // hands its run over, and this start goes on with it once that one has let go.
+        LaterStartRequest::Answer answer =
+            instance.handToFirst(arguments().mid(1), m_startedAt, true);
+        if (answer.exitStatus == ExitStatus::HandedOver) {
+            if (ClaimOnceLetGo(instance)) {
+                handedOver = HandedOverRun(answer);
+            } else {
+                answer = instance.handToFirst(arguments().mid(1), m_startedAt);
+            }
         }
-        return answer.exitStatus;
+        if (!handedOver) {
+            if (answer.exitStatus == ExitStatus::NoAnswer) {
+                TellWhyTheStartEnds(
+                    QStringLiteral("The Vantorel that runs in this folder did not answer in "
+                                   "time; this start's options were not taken."));
+            } else if (answer.exitStatus != ExitStatus::Done) {
+                TellWhyTheStartEnds(answer.text);
+            } else if (!answer.text.isEmpty()) {
+                // Which day --at 23:30 chose, say.
+                std::fputs(qPrintable(answer.text + u'\n'), stdout);
+            }
+            return answer.exitStatus;
+        }
     }
     DesktopPlatform platform;
     Program program(platform, *workingFolder);
@@ -165,6 +176,13 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     if (!program.initialise()) {
         return 0;
     }
+    if (handedOver) {
+        program.session.takeOver(*handedOver);
+    }
+#ifndef Q_OS_WIN
+    // Should the display go away, a program without a window goes on with the armed action.
+    const DisplayLoss displayLoss(program.session, *workingFolder);
+#endif
     // Start-up's boxes stand alone: a box that names the window as its parent would make the
     // window before its first showing, which places it at the position the settings keep.
     platform.setMessageBoxParent(&program.dialog);

@@ -4,8 +4,16 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+
+#include <optional>
 
 struct CommandLineOptions;
+
+// The folder the options choose becomes the current directory, so that the commands run there
+// as if the program had been started in it. A folder that is missing is created. The folder, none
+// when it cannot be created or entered.
+std::optional<QString> EnterWorkingFolder(const CommandLineOptions &options);
 
 // The application: sets up the program's looks and runs its one window until it ends.
 class CVantorelApp final : public QApplication {

@@ -282,12 +282,15 @@ per working folder; a later start there hands its options to the running one.
   --postpone          move its armed action ten minutes on
   --json              with --status: print one JSON object instead, with state
                       (armed, warning, overdue, running or none), action, due
-                      (ISO 8601 with the UTC offset), seconds_left and folder
+                      (ISO 8601 with the UTC offset), seconds_left, folder and
+                      warning_unnotified
   -h, --help          show this help and end
   -v, --version       show the version and end
 
 --status, --cancel and --postpone start no Vantorel and create nothing. Qt's standard
 options (-platform, -style, -display...) are Qt's, as in any Qt program.
+Without a display (over ssh, from cron), --at or --in with --start starts a Vantorel
+without a window when none runs in the folder; vantorel --cancel stops it.
 
 Exit status:
   0  Vantorel ended normally, or the Vantorel running in the folder did what was asked

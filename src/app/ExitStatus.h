@@ -16,5 +16,8 @@ inline constexpr int BadOption = 2;
 inline constexpr int Refused = 3;
 // --status, --cancel or --postpone found no armed action.
 inline constexpr int NothingArmed = 4;
+// Between programs only, never a start's exit status: the running program, which has no window,
+// handed its run over to the start that can show one, and ends.
+inline constexpr int HandedOver = 5;
 
 } // namespace ExitStatus

@@ -52,7 +52,8 @@ Answer Unreadable() {
 
 QByteArray Encode(const Request &request) {
     return Written([&request](QDataStream &writer) {
-        writer << request.issuedAt << request.answerDeadline << request.arguments;
+        writer << request.issuedAt << request.answerDeadline << request.arguments
+               << quint8(request.showsWindow ? 1 : 0);
     });
 }
 
@@ -75,6 +76,13 @@ std::optional<Request> DecodeRequest(const QByteArray &body) {
             reader >> argument;
             request.arguments.append(argument);
         }
+        // One byte, 0 or 1, so that a request read encodes back to the bytes it came in.
+        quint8 showsWindow = 0;
+        reader >> showsWindow;
+        if (showsWindow > 1) {
+            reader.setStatus(QDataStream::ReadCorruptData);
+        }
+        request.showsWindow = showsWindow == 1;
     });
 }
 

@@ -26,6 +26,8 @@ struct Request {
     qint64 issuedAt = 0;
     // Until when the later start waits for the answer, in milliseconds since the epoch.
     qint64 answerDeadline = 0;
+    // The later start can show the window: a program without one hands its run over to it.
+    bool showsWindow = false;
 
     friend bool operator==(const Request &, const Request &) = default;
 };

@@ -6,38 +6,11 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/PendingLaterStart.h"
+#include "app/RequestAnswers.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 
-#include <algorithm>
 #include <utility>
-
-namespace {
-
-// The request with its --in counted from the moment it was made rather than from now: a start-up
-// box or a busy program must not put the event later than asked.
-StartRequest CountedFrom(StartRequest request, qint64 issuedAt) {
-    if (request.delaySeconds) {
-        const qint64 passedMs = std::max<qint64>(0, QDateTime::currentMSecsSinceEpoch() - issuedAt);
-        request.delaySeconds = std::max<qint64>(0, *request.delaySeconds - (passedMs + 500) / 1000);
-    }
-    return request;
-}
-
-LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
-    switch (outcome.kind) {
-    case RequestOutcome::Kind::Done:
-        break;
-    case RequestOutcome::Kind::Refused:
-        return {ExitStatus::Refused, outcome.text};
-    case RequestOutcome::Kind::NothingArmed:
-        return {ExitStatus::NothingArmed, outcome.text};
-    }
-    return {ExitStatus::Done, outcome.text};
-}
-
-} // namespace
 
 Program::Program(Platform &platform, const QString &workingFolder)
     : session(platform, workingFolder), dialog(session), tray(session), qtTranslation(session) {

@@ -51,8 +51,9 @@ public:
     bool findsRunningProgram() const;
     // Hands the arguments to the program that runs already and waits until it has done what
     // they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives none
-    // in time; it then never does it.
-    LaterStartRequest::Answer handToFirst(const QStringList &arguments, qint64 issuedAt);
+    // in time; it then never does it. A start that can show the window says so.
+    LaterStartRequest::Answer handToFirst(const QStringList &arguments, qint64 issuedAt,
+                                          bool showsWindow = false);
     // Where later starts reach this program: the socket file's path, or the pipe's name.
     QString channelAddress() const;
 

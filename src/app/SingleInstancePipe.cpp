@@ -287,14 +287,15 @@ void SingleInstance::listen() {
 // Nobody can remove a pipe from under its program.
 void SingleInstance::listenAgainIfGone() {}
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments,
-                                                      qint64 issuedAt) {
+LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
+                                                      bool showsWindow) {
     // The user started this program, so it may hand the foreground on to the first one.
     AllowSetForegroundWindow(ASFW_ANY);
     const std::wstring name = PipeName(m_channelName);
     const QDeadlineTimer deadline(AnswerWaitMs);
     const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime()});
+        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
+        showsWindow});
     const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
     while (!deadline.hasExpired()) {
         const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,

@@ -435,11 +435,12 @@ void SingleInstance::listenAgainIfGone() {
     listen();
 }
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments,
-                                                      qint64 issuedAt) {
+LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
+                                                      bool showsWindow) {
     const QDeadlineTimer deadline(AnswerWaitMs);
     const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime()});
+        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
+        showsWindow});
     const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
     while (!deadline.hasExpired()) {
         // Read anew each round: the first program notes its channel once it listens.

@@ -13,7 +13,9 @@ target_sources(vantorel_core PRIVATE
     app/WorkingFolder.h
     app/WorkingFolder.cpp
     app/ControlAnswer.h
-    app/ControlAnswer.cpp)
+    app/ControlAnswer.cpp
+    app/RequestAnswers.h
+    app/RequestAnswers.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/WindowlessStart.h
@@ -29,12 +31,20 @@ target_sources(vantorel_gui PRIVATE
     app/FolderLock.h
     app/FolderLock.cpp
     app/SingleInstance.h
-    app/SingleInstance.cpp)
+    app/SingleInstance.cpp
+    app/HandOver.h
+    app/HandOver.cpp)
 if(WIN32)
     target_sources(vantorel_gui PRIVATE app/SingleInstancePipe.cpp)
 else()
     target_sources(vantorel_gui PRIVATE
         app/SingleInstanceSocket.cpp
         app/TerminationSignals.h
-        app/TerminationSignals.cpp)
+        app/TerminationSignals.cpp
+        app/DetachedStart.h
+        app/DetachedStart.cpp
+        app/DisplayLoss.h
+        app/DisplayLoss.cpp
+        app/WindowlessProgram.h
+        app/WindowlessProgram.cpp)
 endif()

@@ -7,9 +7,10 @@
 
 class QSocketNotifier;
 
-// SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in the terminal) reach the program as
-// a Qt signal on its own thread, where it can run its closing steps; a second such signal
-// ends the program at once, should the closing steps hang. One object per process.
+// SIGTERM and SIGINT (a session ending, Ctrl+C in the terminal) reach the program as a Qt signal
+// on its own thread, where it can run its closing steps; a second such signal ends the program
+// at once, should the closing steps hang. SIGHUP, the terminal closing, is let pass: it ends
+// neither a window nor an armed action. One object per process.
 class TerminationSignals final : public QObject {
     Q_OBJECT
 public:

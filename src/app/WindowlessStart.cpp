@@ -12,12 +12,25 @@
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
+
+#ifndef Q_OS_WIN
+#include "app/DetachedStart.h"
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -53,6 +66,36 @@ bool DisplayReachable() {
 #endif
 }
 
+#ifndef Q_OS_WIN
+// Starts the folder's program without a window, detached from this start, for the arguments,
+// and waits until it has armed what they ask, or said why not.
+LaterStartRequest::Answer ArmWithoutWindow(const QStringList &arguments, qint64 issuedAt) {
+    QList<QByteArray> programArguments{QFile::encodeName(QCoreApplication::applicationFilePath())};
+    for (const QString &argument : arguments) {
+        programArguments.append(argument.toLocal8Bit());
+    }
+    const int report = DetachedStart::Start(programArguments.first(), programArguments,
+                                            DetachedStart::Job::Arm, issuedAt);
+    if (report < 0) {
+        return {ExitStatus::NoAnswer, QString()};
+    }
+    // Its start-up reads the folder's files, and may wait a second for the desktop's services.
+    const QDeadlineTimer deadline(4 * SingleInstance::AnswerWaitMs);
+    const std::optional<LaterStartRequest::Answer> answer =
+        LaterStartRequest::ReceiveAnswer([report, &deadline](char *buffer, qsizetype size) {
+            pollfd watched{report, POLLIN, 0};
+            int ready = -1;
+            while ((ready = ::poll(&watched, 1,
+                                   int(std::max<qint64>(deadline.remainingTime(), 0)))) < 0 &&
+                   errno == EINTR) {
+            }
+            return ready > 0 ? qsizetype(::read(report, buffer, std::size_t(size))) : 0;
+        });
+    ::close(report);
+    return answer.value_or(LaterStartRequest::Answer{ExitStatus::NoAnswer, QString()});
+}
+#endif
+
 int RunWithoutWindow(const CommandLineOptions &options, const QStringList &arguments) {
     const qint64 issuedAt = QDateTime::currentMSecsSinceEpoch();
     const QString chosen = ChosenFolder(options);
@@ -70,19 +113,29 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
                         : QStringLiteral("there is no display to show the window on, and no "
                                          "Vantorel runs in %1 to take the options.")
                               .arg(shownFolder);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        return Fails(ExitStatus::NoAnswer, noProgram);
-    }
+    const bool folderThere = !folder.isEmpty() && QFileInfo(folder).isDir();
     // The runtime folder holds the lock only of a program whose folder cannot take one; looking
     // for it first would make Qt complain on the error output where the environment names none.
-    auto instance = std::make_unique<SingleInstance>(folder, QString());
-    if (!instance->findsRunningProgram()) {
-        instance = std::make_unique<SingleInstance>(folder, ExistingPrivateRuntimeFolder());
+    std::unique_ptr<SingleInstance> instance;
+    if (folderThere) {
+        instance = std::make_unique<SingleInstance>(folder, QString());
+        if (!instance->findsRunningProgram()) {
+            instance = std::make_unique<SingleInstance>(folder, ExistingPrivateRuntimeFolder());
+        }
     }
-    if (!instance->findsRunningProgram()) {
+    // Without a program in the folder, a start that arms gets one of its own, without a window.
+    [[maybe_unused]] const bool arms = !options.control && options.request.start &&
+                                       (options.request.eventTime || options.request.delaySeconds);
+    LaterStartRequest::Answer answer;
+    if (instance && instance->findsRunningProgram()) {
+        answer = instance->handToFirst(arguments, issuedAt);
+#ifndef Q_OS_WIN
+    } else if (arms) {
+        answer = ArmWithoutWindow(arguments, issuedAt);
+#endif
+    } else {
         return Fails(ExitStatus::NoAnswer, noProgram);
     }
-    const LaterStartRequest::Answer answer = instance->handToFirst(arguments, issuedAt);
     switch (answer.exitStatus) {
     case ExitStatus::Done:
     case ExitStatus::NothingArmed:
@@ -94,8 +147,10 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
         return answer.exitStatus;
     case ExitStatus::NoAnswer:
         return Fails(ExitStatus::NoAnswer,
-                     QStringLiteral("the Vantorel that runs in %1 did not answer in time.")
-                         .arg(shownFolder));
+                     answer.text.isEmpty()
+                         ? QStringLiteral("the Vantorel that runs in %1 did not answer in time.")
+                               .arg(shownFolder)
+                         : answer.text);
     default:
         return Fails(answer.exitStatus, answer.text);
     }

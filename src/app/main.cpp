@@ -5,6 +5,10 @@
 #include "app/CommandLine.h"
 #include "app/ExitStatus.h"
 #include "app/WindowlessStart.h"
+#ifndef Q_OS_WIN
+#include "app/DetachedStart.h"
+#include "app/WindowlessProgram.h"
+#endif
 
 #include <QCoreApplication>
 
@@ -27,6 +31,12 @@ void Print(std::FILE *stream, const QString &text) {
 } // namespace
 
 int main(int argc, char **argv) {
+#ifndef Q_OS_WIN
+    // Started by another start of the program, to run without a window.
+    if (const std::optional<DetachedStart::Order> order = DetachedStart::TakeOrder()) {
+        return RunWindowless(*order, argc, argv);
+    }
+#endif
     // Read before the application object exists: --help and a bad option need no display.
     const ParsedCommandLine commandLine = ParseCommandLine(ArgumentsOf(argc, argv));
     switch (commandLine.outcome) {

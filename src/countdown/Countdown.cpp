@@ -135,6 +135,17 @@ bool Countdown::stop() {
     return std::exchange(m_state.running, false);
 }
 
+void Countdown::resume(const QString &action, const AimedEvent &event, bool overdue, qint64 sleptMs,
+                       int ticksToStep) {
+    aimAt(event, sleptMs);
+    m_state.overdue = overdue;
+    m_state.actionStarted = true;
+    m_state.selectedActionName = action;
+    m_state.running = true;
+    m_state.stepTick = m_state.tickCounter + std::max(ticksToStep, 1);
+    m_state.hideCountdown = 0;
+}
+
 qint64 Countdown::secondsLeft(qint64 clockSeconds) const {
     return std::max<qint64>(0, m_state.eventSeconds - clockSeconds);
 }

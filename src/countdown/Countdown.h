@@ -78,6 +78,11 @@ public:
 
     qint64 secondsLeft(qint64 clockSeconds) const;
 
+    // Goes on with an armed action another program counted down, its next step the given ticks
+    // away (the next tick at the soonest); no hide countdown starts.
+    void resume(const QString &action, const AimedEvent &event, bool overdue, qint64 sleptMs,
+                int ticksToStep);
+
 private:
     // The event was aimed at on the last look; a duration counts from it.
     void aimFromLastLook(bool countsElapsed);

@@ -11,6 +11,8 @@ class ExecutedActionsRecord {
 public:
     void appendLine(const QString &timeText, const QString &text);
     const QString &text() const { return m_text; }
+    // Puts the lines an earlier run of the folder wrote, which this run goes on with, first.
+    void takeEarlierLines(const QString &lines) { m_text.prepend(lines); }
 
 private:
     QString m_text;

@@ -59,6 +59,12 @@ void ActionWarning::withdraw() {
     clearWindowWarning();
 }
 
+void ActionWarning::resume(bool given, const QString &windowWarning) {
+    m_given = given;
+    m_windowWarning = windowWarning;
+    Q_EMIT windowWarningChanged();
+}
+
 void ActionWarning::answer(const QString &key) {
     if (key == CancelKey) {
         Q_EMIT cancelChosen();

@@ -34,6 +34,10 @@ public:
     bool given() const { return m_given; }
     // The warning the window shows with its Cancel and Postpone; empty when there is none.
     const QString &windowWarning() const { return m_windowWarning; }
+    // Goes on with the warning of a countdown another program handed over: given or not, and
+    // the text the window shows, if any.
+    void resume(bool given, const QString &windowWarning);
+
     // The notification's buttons and a click on it, by their keys.
     void answer(const QString &key);
 

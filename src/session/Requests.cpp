@@ -110,6 +110,8 @@ StatusReport Session::status() {
         report.secondsLeft = secondsLeft();
         report.due = QDateTime::fromSecsSinceEpoch(
             MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
+        report.warningUnnotified =
+            report.state != StatusReport::State::Armed && !windowWarning().isEmpty();
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {
         report.state = StatusReport::State::Running;

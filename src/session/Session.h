@@ -164,6 +164,20 @@ public:
     const SettingsValues &settings() const { return m_settings.values; }
     const CountdownState &countdown() const { return m_countdown.state(); }
     const ExecutedActionsRecord &record() const { return m_record; }
+
+    // What another program of this folder needs to go on with this run: the record, the action
+    // box and the armed action (its event to the second, its warning).
+    QByteArray handOverState() const;
+    // Goes on, after initialise(), with the run another program of this folder handed over: its
+    // record comes before this run's lines, its armed action stays armed. False when the bytes
+    // hold no such run.
+    bool takeOver(const QByteArray &handedOver);
+    // Adds a line to the record, at the time now.
+    void recordLine(const QString &line);
+    // Whether a command the action started still runs.
+    bool commandRunning();
+    // Whether the armed action ends the desktop session, which ends with the display anyway.
+    bool armedActionEndsTheDesktopSession() const;
     const Paths &paths() const { return m_paths; }
     // The items of the action box: the actions, the separator, the directory item.
     const QStringList &actionItems() const { return m_actionItems; }

@@ -25,4 +25,5 @@ target_sources(vantorel_core PRIVATE
     session/Step.h
     session/Tick.cpp
     session/StatusReport.h
-    session/StatusReport.cpp)
+    session/StatusReport.cpp
+    session/HandOver.cpp)

@@ -54,6 +54,7 @@ QString StatusJson(const StatusReport &report) {
     object.insert(u"due"_s, none ? QJsonValue() : QJsonValue(IsoWithOffset(report.due)));
     object.insert(u"seconds_left"_s, none ? QJsonValue() : QJsonValue(report.secondsLeft));
     object.insert(u"folder"_s, report.folder);
+    object.insert(u"warning_unnotified"_s, report.warningUnnotified);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -73,6 +74,7 @@ std::optional<StatusReport> StatusFromJson(const QString &json) {
     }
     report.state = named->first;
     report.folder = object.value(u"folder"_s).toString();
+    report.warningUnnotified = object.value(u"warning_unnotified"_s).toBool();
     if (report.state != State::None) {
         report.action = object.value(u"action"_s).toString();
         report.due = QDateTime::fromString(object.value(u"due"_s).toString(), Qt::ISODate);
@@ -94,9 +96,14 @@ QString StatusSentence(const StatusReport &report, Language language) {
         return TextTables::message(Msg::ActionRunning, language).arg(report.action, date, time);
     case State::Armed:
     case State::Warning:
-    case State::Overdue:
-        return TextTables::message(Msg::WarningBody, language)
-            .arg(report.action, date, time, SecondsCount(report.secondsLeft, language));
+    case State::Overdue: {
+        const QString armed =
+            TextTables::message(Msg::WarningBody, language)
+                .arg(report.action, date, time, SecondsCount(report.secondsLeft, language));
+        return report.warningUnnotified
+                   ? armed + u'\n' + TextTables::message(Msg::WarningNotShown, language)
+                   : armed;
+    }
     }
     return TextTables::message(Msg::NothingArmed, language);
 }

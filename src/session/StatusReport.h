@@ -25,12 +25,16 @@ struct StatusReport {
     QDateTime due;
     qint64 secondsLeft = 0;
     QString folder;
+    // The warning has come, but no desktop notification could show it: it waits in a window,
+    // which may be nobody's.
+    bool warningUnnotified = false;
 
     friend bool operator==(const StatusReport &, const StatusReport &) = default;
 };
 
 // One JSON object on one line: state, action, due (ISO 8601 with the UTC offset),
-// seconds_left and folder; action, due and seconds_left are null when nothing is armed or runs.
+// seconds_left, folder and warning_unnotified; action, due and seconds_left are null when nothing
+// is armed or runs.
 QString StatusJson(const StatusReport &report);
 // The report of StatusJson's text; none for any other text.
 std::optional<StatusReport> StatusFromJson(const QString &json);

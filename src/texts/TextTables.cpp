@@ -277,6 +277,16 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Die Felder enthalten wieder Datum und Uhrzeit des Ereignisses."},
     {u"The duration from now is zero. Please enter at least one second.",
      u"Die Dauer ab jetzt ist null. Bitte geben Sie mindestens eine Sekunde ein."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day, %4 for the command that
+    // stops it.
+    {u"%1 will run on %2 at %3. Vantorel waits for it without a window; \"%4\" stops it.",
+     u"%1 wird am %2 um %3 ausgeführt. Vantorel wartet ohne Fenster darauf; \"%4\" bricht es "
+     u"ab."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {u"The display went away; %1 still runs on %2 at %3, without a window.",
+     u"Die Anzeige ist weggefallen; %1 wird trotzdem am %2 um %3 ausgeführt, ohne Fenster."},
+    {u"The warning has come; no desktop notification could show it.",
+     u"Die Warnung ist gekommen; keine Desktop-Benachrichtigung konnte sie zeigen."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

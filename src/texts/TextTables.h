@@ -126,9 +126,13 @@ enum class Msg {
     FieldsHoldDuration = 105,
     FieldsHoldDateTime = 106,
     DurationIsZero = 107,
+    RunsWithoutWindow = 108, // holds %1 for the action, %2 and %3 for its date and time, %4 for
+                             // the command that stops it
+    DisplayGone = 109,       // holds %1 for the action, %2 and %3 for its date and time
+    WarningNotShown = 110,
 };
 
-inline constexpr int MessageCount = 108;
+inline constexpr int MessageCount = 111;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

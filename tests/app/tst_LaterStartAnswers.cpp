@@ -223,9 +223,10 @@ void TestLaterStartAnswers::statusAsJson() {
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(armed.output.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(object.keys(),
-             (QStringList{u"action"_s, u"due"_s, u"folder"_s, u"seconds_left"_s, u"state"_s}));
+    QCOMPARE(object.keys(), (QStringList{u"action"_s, u"due"_s, u"folder"_s, u"seconds_left"_s,
+                                         u"state"_s, u"warning_unnotified"_s}));
     QCOMPARE(object.value(u"state"_s).toString(), u"armed"_s);
+    QCOMPARE(object.value(u"warning_unnotified"_s).toBool(true), false);
     QCOMPARE(object.value(u"action"_s).toString(), u"One"_s);
     QCOMPARE(object.value(u"folder"_s).toString(),
              QDir::toNativeSeparators(QDir(run.workingFolder.path()).absolutePath()));
@@ -337,16 +338,23 @@ void TestLaterStartAnswers::controlCommandsWithoutAProgramCreateNothing() {
 
 void TestLaterStartAnswers::startWithoutDisplayHandsOver_data() {
     QTest::addColumn<bool>("running");
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
 
-    QTest::newRow("a program runs: it takes the options") << true << ExitStatus::Done;
-    QTest::newRow("none runs: nothing is started or created") << false << ExitStatus::NoAnswer;
+    QTest::newRow("a program runs: it takes the options")
+        << true << ArmOneInTwoMinutes << ExitStatus::Done;
+    QTest::newRow("none runs, and nothing is armed: nothing is started or created")
+        << false << QStringList{u"--action"_s, u"One"_s} << ExitStatus::NoAnswer;
+    QTest::newRow("none runs, and a start without a time: nothing is started or created")
+        << false << QStringList{u"--action"_s, u"One"_s, u"--start"_s} << ExitStatus::NoAnswer;
 }
 
 // Over ssh or in a text console a start has no display for a window: the program that runs in
-// the folder still takes its options, and without one the start says why it cannot run.
+// the folder still takes its options, and without one a start that arms nothing says why it
+// cannot run.
 void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
     QFETCH(bool, running);
+    QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
     ProgramRun run;
     QProcess *first = running ? run.start() : nullptr;
@@ -356,7 +364,7 @@ void TestLaterStartAnswers::startWithoutDisplayHandsOver() {
     const QStringList before = FolderContent(run.workingFolder.path());
     WithoutDisplay(run);
 
-    const ProgramRun::Ending later = run.ask(ArmOneInTwoMinutes);
+    const ProgramRun::Ending later = run.ask(arguments);
 
     QCOMPARE(later.exitCode, exitCode);
     if (!first) {

@@ -8,6 +8,11 @@
 
 #include <QObject>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 class TestTermination : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,6 +20,7 @@ private Q_SLOTS:
     void signalRunsTheClosingSteps();
     void signalNeverRunsTheArmedAction();
     void signalInThePauseBeforeTheCommandStopsIt();
+    void hangUpKeepsTheArmedAction();
 };
 
 void TestTermination::signalRunsTheClosingSteps_data() {
@@ -22,7 +28,6 @@ void TestTermination::signalRunsTheClosingSteps_data() {
     QTest::addColumn<bool>("startUpBox");
     QTest::newRow("SIGTERM") << SIGTERM << false;
     QTest::newRow("SIGINT") << SIGINT << false;
-    QTest::newRow("SIGHUP") << SIGHUP << false;
     // A box at start-up (the commands file cannot be read) waits for an answer that never
     // comes offscreen.
     QTest::newRow("SIGTERM during a start-up box") << SIGTERM << true;
@@ -104,6 +109,46 @@ void TestTermination::signalInThePauseBeforeTheCommandStopsIt() {
                                             "Vantorel was closed before.")),
              qPrintable(record));
     QVERIFY(!record.contains(QStringLiteral("Executed Action: ")));
+}
+
+// Closing the terminal that started the program hangs it up: the armed action still runs at its
+// time, and the window stays. What the command prints no longer has a terminal to go to, and does
+// not make it fail.
+void TestTermination::hangUpKeepsTheArmedAction() {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(terminal >= 0);
+    QVERIFY(::grantpt(terminal) == 0 && ::unlockpt(terminal) == 0);
+    const QByteArray side = ::ptsname(terminal);
+    ProgramRun run;
+    QFile commands(run.workingFolder.filePath(QStringLiteral("_Commands/Commands.txt")));
+    QVERIFY(commands.open(QIODevice::Append));
+    commands.write("echo said && echo ran > ran.txt # Say\n");
+    commands.close();
+    QProcess *program = run.start();
+    program->close();
+    // The program leads a session of its own, whose controlling terminal is the one closed below.
+    program->setChildProcessModifier([&side, parent = ::getpid()] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) {
+            ::_exit(127);
+        }
+        ::setsid();
+        const int opened = ::open(side.constData(), O_RDWR);
+        ::ioctl(opened, TIOCSCTTY, 0);
+        for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+            ::dup2(opened, stream);
+        }
+    });
+    program->start(QStringLiteral(VANTOREL_EXECUTABLE),
+                   {QStringLiteral("--in"), QStringLiteral("3s"), QStringLiteral("--action"),
+                    QStringLiteral("Say"), QStringLiteral("--start")});
+    QVERIFY(run.waitUntilListening());
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, 0);
+
+    ::close(terminal);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        QFileInfo::exists(run.workingFolder.filePath(QStringLiteral("ran.txt"))), 30000);
+    QCOMPARE(program->state(), QProcess::Running);
 }
 
 VANTOREL_TEST_CLASS(TestTermination)
