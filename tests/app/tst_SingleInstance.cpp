@@ -615,6 +615,9 @@ void TestSingleInstance::removedSettingsFolderLeavesOneProgram() {
                    QStringLiteral("One"), QStringLiteral("--start")});
     QVERIFY(run.waitUntilListening());
     QTRY_COMPARE_WITH_TIMEOUT(run.lockHolder(), first->processId(), 20000);
+    // Removed once start-up has read and written its files: a removal in the midst of them is
+    // another story, with a box to answer.
+    QCOMPARE(run.ask({QStringLiteral("--status")}).exitCode, ExitStatus::Done);
     QVERIFY(QDir(run.workingFolder.filePath(QStringLiteral("_Settings"))).removeRecursively());
 
     QProcess *second = run.start();
