@@ -14,6 +14,7 @@ LAYERS = {
     "countdown": 2,
     "files": 3,
     "session": 4,
+    "handover": 4,
     "ui": 5,
     "dialog": 6,
     "app": 7,

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SingleInstance.h"
+#include "handover/SingleInstance.h"
 
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

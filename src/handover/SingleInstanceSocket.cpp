@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SingleInstance.h"
+#include "handover/SingleInstance.h"
 
-#include "app/ExitStatus.h"
-#include "app/RuntimeFolder.h"
+#include "handover/ExitStatus.h"
+#include "handover/RuntimeFolder.h"
 
 #include <QByteArrayView>
 #include <QDateTime>

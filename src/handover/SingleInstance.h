@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "app/FolderLock.h"
-#include "app/LaterStartRequest.h"
-#include "app/PendingLaterStart.h"
+#include "handover/FolderLock.h"
+#include "handover/LaterStartRequest.h"
+#include "handover/PendingLaterStart.h"
 
 #include <QObject>
 #include <QStringList>
