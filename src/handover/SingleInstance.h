@@ -11,7 +11,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class HandOverChannel;
+class QDeadlineTimer;
 class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
@@ -75,6 +78,9 @@ private:
     static QString ChannelName(const QString &folderKey, const QString &runtimeFolder);
     // Opens the channel; the lock is held.
     void listen();
+    // The channel to the folder's running program; none while it cannot be reached yet, once
+    // the pause before the next try has passed.
+    std::unique_ptr<HandOverChannel> connectToFirst(const QDeadlineTimer &deadline) const;
     // A connection read a whole frame: the request it holds goes to the program, whose answer
     // goes back through `answer`; the deadline lets the connection, and the request with it,
     // go once its start no longer waits. Bytes that are no request are answered so at once.

@@ -3,16 +3,16 @@
 
 #include "handover/SingleInstance.h"
 
-#include "handover/ExitStatus.h"
+#include "handover/HandOverChannel.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
 #include <QTimer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <windows.h>
@@ -287,38 +287,44 @@ void SingleInstance::listen() {
 // Nobody can remove a pipe from under its program.
 void SingleInstance::listenAgainIfGone() {}
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
-                                                      bool showsWindow) {
+namespace {
+
+// A later start's end of the pipe.
+class PipeChannel final : public HandOverChannel {
+public:
+    explicit PipeChannel(HANDLE pipe) : m_pipe(pipe) {}
+    ~PipeChannel() override { CloseHandle(m_pipe); }
+
+    bool write(QByteArrayView bytes, const QDeadlineTimer &deadline) override {
+        return WriteAll(m_pipe, bytes.toByteArray(), deadline);
+    }
+
+    qsizetype read(char *buffer, qsizetype size, const QDeadlineTimer &deadline) override {
+        const std::optional<DWORD> count = Transfer(m_pipe, false, buffer, DWORD(size), deadline);
+        return count ? qsizetype(*count) : qsizetype(-1);
+    }
+
+private:
+    const HANDLE m_pipe;
+};
+
+} // namespace
+
+std::unique_ptr<HandOverChannel>
+SingleInstance::connectToFirst(const QDeadlineTimer &deadline) const {
     // The user started this program, so it may hand the foreground on to the first one.
     AllowSetForegroundWindow(ASFW_ANY);
     const std::wstring name = PipeName(m_channelName);
-    const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
-        showsWindow});
-    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
-    while (!deadline.hasExpired()) {
-        const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
-        if (pipe == INVALID_HANDLE_VALUE) {
-            // Busy while the first program serves another start; missing until it listens.
-            if (GetLastError() == ERROR_PIPE_BUSY) {
-                WaitNamedPipeW(name.c_str(), DWORD(std::max<qint64>(deadline.remainingTime(), 1)));
-            } else {
-                QThread::msleep(RetryPauseMs);
-            }
-            continue;
-        }
-        const std::optional<LaterStartRequest::Answer> answer =
-            WriteAll(pipe, request, deadline)
-                ? LaterStartRequest::ReceiveAnswer([pipe, &deadline](char *buffer, qsizetype size) {
-                      const std::optional<DWORD> count =
-                          Transfer(pipe, false, buffer, DWORD(size), deadline);
-                      return count ? qsizetype(*count) : qsizetype(-1);
-                  })
-                : std::nullopt;
-        CloseHandle(pipe);
-        return answer.value_or(noAnswer);
+    const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (pipe != INVALID_HANDLE_VALUE) {
+        return std::make_unique<PipeChannel>(pipe);
     }
-    return noAnswer;
+    // Busy while the first program serves another start; missing until it listens.
+    if (GetLastError() == ERROR_PIPE_BUSY) {
+        WaitNamedPipeW(name.c_str(), DWORD(std::max<qint64>(deadline.remainingTime(), 1)));
+    } else {
+        QThread::msleep(RetryPauseMs);
+    }
+    return nullptr;
 }

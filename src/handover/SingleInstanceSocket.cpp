@@ -3,15 +3,13 @@
 
 #include "handover/SingleInstance.h"
 
-#include "handover/ExitStatus.h"
+#include "handover/HandOverChannel.h"
 #include "handover/RuntimeFolder.h"
 
 #include <QByteArrayView>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -21,6 +19,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -435,38 +434,44 @@ void SingleInstance::listenAgainIfGone() {
     listen();
 }
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
-                                                      bool showsWindow) {
-    const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
-        showsWindow});
-    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
-    while (!deadline.hasExpired()) {
-        // Read anew each round: the first program notes its channel once it listens.
-        const std::optional<QString> channel = runningProgramChannel();
-        const std::optional<sockaddr_un> address = channel ? SocketAddress(*channel) : std::nullopt;
-        const int socket =
-            address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
-        const auto closing = qScopeGuard([socket] {
-            if (socket >= 0) {
-                ::close(socket);
-            }
-        });
-        // Missing or refused until the first program listens.
-        if (socket < 0 || channel->isEmpty() ||
-            ::connect(socket, AsSocketAddress(*address), AddressLength(*address)) != 0 ||
-            !PeerIsThisUser(socket)) {
-            QThread::msleep(RetryPauseMs);
-            continue;
-        }
-        if (!SendAll(socket, request, deadline)) {
-            return noAnswer;
-        }
-        return LaterStartRequest::ReceiveAnswer([socket, &deadline](char *buffer, qsizetype size) {
-                   return Receive(socket, buffer, std::size_t(size), deadline);
-               })
-            .value_or(noAnswer);
+namespace {
+
+// A later start's end of the socket.
+class SocketChannel final : public HandOverChannel {
+public:
+    explicit SocketChannel(int socket) : m_socket(socket) {}
+    ~SocketChannel() override { ::close(m_socket); }
+
+    bool write(QByteArrayView bytes, const QDeadlineTimer &deadline) override {
+        return SendAll(m_socket, bytes, deadline);
     }
-    return noAnswer;
+
+    qsizetype read(char *buffer, qsizetype size, const QDeadlineTimer &deadline) override {
+        return Receive(m_socket, buffer, std::size_t(size), deadline);
+    }
+
+private:
+    const int m_socket;
+};
+
+} // namespace
+
+std::unique_ptr<HandOverChannel>
+SingleInstance::connectToFirst(const QDeadlineTimer & /*deadline*/) const {
+    // Read anew each round: the first program notes its channel once it listens.
+    const std::optional<QString> channel = runningProgramChannel();
+    const std::optional<sockaddr_un> address =
+        channel && !channel->isEmpty() ? SocketAddress(*channel) : std::nullopt;
+    const int socket =
+        address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+    if (socket >= 0) {
+        auto connected = std::make_unique<SocketChannel>(socket);
+        if (::connect(socket, AsSocketAddress(*address), AddressLength(*address)) == 0 &&
+            PeerIsThisUser(socket)) {
+            return connected;
+        }
+    }
+    // Missing or refused until the first program listens.
+    QThread::msleep(RetryPauseMs);
+    return nullptr;
 }

@@ -3,6 +3,7 @@
 target_sources(vantorel_core PRIVATE
     handover/ExitStatus.h
     handover/FolderLock.h
+    handover/HandOverChannel.h
     handover/FolderLock.cpp
     handover/HandOver.h
     handover/HandOver.cpp
