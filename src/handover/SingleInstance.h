@@ -14,14 +14,13 @@
 #include <memory>
 
 class HandOverChannel;
+class LaterStartConnection;
 class QDeadlineTimer;
 class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
-class PipeConnection;
 #else
 class SocketListener;
-class SocketConnection;
 #endif
 
 // One running program per working folder: two would overwrite each other's export files and
@@ -126,12 +125,11 @@ private:
 #ifdef Q_OS_WIN
     PipeListener *m_listener = nullptr;
     friend class PipeListener;
-    friend class PipeConnection;
 #else
     SocketListener *m_listener = nullptr;
     // The later starts' open connections, the oldest first.
-    QList<SocketConnection *> m_connections;
+    QList<LaterStartConnection *> m_connections;
     friend class SocketListener;
-    friend class SocketConnection;
 #endif
+    friend class LaterStartConnection;
 };

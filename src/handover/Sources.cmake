@@ -4,6 +4,8 @@ target_sources(vantorel_core PRIVATE
     handover/ExitStatus.h
     handover/FolderLock.h
     handover/HandOverChannel.h
+    handover/LaterStartConnection.h
+    handover/LaterStartConnection.cpp
     handover/FolderLock.cpp
     handover/HandOver.h
     handover/HandOver.cpp
