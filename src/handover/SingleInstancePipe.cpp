@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <QTimer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
