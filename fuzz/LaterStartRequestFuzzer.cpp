@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FuzzInputFile.h"
-#include "app/LaterStartRequest.h"
+#include "handover/LaterStartRequest.h"
 
 #include <QByteArrayView>
 

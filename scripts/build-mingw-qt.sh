@@ -13,8 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 folder=$(mkdir -p "$1" && cd "$1" && pwd)
 
-"$root/scripts/install-deps.sh" dpkg-dev cmake ninja-build perl qt6-base-dev qt6-base-dev-tools \
-    g++-mingw-w64-x86-64-posix
+"$root/scripts/install-deps.sh" mingw-qt
 
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then

@@ -26,7 +26,8 @@ fail() {
     exit 1
 }
 
-version=$(sed -n 's/^project(Vantorel VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
+source "$root/scripts/versions.sh"
+version=$vantorel_version
 deb=$packages/vantorel_${version}_amd64.deb
 msi=$packages/vantorel-$version-x86_64.msi
 [[ -f $deb && -f $msi ]] || fail "no $deb or $msi: run scripts/package.sh first"
@@ -43,7 +44,7 @@ gone() {
     [[ -z $(package_state) || $(package_state) == not-installed ]]
 }
 gone || fail "vantorel is on this machine already ($(package_state)); the check would remove it"
-"$root/scripts/install-deps.sh" lintian desktop-file-utils python3 wine wine64 wixl icoutils
+"$root/scripts/install-deps.sh" check-packages
 
 scratch=$(mktemp -d)
 program_pid=

@@ -1,22 +1,47 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantorel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages the build, the tests and the program need, when missing; or,
-# given package names, those.
+# Installs the Debian packages of one job, when missing; every script's list is here. Without
+# a name, those of the build, the tests and the program:
+#   install-deps.sh [build | windows | package | check-packages | screenshots | mingw-qt]
 set -euo pipefail
 
-packages=(
-    build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
-    fonts-dejavu-core xdg-utils tzdata
-    xvfb xauth weston qt6-wayland
-    python3 dbus-daemon python3-dbusmock libfaketime
-    xdotool desktop-file-utils appstream groff-base mandoc reuse
-    clang libclang-rt-14-dev
-)
-if (($#)); then
-    packages=("$@")
-fi
+job=${1:-build}
+case $job in
+build)
+    packages=(
+        build-essential cmake
+        qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+        fonts-dejavu-core xdg-utils tzdata
+        xvfb xauth weston qt6-wayland
+        python3 dbus-daemon python3-dbusmock libfaketime
+        xdotool desktop-file-utils appstream groff-base mandoc reuse
+        clang libclang-rt-14-dev
+    )
+    ;;
+windows)
+    packages=(cmake ninja-build xz-utils qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
+        g++-mingw-w64-x86-64-posix wine wine64 qt6-translations-l10n)
+    ;;
+package)
+    packages=(build-essential cmake ccache qt6-base-dev qt6-base-dev-tools libgl-dev
+        fonts-dejavu-core dpkg-dev file wixl icoutils)
+    ;;
+check-packages)
+    packages=(lintian desktop-file-utils python3 wine wine64 wixl icoutils)
+    ;;
+screenshots)
+    packages=(xvfb xauth openbox imagemagick qt6ct xdotool x11-utils)
+    ;;
+mingw-qt)
+    packages=(dpkg-dev cmake ninja-build perl qt6-base-dev qt6-base-dev-tools
+        g++-mingw-w64-x86-64-posix)
+    ;;
+*)
+    echo "install-deps.sh: no package list named $job" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -32,8 +32,7 @@ flock --nonblock 9 || {
 }
 
 step "packages"
-"$root/scripts/install-deps.sh" build-essential cmake ccache qt6-base-dev qt6-base-dev-tools \
-    libgl-dev fonts-dejavu-core dpkg-dev file wixl icoutils
+"$root/scripts/install-deps.sh" package
 
 step "Debian package: configure"
 # The flags Debian builds its own packages with, all hardening included, without the debug
@@ -46,7 +45,8 @@ cmake --fresh -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INST
     -DBUILD_TESTING=OFF -DVANTOREL_BENCHMARKS=OFF \
     -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=0 -DVANTOREL_PRECOMPILED_QT=OFF \
     -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+source "$root/scripts/versions.sh"
+version=$vantorel_version
 
 step "Debian package: build"
 cmake --build "$build_dir" --parallel "$(nproc)"

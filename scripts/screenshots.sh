@@ -33,7 +33,7 @@ program=$(realpath "$program")
 output=$root/docs/screenshots
 dark_colours=/usr/share/qt6ct/colors/darker.conf
 
-"$root/scripts/install-deps.sh" xvfb xauth openbox imagemagick qt6ct xdotool x11-utils
+"$root/scripts/install-deps.sh" screenshots
 
 scratch=$(mktemp -d)
 pids=()

@@ -14,7 +14,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-$root/build/windows}
-qt_version=6.4.2
+source "$root/scripts/versions.sh"
+qt_version=$windows_qt_version
 shared_qt=$root/../shared/windows/qt6-mingw-$qt_version-x86_64.tar.xz
 cache_dir=${XDG_CACHE_HOME:-$HOME/.cache}/vantorel
 mingw=x86_64-w64-mingw32
@@ -24,8 +25,7 @@ step() {
 }
 
 step "packages"
-"$root/scripts/install-deps.sh" cmake ninja-build xz-utils qt6-base-dev qt6-base-dev-tools \
-    fonts-dejavu-core g++-mingw-w64-x86-64-posix wine wine64 qt6-translations-l10n
+"$root/scripts/install-deps.sh" windows
 
 step "Qt $qt_version for Windows"
 if [[ -f $shared_qt ]]; then
@@ -73,7 +73,7 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 wineserver --wait
 
 step "portable folder"
-name=vantorel-$(cache_value CMAKE_PROJECT_VERSION)-windows-x86_64
+name=vantorel-$vantorel_version-windows-x86_64
 package=$build_dir/$name
 rm -rf "$package" "$package.zip"
 mkdir -p "$package/platforms" "$package/_Help" "$package/translations"

@@ -5,18 +5,18 @@
 
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
-#include "app/ExitStatus.h"
-#include "app/HandOver.h"
-#include "app/SingleInstance.h"
+#include "handover/ExitStatus.h"
+#include "handover/HandOver.h"
+#include "handover/SingleInstance.h"
 #ifndef Q_OS_WIN
 #include "app/DisplayLoss.h"
 #include "app/TerminationSignals.h"
 #endif
 
 #include "app/Program.h"
-#include "app/RuntimeFolder.h"
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
+#include "handover/RuntimeFolder.h"
 #include "platform/DesktopPlatform.h"
 
 #include <QDateTime>

@@ -4,7 +4,7 @@
 #include "app/ControlAnswer.h"
 
 #include "app/CommandLine.h"
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 #include "session/StatusReport.h"
 
 namespace {

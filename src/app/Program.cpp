@@ -4,9 +4,9 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
-#include "app/ExitStatus.h"
-#include "app/PendingLaterStart.h"
 #include "app/RequestAnswers.h"
+#include "handover/ExitStatus.h"
+#include "handover/PendingLaterStart.h"
 
 #include <QCoreApplication>
 

@@ -3,7 +3,7 @@
 
 #include "app/RequestAnswers.h"
 
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 
 #include <QDateTime>
 

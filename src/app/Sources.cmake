@@ -5,11 +5,6 @@ target_sources(vantorel_core PRIVATE
     app/ActionCheck.cpp
     app/CommandLine.h
     app/CommandLine.cpp
-    app/ExitStatus.h
-    app/LaterStartRequest.h
-    app/LaterStartRequest.cpp
-    app/PendingLaterStart.h
-    app/PendingLaterStart.cpp
     app/WorkingFolder.h
     app/WorkingFolder.cpp
     app/ControlAnswer.h
@@ -22,23 +17,10 @@ target_sources(vantorel_gui PRIVATE
     app/WindowlessStart.cpp
     app/Program.h
     app/Program.cpp
-    app/RuntimeFolder.h
-    app/RuntimeFolder.cpp
     app/CVantorelApp.cpp)
-# The hand-over between starts goes through a local socket, or a named pipe on Windows; POSIX
-# signals have no Windows form.
-target_sources(vantorel_gui PRIVATE
-    app/FolderLock.h
-    app/FolderLock.cpp
-    app/SingleInstance.h
-    app/SingleInstance.cpp
-    app/HandOver.h
-    app/HandOver.cpp)
-if(WIN32)
-    target_sources(vantorel_gui PRIVATE app/SingleInstancePipe.cpp)
-else()
+# POSIX signals have no Windows form.
+if(NOT WIN32)
     target_sources(vantorel_gui PRIVATE
-        app/SingleInstanceSocket.cpp
         app/TerminationSignals.h
         app/TerminationSignals.cpp
         app/DetachedStart.h

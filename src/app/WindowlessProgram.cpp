@@ -5,14 +5,14 @@
 
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
-#include "app/ExitStatus.h"
-#include "app/HandOver.h"
-#include "app/PendingLaterStart.h"
 #include "app/RequestAnswers.h"
-#include "app/RuntimeFolder.h"
-#include "app/SingleInstance.h"
 #include "app/TerminationSignals.h"
 #include "app/WorkingFolder.h"
+#include "handover/ExitStatus.h"
+#include "handover/HandOver.h"
+#include "handover/PendingLaterStart.h"
+#include "handover/RuntimeFolder.h"
+#include "handover/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/DetachedStart.h"
-#include "app/LaterStartRequest.h"
+#include "handover/LaterStartRequest.h"
 #include "platform/DesktopPlatform.h"
 #include "session/Session.h"
 

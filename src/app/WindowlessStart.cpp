@@ -6,11 +6,11 @@
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "app/ControlAnswer.h"
-#include "app/ExitStatus.h"
-#include "app/RuntimeFolder.h"
-#include "app/SingleInstance.h"
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
+#include "handover/ExitStatus.h"
+#include "handover/RuntimeFolder.h"
+#include "handover/SingleInstance.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

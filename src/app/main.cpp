@@ -3,8 +3,8 @@
 
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
-#include "app/ExitStatus.h"
 #include "app/WindowlessStart.h"
+#include "handover/ExitStatus.h"
 #ifndef Q_OS_WIN
 #include "app/DetachedStart.h"
 #include "app/WindowlessProgram.h"

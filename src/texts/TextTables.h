@@ -132,12 +132,67 @@ enum class Msg {
     WarningNotShown = 110,
 };
 
+// The captions, by the control they stand on.
+enum class GroupBoxText { Control, Action, UserInput, Status, Information };
+
+// In the order of the button colour table. The language button names the language it switches
+// to.
+enum class ButtonText {
+    Start,
+    Reset,
+    Help,
+    Language,
+    Validate,
+    YearPlus,
+    MonthPlus,
+    DayPlus,
+    HourPlus,
+    MinutePlus,
+    SecondPlus,
+    LoopPlus,
+    YearMinus,
+    MonthMinus,
+    DayMinus,
+    HourMinus,
+    MinuteMinus,
+    SecondMinus,
+    LoopMinus,
+    Loop,
+};
+
+// The six field captions, then the title of the value display.
+enum class LabelText { Year, Month, Day, Hour, Minute, Second, RemainingSeconds };
+
+// Only the plus-hour button warns of its carry.
+enum class ToolTipText {
+    Start,
+    Reset,
+    Help,
+    Language,
+    Invisible,
+    Validate,
+    YearPlus,
+    MonthPlus,
+    DayPlus,
+    HourPlus,
+    MinutePlus,
+    SecondPlus,
+    LoopPlus,
+    YearMinus,
+    MonthMinus,
+    DayMinus,
+    HourMinus,
+    MinuteMinus,
+    SecondMinus,
+    LoopMinus,
+    Loop,
+};
+
 inline constexpr int MessageCount = 111;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
-// The last label caption, after the six fields' own: the value display's title.
-inline constexpr int RemainingSecondsCaption = 6;
+inline constexpr int RemainingSecondsCaption = static_cast<int>(LabelText::RemainingSeconds);
 inline constexpr int ToolTipCount = 21;
 
 // The five bilingual text tables. Each has a fixed English and German row and a
@@ -150,6 +205,10 @@ public:
     QString buttonCaption(int index) const;
     QString labelCaption(int index) const;
     QString toolTip(int index) const;
+    QString groupBoxCaption(GroupBoxText key) const;
+    QString buttonCaption(ButtonText key) const;
+    QString labelCaption(LabelText key) const;
+    QString toolTip(ToolTipText key) const;
     // "1 second", "45 seconds" in the current language.
     QString secondsCount(qint64 count) const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "session/Step.h"
+#include "texts/TextTables.h"
 #include "ui/Controls.h"
 
 #include <QColor>
@@ -46,9 +47,9 @@ const std::array<LabelStyle, 8> &LabelStyles();
 inline constexpr std::array<Control, 5> GroupBoxes{Control::ControlGroup, Control::ActionGroup,
                                                    Control::InputGroup, Control::StatusGroup,
                                                    Control::InfoGroup};
-inline constexpr int ActionGroupIndex = 1;
-inline constexpr int InputGroupIndex = 2;
-inline constexpr int InformationGroupIndex = 4;
+inline constexpr int ActionGroupIndex = static_cast<int>(GroupBoxText::Action);
+inline constexpr int InputGroupIndex = static_cast<int>(GroupBoxText::UserInput);
+inline constexpr int InformationGroupIndex = static_cast<int>(GroupBoxText::Information);
 // The controls that show the tooltips, in tooltip order.
 inline constexpr std::array<Control, 21> ToolTipControls{
     Control::StartButton,       Control::ResetButton,       Control::HelpButton,

@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ControlAnswer.h"
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 #include "support/TestMain.h"
 
 #include <QMap>

@@ -4,7 +4,7 @@
 #include "support/TestMain.h"
 
 #include "ProgramRun.h"
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 
 #include <QObject>
 #include <QProcess>

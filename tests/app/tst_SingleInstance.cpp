@@ -5,11 +5,11 @@
 
 #include "ProgramRun.h"
 #include "RawChannelClient.h"
-#include "app/ExitStatus.h"
-#include "app/LaterStartRequest.h"
-#include "app/PendingLaterStart.h"
-#include "app/RuntimeFolder.h"
-#include "app/SingleInstance.h"
+#include "handover/ExitStatus.h"
+#include "handover/LaterStartRequest.h"
+#include "handover/PendingLaterStart.h"
+#include "handover/RuntimeFolder.h"
+#include "handover/SingleInstance.h"
 #include "support/DialogHarness.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/PendingLaterStart.h"
 #include "app/Program.h"
+#include "handover/PendingLaterStart.h"
 #include "support/DialogInput.h"
 #include "support/FakePlatform.h"
 #include "support/SystemForms.h"

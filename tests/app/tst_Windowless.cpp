@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramRun.h"
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 #include "support/TestMain.h"
 
 #include <QObject>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "app/LaterStartRequest.h"
+#include "handover/LaterStartRequest.h"
 
 #include <QByteArray>
 

@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SingleInstance.h"
+#include "handover/SingleInstance.h"
 
-#include "app/ExitStatus.h"
-#include "app/RuntimeFolder.h"
+#include "handover/HandOverChannel.h"
+#include "handover/LaterStartConnection.h"
+#include "handover/RuntimeFolder.h"
 
 #include <QByteArrayView>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
@@ -21,6 +20,7 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -163,78 +163,54 @@ bool SendAll(int socket, QByteArrayView bytes, const QDeadlineTimer &deadline) {
 
 } // namespace
 
-// One later start on the socket, read as its bytes arrive and never waited for: any number of
-// starts, silent or slow ones among them, leave the window and each other alone.
-class SocketConnection final : public QObject {
+namespace {
+
+// The running program's end of one later start's socket, read as its bytes arrive.
+class SocketConnectionChannel final : public ConnectionChannel {
 public:
-    SocketConnection(int socket, SingleInstance &instance, QObject *parent)
-        : QObject(parent), m_socket(socket), m_instance(instance) {
-        m_instance.m_connections.append(this);
+    explicit SocketConnectionChannel(int socket) : m_socket(socket) {
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, &SocketConnection::readSome);
-        // A start that has not said all in time, or has stopped waiting, is let go.
-        m_deadline = new QTimer(this);
-        m_deadline->setSingleShot(true);
-        connect(m_deadline, &QTimer::timeout, this, &SocketConnection::finish);
-        m_deadline->start(SingleInstance::AnswerWaitMs);
+        m_notifier->setEnabled(false);
+        connect(m_notifier, &QSocketNotifier::activated, this, &SocketConnectionChannel::readSome);
     }
 
-    ~SocketConnection() override {
-        m_instance.m_connections.removeOne(this);
-        ::close(m_socket);
-    }
+    ~SocketConnectionChannel() override { ::close(m_socket); }
 
-    // Whether it still waits for its start to say all: nothing is lost by letting it go.
-    bool isIdle() const {
-        return m_reader.state() == LaterStartRequest::FrameReader::State::Incomplete;
+    void read() override { m_notifier->setEnabled(true); }
+
+    // A few bytes into a buffer nobody has written to: it never waits.
+    bool write(QByteArrayView bytes) override {
+        return ::send(m_socket, bytes.data(), std::size_t(bytes.size()), MSG_NOSIGNAL) ==
+               ssize_t(bytes.size());
     }
 
 private:
     void readSome() {
         char chunk[4096];
-        while (m_reader.state() == LaterStartRequest::FrameReader::State::Incomplete) {
+        for (;;) {
             const ssize_t count = ::recv(m_socket, chunk, sizeof chunk, 0);
-            if (count > 0) {
-                m_reader.take(QByteArrayView(chunk, count));
-            } else if (count < 0 && errno == EINTR) {
+            if (count < 0 && errno == EINTR) {
                 continue;
-            } else if (count < 0 && errno == EAGAIN) {
-                return;
-            } else {
-                // Gone, or failed, before the whole request came.
-                finish();
+            }
+            if (count < 0 && errno == EAGAIN) {
                 return;
             }
-        }
-        m_notifier->setEnabled(false);
-        m_deadline->stop();
-        if (m_reader.state() != LaterStartRequest::FrameReader::State::Complete) {
-            answer(LaterStartRequest::Unreadable());
+            m_notifier->setEnabled(false);
+            if (count > 0) {
+                arrived(QByteArrayView(chunk, count));
+            } else {
+                // Gone, or failed, before the whole request came.
+                ended();
+            }
             return;
         }
-        m_instance.handOver(m_reader.body(), this, m_deadline,
-                            [this](const LaterStartRequest::Answer &given) { answer(given); });
-    }
-
-    // A few bytes into a buffer nobody has written to: it never waits.
-    void answer(const LaterStartRequest::Answer &answer) {
-        const QByteArray frame = LaterStartRequest::Encode(answer);
-        ::send(m_socket, frame.constData(), std::size_t(frame.size()), MSG_NOSIGNAL);
-        finish();
-    }
-
-    void finish() {
-        m_notifier->setEnabled(false);
-        m_deadline->stop();
-        deleteLater();
     }
 
     const int m_socket;
-    SingleInstance &m_instance;
-    LaterStartRequest::FrameReader m_reader;
     QSocketNotifier *m_notifier = nullptr;
-    QTimer *m_deadline = nullptr;
 };
+
+} // namespace
 
 // The first program's end of the socket: each later start that connects gets a connection of
 // its own.
@@ -296,19 +272,25 @@ private:
                 continue;
             }
             // Connections outlive a listener that is replaced, until each is answered.
-            new SocketConnection(connection, m_instance, &m_instance);
+            auto *open = new LaterStartConnection(new SocketConnectionChannel(connection),
+                                                  LaterStartConnection::AfterAnswer::Go, m_instance,
+                                                  &m_instance);
+            m_instance.m_connections.append(open);
+            connect(open, &QObject::destroyed, &m_instance,
+                    [&instance = m_instance, open] { instance.m_connections.removeOne(open); });
         }
     }
 
     // Lets the oldest idle connection go once the most are open; false when all of them are
     // being answered.
     bool makeRoom() {
-        QList<SocketConnection *> &open = m_instance.m_connections;
+        QList<LaterStartConnection *> &open = m_instance.m_connections;
         if (open.size() < MaxConnections) {
             return true;
         }
-        const auto idle = std::find_if(open.cbegin(), open.cend(),
-                                       [](const SocketConnection *each) { return each->isIdle(); });
+        const auto idle =
+            std::find_if(open.cbegin(), open.cend(),
+                         [](const LaterStartConnection *each) { return each->isIdle(); });
         if (idle == open.cend()) {
             return false;
         }
@@ -435,38 +417,44 @@ void SingleInstance::listenAgainIfGone() {
     listen();
 }
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
-                                                      bool showsWindow) {
-    const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
-        showsWindow});
-    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
-    while (!deadline.hasExpired()) {
-        // Read anew each round: the first program notes its channel once it listens.
-        const std::optional<QString> channel = runningProgramChannel();
-        const std::optional<sockaddr_un> address = channel ? SocketAddress(*channel) : std::nullopt;
-        const int socket =
-            address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
-        const auto closing = qScopeGuard([socket] {
-            if (socket >= 0) {
-                ::close(socket);
-            }
-        });
-        // Missing or refused until the first program listens.
-        if (socket < 0 || channel->isEmpty() ||
-            ::connect(socket, AsSocketAddress(*address), AddressLength(*address)) != 0 ||
-            !PeerIsThisUser(socket)) {
-            QThread::msleep(RetryPauseMs);
-            continue;
-        }
-        if (!SendAll(socket, request, deadline)) {
-            return noAnswer;
-        }
-        return LaterStartRequest::ReceiveAnswer([socket, &deadline](char *buffer, qsizetype size) {
-                   return Receive(socket, buffer, std::size_t(size), deadline);
-               })
-            .value_or(noAnswer);
+namespace {
+
+// A later start's end of the socket.
+class SocketChannel final : public HandOverChannel {
+public:
+    explicit SocketChannel(int socket) : m_socket(socket) {}
+    ~SocketChannel() override { ::close(m_socket); }
+
+    bool write(QByteArrayView bytes, const QDeadlineTimer &deadline) override {
+        return SendAll(m_socket, bytes, deadline);
     }
-    return noAnswer;
+
+    qsizetype read(char *buffer, qsizetype size, const QDeadlineTimer &deadline) override {
+        return Receive(m_socket, buffer, std::size_t(size), deadline);
+    }
+
+private:
+    const int m_socket;
+};
+
+} // namespace
+
+std::unique_ptr<HandOverChannel>
+SingleInstance::connectToFirst(const QDeadlineTimer & /*deadline*/) const {
+    // Read anew each round: the first program notes its channel once it listens.
+    const std::optional<QString> channel = runningProgramChannel();
+    const std::optional<sockaddr_un> address =
+        channel && !channel->isEmpty() ? SocketAddress(*channel) : std::nullopt;
+    const int socket =
+        address ? ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0) : -1;
+    if (socket >= 0) {
+        auto connected = std::make_unique<SocketChannel>(socket);
+        if (::connect(socket, AsSocketAddress(*address), AddressLength(*address)) == 0 &&
+            PeerIsThisUser(socket)) {
+            return connected;
+        }
+    }
+    // Missing or refused until the first program listens.
+    QThread::msleep(RetryPauseMs);
+    return nullptr;
 }

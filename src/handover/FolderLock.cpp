@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/FolderLock.h"
+#include "handover/FolderLock.h"
 
 #include <QFile>
 

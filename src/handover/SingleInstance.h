@@ -3,22 +3,24 @@
 
 #pragma once
 
-#include "app/FolderLock.h"
-#include "app/LaterStartRequest.h"
-#include "app/PendingLaterStart.h"
+#include "handover/FolderLock.h"
+#include "handover/LaterStartRequest.h"
+#include "handover/PendingLaterStart.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class HandOverChannel;
+class LaterStartConnection;
+class QDeadlineTimer;
 class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
-class PipeConnection;
 #else
 class SocketListener;
-class SocketConnection;
 #endif
 
 // One running program per working folder: two would overwrite each other's export files and
@@ -75,6 +77,9 @@ private:
     static QString ChannelName(const QString &folderKey, const QString &runtimeFolder);
     // Opens the channel; the lock is held.
     void listen();
+    // The channel to the folder's running program; none while it cannot be reached yet, once
+    // the pause before the next try has passed.
+    std::unique_ptr<HandOverChannel> connectToFirst(const QDeadlineTimer &deadline) const;
     // A connection read a whole frame: the request it holds goes to the program, whose answer
     // goes back through `answer`; the deadline lets the connection, and the request with it,
     // go once its start no longer waits. Bytes that are no request are answered so at once.
@@ -120,12 +125,11 @@ private:
 #ifdef Q_OS_WIN
     PipeListener *m_listener = nullptr;
     friend class PipeListener;
-    friend class PipeConnection;
 #else
     SocketListener *m_listener = nullptr;
     // The later starts' open connections, the oldest first.
-    QList<SocketConnection *> m_connections;
+    QList<LaterStartConnection *> m_connections;
     friend class SocketListener;
-    friend class SocketConnection;
 #endif
+    friend class LaterStartConnection;
 };

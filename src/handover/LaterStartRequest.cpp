@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/LaterStartRequest.h"
+#include "handover/LaterStartRequest.h"
 
-#include "app/ExitStatus.h"
+#include "handover/ExitStatus.h"
 
 #include <QDataStream>
 #include <QtEndian>

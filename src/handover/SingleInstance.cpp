@@ -1,12 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SingleInstance.h"
+#include "handover/SingleInstance.h"
+
+#include "handover/ExitStatus.h"
+#include "handover/HandOverChannel.h"
 
 #include "files/Folders.h"
 #include "files/Paths.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -191,4 +196,29 @@ void SingleInstance::keepPlace() {
     if (holdsFolder()) {
         listenAgainIfGone();
     }
+}
+
+LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
+                                                      bool showsWindow) {
+    const QDeadlineTimer deadline(AnswerWaitMs);
+    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
+        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
+        showsWindow});
+    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
+    while (!deadline.hasExpired()) {
+        // Tried anew each round: the first program may not listen yet, or serve another start.
+        const std::unique_ptr<HandOverChannel> channel = connectToFirst(deadline);
+        if (!channel) {
+            continue;
+        }
+        if (!channel->write(request, deadline)) {
+            return noAnswer;
+        }
+        return LaterStartRequest::ReceiveAnswer(
+                   [&channel, &deadline](char *buffer, qsizetype size) {
+                       return channel->read(buffer, size, deadline);
+                   })
+            .value_or(noAnswer);
+    }
+    return noAnswer;
 }

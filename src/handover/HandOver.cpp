@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/HandOver.h"
+#include "handover/HandOver.h"
 
-#include "app/ExitStatus.h"
-#include "app/SingleInstance.h"
+#include "handover/ExitStatus.h"
+#include "handover/SingleInstance.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/SingleInstance.h"
+#include "handover/SingleInstance.h"
 
-#include "app/ExitStatus.h"
+#include "handover/HandOverChannel.h"
+#include "handover/LaterStartConnection.h"
 
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QThread>
-#include <QTimer>
 #include <QWinEventNotifier>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <windows.h>
@@ -79,25 +79,18 @@ HANDLE NewPipeInstance(const std::wstring &name, bool first) {
 
 } // namespace
 
-// One later start on an instance of the pipe of its own, read as its bytes come and never
-// waited for: any number of starts, silent or slow ones among them, leave the window and each
-// other alone.
-class PipeConnection final : public QObject {
+namespace {
+
+// The running program's end of one later start's instance of the pipe, read as its bytes come.
+class PipeConnectionChannel final : public ConnectionChannel {
 public:
-    PipeConnection(HANDLE pipe, SingleInstance &instance)
-        : QObject(&instance), m_pipe(pipe), m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          m_instance(instance) {
+    explicit PipeConnectionChannel(HANDLE pipe)
+        : m_pipe(pipe), m_event(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
         m_notifier = new QWinEventNotifier(m_event, this);
-        connect(m_notifier, &QWinEventNotifier::activated, this, &PipeConnection::readDone);
-        // A start that has not said all in time, or not taken its answer, is let go.
-        m_deadline = new QTimer(this);
-        m_deadline->setSingleShot(true);
-        connect(m_deadline, &QTimer::timeout, this, &PipeConnection::finish);
-        m_deadline->start(SingleInstance::AnswerWaitMs);
-        readNext();
+        connect(m_notifier, &QWinEventNotifier::activated, this, &PipeConnectionChannel::readDone);
     }
 
-    ~PipeConnection() override {
+    ~PipeConnectionChannel() override {
         // Nothing may wait on the handles once they are closed.
         m_notifier->setEnabled(false);
         if (m_reading) {
@@ -110,8 +103,7 @@ public:
         CloseHandle(m_event);
     }
 
-private:
-    void readNext() {
+    void read() override {
         ResetEvent(m_event);
         m_overlapped = {};
         m_overlapped.hEvent = m_event;
@@ -120,69 +112,36 @@ private:
             GetLastError() == ERROR_IO_PENDING) {
             m_reading = true;
         } else {
-            finish();
+            ended();
         }
     }
 
+    bool write(QByteArrayView bytes) override {
+        return WriteAll(m_pipe, bytes.toByteArray(), QDeadlineTimer(SingleInstance::AnswerWaitMs));
+    }
+
+private:
     void readDone() {
         m_reading = false;
         DWORD count = 0;
         if (!GetOverlappedResult(m_pipe, &m_overlapped, &count, FALSE) || count == 0) {
             // Gone before the whole request came, or gone after taking the answer.
-            finish();
+            ended();
             return;
         }
-        if (m_answered) {
-            // The rest of a refused request: disconnecting now would throw the answer away
-            // unread, so it is read and dropped until the start goes or its deadline comes.
-            readNext();
-            return;
-        }
-        if (m_reader.take(QByteArrayView(m_chunk, qsizetype(count))) ==
-            LaterStartRequest::FrameReader::State::Incomplete) {
-            readNext();
-            return;
-        }
-        m_deadline->stop();
-        if (m_reader.state() != LaterStartRequest::FrameReader::State::Complete) {
-            answer(LaterStartRequest::Unreadable());
-            return;
-        }
-        m_instance.handOver(m_reader.body(), this, m_deadline,
-                            [this](const LaterStartRequest::Answer &given) { answer(given); });
-    }
-
-    // The later start ends once the request is done, not merely delivered; its closing says it
-    // has read the answer, which disconnecting earlier would throw away.
-    void answer(const LaterStartRequest::Answer &answer) {
-        m_answered = true;
-        m_deadline->start(SingleInstance::AnswerWaitMs);
-        if (!WriteAll(m_pipe, LaterStartRequest::Encode(answer),
-                      QDeadlineTimer(SingleInstance::AnswerWaitMs))) {
-            finish();
-            return;
-        }
-        readNext();
-    }
-
-    void finish() {
-        m_notifier->setEnabled(false);
-        m_deadline->stop();
-        deleteLater();
+        arrived(QByteArrayView(m_chunk, qsizetype(count)));
     }
 
     const HANDLE m_pipe;
     const HANDLE m_event;
-    SingleInstance &m_instance;
     OVERLAPPED m_overlapped{};
     // A read is the system's until it completes, and m_overlapped with it.
     bool m_reading = false;
-    bool m_answered = false;
     char m_chunk[4096];
-    LaterStartRequest::FrameReader m_reader;
     QWinEventNotifier *m_notifier = nullptr;
-    QTimer *m_deadline = nullptr;
 };
+
+} // namespace
 
 // The first program's end of the pipe: an instance awaits the next later start, which gets
 // it for a connection of its own while a new instance awaits the one after.
@@ -220,7 +179,11 @@ private:
             awaitLaterStart();
             return;
         }
-        new PipeConnection(m_pipe, m_instance);
+        // The start's closing says it has read the answer, which disconnecting earlier would
+        // throw away.
+        new LaterStartConnection(new PipeConnectionChannel(m_pipe),
+                                 LaterStartConnection::AfterAnswer::Linger, m_instance,
+                                 &m_instance);
         m_pipe = NewPipeInstance(m_name, false);
         if (m_pipe != INVALID_HANDLE_VALUE) {
             awaitLaterStart();
@@ -287,38 +250,44 @@ void SingleInstance::listen() {
 // Nobody can remove a pipe from under its program.
 void SingleInstance::listenAgainIfGone() {}
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
-                                                      bool showsWindow) {
+namespace {
+
+// A later start's end of the pipe.
+class PipeChannel final : public HandOverChannel {
+public:
+    explicit PipeChannel(HANDLE pipe) : m_pipe(pipe) {}
+    ~PipeChannel() override { CloseHandle(m_pipe); }
+
+    bool write(QByteArrayView bytes, const QDeadlineTimer &deadline) override {
+        return WriteAll(m_pipe, bytes.toByteArray(), deadline);
+    }
+
+    qsizetype read(char *buffer, qsizetype size, const QDeadlineTimer &deadline) override {
+        const std::optional<DWORD> count = Transfer(m_pipe, false, buffer, DWORD(size), deadline);
+        return count ? qsizetype(*count) : qsizetype(-1);
+    }
+
+private:
+    const HANDLE m_pipe;
+};
+
+} // namespace
+
+std::unique_ptr<HandOverChannel>
+SingleInstance::connectToFirst(const QDeadlineTimer &deadline) const {
     // The user started this program, so it may hand the foreground on to the first one.
     AllowSetForegroundWindow(ASFW_ANY);
     const std::wstring name = PipeName(m_channelName);
-    const QDeadlineTimer deadline(AnswerWaitMs);
-    const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
-        showsWindow});
-    const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
-    while (!deadline.hasExpired()) {
-        const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                        OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
-        if (pipe == INVALID_HANDLE_VALUE) {
-            // Busy while the first program serves another start; missing until it listens.
-            if (GetLastError() == ERROR_PIPE_BUSY) {
-                WaitNamedPipeW(name.c_str(), DWORD(std::max<qint64>(deadline.remainingTime(), 1)));
-            } else {
-                QThread::msleep(RetryPauseMs);
-            }
-            continue;
-        }
-        const std::optional<LaterStartRequest::Answer> answer =
-            WriteAll(pipe, request, deadline)
-                ? LaterStartRequest::ReceiveAnswer([pipe, &deadline](char *buffer, qsizetype size) {
-                      const std::optional<DWORD> count =
-                          Transfer(pipe, false, buffer, DWORD(size), deadline);
-                      return count ? qsizetype(*count) : qsizetype(-1);
-                  })
-                : std::nullopt;
-        CloseHandle(pipe);
-        return answer.value_or(noAnswer);
+    const HANDLE pipe = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+    if (pipe != INVALID_HANDLE_VALUE) {
+        return std::make_unique<PipeChannel>(pipe);
     }
-    return noAnswer;
+    // Busy while the first program serves another start; missing until it listens.
+    if (GetLastError() == ERROR_PIPE_BUSY) {
+        WaitNamedPipeW(name.c_str(), DWORD(std::max<qint64>(deadline.remainingTime(), 1)));
+    } else {
+        QThread::msleep(RetryPauseMs);
+    }
+    return nullptr;
 }
