@@ -36,12 +36,12 @@ QByteArray Session::handOverState() const {
     QByteArray bytes;
     QDataStream writer(&bytes, QIODevice::WriteOnly);
     writer.setVersion(QDataStream::Qt_6_0);
-    const CountdownState &state = m_countdown.state();
+    const CountdownState &state = m_armed->countdown().state();
     writer << StateTag << m_record.text() << m_actionText << state.running;
     if (state.running) {
         writer << state.selectedActionName << state.eventSeconds << state.armedEvent << state.zoneId
-               << state.overdue << qint32(state.stepTick - state.tickCounter) << m_warning->given()
-               << windowWarning();
+               << state.overdue << qint32(state.stepTick - state.tickCounter)
+               << m_armed->warning().given() << windowWarning();
     }
     return bytes;
 }
@@ -73,20 +73,19 @@ bool Session::takeOver(const QByteArray &handedOver) {
     if (!running) {
         return true;
     }
-    m_countdown.resume(action, event, overdue, m_platform.sleptMilliseconds(), ticksToStep);
-    m_countdown.setRemaining(secondsLeft());
+    m_armed->countdown().resume(action, event, overdue, m_platform.sleptMilliseconds(),
+                                ticksToStep);
+    m_armed->countdown().setRemaining(secondsLeft());
     setFields(FieldTextsOf(event.shown));
     ShowRemainingValue();
-    m_warning->resume(warningGiven, shownWarning);
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
-    m_keepAwake.beginCountdown();
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+    m_armed->warning().resume(warningGiven, shownWarning);
+    m_armed->begin({});
+    m_armed->announceChange();
     return true;
 }
 
 void Session::recordLine(const QString &line) {
-    m_record.appendLine(nowText(), line);
+    m_armed->recordLine(line);
 }
 
 bool Session::commandRunning() {
@@ -94,7 +93,7 @@ bool Session::commandRunning() {
 }
 
 bool Session::armedActionEndsTheDesktopSession() const {
-    const QString &action = m_countdown.state().selectedActionName;
+    const QString &action = m_armed->countdown().state().selectedActionName;
     if (action.compare(u"Logoff", Qt::CaseInsensitive) == 0) {
         return true;
     }

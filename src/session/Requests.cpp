@@ -50,10 +50,11 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     if (!request.actionName.isEmpty()) {
         m_actionText = request.actionName;
         Q_EMIT actionTextChanged();
-        if (m_countdown.running() && !request.start &&
-            request.actionName != m_countdown.state().selectedActionName) {
-            reportOutcome(m_texts.message(Msg::ActionChangedWhileArmed)
-                              .arg(request.actionName, m_countdown.state().selectedActionName));
+        if (m_armed->countdown().running() && !request.start &&
+            request.actionName != m_armed->countdown().state().selectedActionName) {
+            reportOutcome(
+                m_texts.message(Msg::ActionChangedWhileArmed)
+                    .arg(request.actionName, m_armed->countdown().state().selectedActionName));
         }
     }
     if (request.start) {
@@ -68,7 +69,7 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
 }
 
 RequestOutcome Session::control(ControlCommand command) {
-    if (!m_countdown.running()) {
+    if (!m_armed->countdown().running()) {
         // The action ran, and its command still does: it can be asked about and stopped.
         if (m_commands->runningAction()) {
             if (command == ControlCommand::Status) {
@@ -102,11 +103,11 @@ RequestOutcome Session::control(ControlCommand command) {
 StatusReport Session::status() {
     StatusReport report;
     report.folder = QDir::toNativeSeparators(m_paths.workingFolder);
-    if (m_countdown.running()) {
-        report.state = m_countdown.overdue() ? StatusReport::State::Overdue
-                       : m_warning->given()  ? StatusReport::State::Warning
-                                             : StatusReport::State::Armed;
-        report.action = m_countdown.state().selectedActionName;
+    if (m_armed->countdown().running()) {
+        report.state = m_armed->countdown().overdue() ? StatusReport::State::Overdue
+                       : m_armed->warning().given()   ? StatusReport::State::Warning
+                                                      : StatusReport::State::Armed;
+        report.action = m_armed->countdown().state().selectedActionName;
         report.secondsLeft = secondsLeft();
         report.due = QDateTime::fromSecsSinceEpoch(
             MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
@@ -127,8 +128,7 @@ QString Session::stopRunningCommands() {
         return {};
     }
     const QString line = m_texts.message(Msg::RunningCommandStopped).arg(running.join(u"; "));
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
+    m_armed->tell(line);
     m_commands->stopAll();
     return line;
 }
