@@ -7,11 +7,42 @@
 #include "datetime/TimeText.h"
 #include "session/ActionWarning.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 ArmedAction::ArmedAction(Platform &platform, const TextTables &texts,
                          const SettingsValues &settings, ExecutedActionsRecord &record,
                          QObject *parent)
     : QObject(parent), m_platform(platform), m_texts(texts), m_settings(settings), m_record(record),
-      m_warning(new ActionWarning(platform, texts, this)), m_keepAwake(platform) {}
+      m_warning(new ActionWarning(platform, texts, this)), m_keepAwake(platform),
+      m_programWatcher(new ProcessWatcher(this)) {
+    connect(m_programWatcher, &ProcessWatcher::ended, this,
+            [this](const ProcessWatcher::Ending &ending) {
+                m_trigger.programEnded = true;
+                m_trigger.pid = ending.pid;
+                Q_EMIT programEnded(ending);
+            });
+}
+
+bool ArmedAction::watchProgram(WatchedProgram &program) {
+    return m_programWatcher->watch(program);
+}
+
+QList<qint64> ArmedAction::programPids() const {
+    QList<qint64> pids = m_programWatcher->watching() ? m_programWatcher->watchedPids()
+                                                      : QList<qint64>{m_trigger.pid};
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
+QString ArmedAction::programText() const {
+    QStringList numbers;
+    for (const qint64 pid : programPids()) {
+        numbers.append(QString::number(pid));
+    }
+    return QStringLiteral("%1 (PID %2)").arg(m_trigger.programName, numbers.join(u", "));
+}
 
 qint64 ArmedAction::clockSeconds() {
     const qint64 seconds = m_secondsClock.secondsAt(m_platform.localTime());
@@ -42,6 +73,9 @@ void ArmedAction::recordLine(const QString &line) {
 
 void ArmedAction::begin(const ActionTrigger &trigger) {
     m_trigger = trigger;
+    if (!trigger.waitsForProgram()) {
+        m_programWatcher->stop();
+    }
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
     m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
@@ -78,6 +112,7 @@ QString ArmedAction::stop() {
 }
 
 void ArmedAction::endEffects() {
+    m_programWatcher->stop();
     m_keepAwake.release();
     m_warning->withdraw();
     m_platform.closeQuestion();

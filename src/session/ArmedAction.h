@@ -8,6 +8,7 @@
 #include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
+#include "platform/ProcessWatcher.h"
 #include "session/ActionTrigger.h"
 #include "session/KeepAwake.h"
 #include "texts/TextTables.h"
@@ -56,8 +57,13 @@ public:
     // A countdown was armed or taken over: the system's wake-ups are heard from, and the
     // computer is kept awake.
     void begin(const ActionTrigger &trigger);
-    // The program waited for ended: the action now counts down a warning's time.
-    void programEnded() { m_trigger.programEnded = true; }
+    // Starts waiting for the program; false when no process matches it. Its name is filled in
+    // for a process id.
+    bool watchProgram(WatchedProgram &program);
+    // The program waited for, as "firefox (PID 4242)", the processes of a name all named.
+    QString programText() const;
+    // The processes waited for, or the one that ended, lowest first.
+    QList<qint64> programPids() const;
     // Holds the computer awake until the action, as the settings ask.
     void keepAwakeUntilTheAction();
     // The warning, once the time left is within its length.
@@ -73,6 +79,8 @@ Q_SIGNALS:
     void changed();
     // An outcome's line, for the list, before the record gets it.
     void told(const QString &line);
+    // The program waited for ended: the trigger says so from now on.
+    void programEnded(const ProcessWatcher::Ending &ending);
 
 private:
     QString nowText() const;
@@ -86,4 +94,5 @@ private:
     ActionTrigger m_trigger;
     ActionWarning *m_warning;
     KeepAwake m_keepAwake;
+    ProcessWatcher *m_programWatcher;
 };

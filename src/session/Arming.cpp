@@ -62,18 +62,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     if (QString refusal = refuseUnreachableEvent(event); !refusal.isEmpty()) {
         return refusal;
     }
-    if (!item) {
-        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
-        reportOutcome(refusal);
-        return refusal;
-    }
-    if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
-        IsInLanguageRows(*item, Msg::DirectoryItem)) {
-        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
-                                m_texts.message(Msg::NotAnActionAfter);
-        if (m_armed->countdown().refuseStart()) {
-            showMessageBox(refusal, Platform::BoxIcon::None);
-        }
+    if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
         return refusal;
     }
 
@@ -99,6 +88,53 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     return {};
 }
 
+QString Session::refuseNoAction(const std::optional<QString> &item) {
+    if (!item) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
+        reportOutcome(refusal);
+        return refusal;
+    }
+    if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
+        IsInLanguageRows(*item, Msg::DirectoryItem)) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
+                                m_texts.message(Msg::NotAnActionAfter);
+        if (m_armed->countdown().refuseStart()) {
+            showMessageBox(refusal, Platform::BoxIcon::None);
+        }
+        return refusal;
+    }
+    return {};
+}
+
+QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProgram program) {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::StartPressed));
+    if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
+        return refusal;
+    }
+    const QString asked = program.byName() ? program.name : QString::number(program.pid);
+    if (!m_armed->watchProgram(program)) {
+        const QString refusal = m_texts.message(Msg::ProgramNotFound).arg(asked);
+        reportOutcome(refusal);
+        return refusal;
+    }
+    // No time is counted down until the program ends; the fields keep what they show.
+    const LocalTime now = m_platform.localTime();
+    m_armed->countdown().aimAt({m_armed->clockSeconds(), now, m_platform.timeZone().id(), true},
+                               m_platform.sleptMilliseconds());
+    m_armed->warning().retarget();
+    setValueText(QStringLiteral("00000"));
+    m_armed->countdown().arm(*item, m_settings.values.loopTicks());
+    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false});
+    const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());
+    reportOutcome(line);
+    m_platform.pause(200);
+    m_armed->recordLine(m_texts.message(Msg::SelectedAction) + *item);
+    m_armed->recordLine(line);
+    m_armed->announceChange();
+    return {};
+}
+
 void Session::validate() {
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
@@ -109,7 +145,13 @@ void Session::validate() {
         return;
     }
     const qint64 target = m_armed->countdown().state().eventSeconds;
-    // A duration from now stays a duration, whatever the clock is set to.
+    // A duration from now stays a duration, whatever the clock is set to. An action that waits
+    // for a program keeps waiting.
+    if (m_armed->waitingForProgram()) {
+        AddInfoLine(m_texts.message(Msg::InputOk));
+        reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
+        return;
+    }
     aimAt(event, fromNow());
     AddInfoLine(m_texts.message(Msg::InputOk));
     reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));

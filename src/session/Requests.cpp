@@ -57,7 +57,12 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
                     .arg(request.actionName, m_armed->countdown().state().selectedActionName));
         }
     }
-    if (request.start) {
+    if (request.start && request.afterProgram) {
+        if (QString refusal = armAfterProgram(shownItem(), *request.afterProgram);
+            !refusal.isEmpty()) {
+            return {RequestOutcome::Kind::Refused, refusal};
+        }
+    } else if (request.start) {
         // --in is a duration, also across a change of the clocks.
         const std::optional<qint64> delay =
             request.eventTime || request.timeOfDay ? std::nullopt : request.delaySeconds;
@@ -91,6 +96,12 @@ RequestOutcome Session::control(ControlCommand command) {
     case ControlCommand::Cancel:
         return {RequestOutcome::Kind::Done, cancel()};
     case ControlCommand::Postpone:
+        if (m_armed->waitingForProgram()) {
+            return {
+                RequestOutcome::Kind::Refused,
+                m_texts.message(Msg::NothingToPostpone)
+                    .arg(m_armed->countdown().state().selectedActionName, m_armed->programText())};
+        }
         if (QString line = postpone(); !line.isEmpty()) {
             return {RequestOutcome::Kind::Done, line};
         }
@@ -113,6 +124,16 @@ StatusReport Session::status() {
             MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
         report.warningUnnotified =
             report.state != StatusReport::State::Armed && !windowWarning().isEmpty();
+        if (const ActionTrigger &trigger = m_armed->trigger();
+            trigger.kind == ActionTrigger::Kind::ProgramEnd) {
+            // Nobody chose the moment a program ends: its warning is no overdue one.
+            if (report.state == StatusReport::State::Overdue) {
+                report.state = StatusReport::State::Warning;
+            }
+            report.program =
+                StatusReport::Program{m_armed->programPids().value(0), trigger.programName,
+                                      m_armed->programText(), trigger.waitsForProgram()};
+        }
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {
         report.state = StatusReport::State::Running;

@@ -29,7 +29,8 @@ QString Session::cancel() {
 }
 
 QString Session::postpone() {
-    if (!m_armed->countdown().running()) {
+    // Before the program ends there is no time yet to move.
+    if (!m_armed->countdown().running() || m_armed->waitingForProgram()) {
         return {};
     }
     const QTimeZone zone = m_platform.timeZone();

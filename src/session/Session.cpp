@@ -51,6 +51,7 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
 
     connect(m_armed, &ArmedAction::changed, this, &Session::countdownChanged);
     connect(m_armed, &ArmedAction::told, this, &Session::reportOutcome);
+    connect(m_armed, &ArmedAction::programEnded, this, &Session::followProgramEnd);
     ActionWarning *const warning = &m_armed->warning();
     connect(warning, &ActionWarning::shownInWindow, this,
             [this](const QString &summary, const QString &body) {

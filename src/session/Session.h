@@ -245,6 +245,13 @@ private:
     // fields' own with From now): the fields cannot tell the two passes of a repeated hour apart.
     QString arm(const std::optional<QString> &item,
                 std::optional<qint64> delaySeconds = std::nullopt);
+    // Arms the item for the end of the program, with a warning's time between.
+    QString armAfterProgram(const std::optional<QString> &item, WatchedProgram program);
+    // The refusal of an item that is no action, empty for an action.
+    QString refuseNoAction(const std::optional<QString> &item);
+    void followProgramEnd(const ProcessWatcher::Ending &ending);
+    // The action is aimed the wait ahead, and the warning comes at once with the line.
+    void warnAhead(const QString &line, int wait);
     // A duration counts elapsed time; a time of the clock follows the clock.
     void aimAt(const MeasuredEvent &event, bool duration = false);
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning

@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
 #include "session/ActionWarning.h"
 #include "session/FieldInput.h"
 
@@ -29,7 +30,9 @@ void Session::tick() {
     if (m_armed->countdown().state().tickCounter != tick) {
         return;
     }
-    if (m_armed->countdown().running()) {
+    // Waiting for a program has no time to follow or count down to, only the window to hide.
+    const bool counts = !m_armed->waitingForProgram();
+    if (m_armed->countdown().running() && counts) {
         followZoneChange();
         followClockSetting();
     }
@@ -38,7 +41,7 @@ void Session::tick() {
         if (tick % TicksPerSecond == 0) {
             m_armed->warnIfDue();
         }
-        if (m_armed->countdown().stepDue()) {
+        if (m_armed->countdown().stepDue() && counts) {
             runCountdownStep();
         }
     }
@@ -95,7 +98,24 @@ void Session::runCountdownStep() {
 
 void Session::warnOverdue(Msg why) {
     const int wait = WarningSeconds(m_settings.values.warningTime, true);
-    const QString line = armedText(why, m_texts.secondsCount(wait));
+    warnAhead(armedText(why, m_texts.secondsCount(wait)), wait);
+}
+
+// Nobody chose the moment a program ends: the action comes a warning's time after it, as for
+// an event that passed unseen.
+void Session::followProgramEnd(const ProcessWatcher::Ending &ending) {
+    const int wait = WarningSeconds(m_settings.values.warningTime, true);
+    const QString status = ending.exitStatus
+                               ? m_texts.message(Msg::ExitStatusPart).arg(*ending.exitStatus)
+                               : QString();
+    warnAhead(m_texts.message(Msg::ProgramEnded)
+                  .arg(m_armed->programText(),
+                       NowText(QStringLiteral("timewc"), m_platform.localTime()), status,
+                       m_armed->countdown().state().selectedActionName, m_texts.secondsCount(wait)),
+              wait);
+}
+
+void Session::warnAhead(const QString &line, int wait) {
     m_armed->tell(line);
     m_armed->countdown().aimOverdue(m_armed->clockSeconds() + wait, timeAfter(wait),
                                     m_settings.values.loopTicks());
