@@ -133,6 +133,11 @@ StatusReport Session::status() {
             report.program =
                 StatusReport::Program{m_armed->programPids().value(0), trigger.programName,
                                       m_armed->programText(), trigger.waitsForProgram()};
+            // Before the end there is no time to tell.
+            if (trigger.waitsForProgram()) {
+                report.due = {};
+                report.secondsLeft = 0;
+            }
         }
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {
