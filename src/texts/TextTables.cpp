@@ -304,6 +304,11 @@ constexpr std::array<TextPair, MessageCount> Messages{{
      u"Es gibt noch nichts zu verschieben: %1 wartet darauf, dass %2 endet."},
     // %1 stands for the process id or the program's name.
     {u"No running program matches %1.", u"Kein laufendes Programm passt zu %1."},
+    // %1 stands for the action, %2 for the program, %3 for the command that stops it.
+    {u"%1 will run when %2 ends, after a warning. Vantorel waits for it without a window; \"%3\" "
+     u"stops it.",
+     u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung. Vantorel wartet ohne Fenster "
+     u"darauf; \"%3\" bricht es ab."},
 }};
 
 constexpr std::array<TextPair, GroupBoxCount> GroupBoxCaptions{{

@@ -137,9 +137,11 @@ enum class Msg {
     ExitStatusPart = 114,    // holds %1 for the exit status
     NothingToPostpone = 115, // holds %1 for the action, %2 for the program
     ProgramNotFound = 116,   // holds %1 for the process id or name
+    ProgramWaitsWithoutWindow = 117, // holds %1 for the action, %2 for the program, %3 for the
+                                     // command that stops it
 };
 
-inline constexpr int MessageCount = 117;
+inline constexpr int MessageCount = 118;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;
