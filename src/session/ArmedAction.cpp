@@ -25,6 +25,11 @@ ArmedAction::ArmedAction(Platform &platform, const TextTables &texts,
             });
 }
 
+void ArmedAction::endOfProgramUnseen() {
+    m_trigger.programEnded = true;
+    Q_EMIT programEnded({m_trigger.pid, m_trigger.programName, std::nullopt});
+}
+
 bool ArmedAction::watchProgram(WatchedProgram &program) {
     return m_programWatcher->watch(program);
 }

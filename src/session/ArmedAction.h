@@ -60,6 +60,8 @@ public:
     // Starts waiting for the program; false when no process matches it. Its name is filled in
     // for a process id.
     bool watchProgram(WatchedProgram &program);
+    // The program waited for ended while nothing watched it.
+    void endOfProgramUnseen();
     // The program waited for, as "firefox (PID 4242)", the processes of a name all named.
     QString programText() const;
     // The processes waited for, or the one that ended, lowest first.

@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <memory>
+
 // The armed action whose moment is a program's end, against real processes.
 class TestProgramTrigger : public QObject {
     Q_OBJECT
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void nothingMatchingIsRefused();
     void cancelStopsTheWaiting();
     void aClockTimeTakesOverFromTheProgram();
+    void theWaitGoesOnInTheProgramThatTakesOver_data();
+    void theWaitGoesOnInTheProgramThatTakesOver();
 };
 
 namespace {
@@ -144,6 +148,37 @@ void TestProgramTrigger::aClockTimeTakesOverFromTheProgram() {
     QVERIFY(harness.platform.notifications.isEmpty());
     harness.runSeconds(61);
     QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
+}
+
+void TestProgramTrigger::theWaitGoesOnInTheProgramThatTakesOver_data() {
+    QTest::addColumn<bool>("endsMeanwhile");
+    QTest::newRow("still running") << false;
+    QTest::newRow("ended during the hand-over") << true;
+}
+
+void TestProgramTrigger::theWaitGoesOnInTheProgramThatTakesOver() {
+    QFETCH(bool, endsMeanwhile);
+    SessionHarness first;
+    auto program = std::make_unique<Waiting>();
+    QCOMPARE(first.session->applyRequest(AfterRequest({program->pid(), {}})).kind,
+             RequestOutcome::Kind::Done);
+    const QByteArray handedOver = first.session->handOverState();
+    first.session.reset();
+    if (endsMeanwhile) {
+        program.reset();
+    }
+    SessionHarness next;
+    QVERIFY(next.session->takeOver(handedOver));
+    if (!endsMeanwhile) {
+        QVERIFY(next.session->status().program->waiting);
+        next.runSeconds(120);
+        QVERIFY(next.platform.notifications.isEmpty());
+        program->end();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return !next.platform.notifications.isEmpty(); }));
+    QVERIFY(!next.session->status().program->waiting);
+    next.runSeconds(60);
+    QCOMPARE(next.platform.commands, QStringList{RebootCommandLine});
 }
 
 VANTOREL_TEST_CLASS(TestProgramTrigger)
