@@ -15,6 +15,7 @@
 class TestProgramTrigger : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void theEndBringsTheWarningThenTheAction();
     void nothingMatchingIsRefused_data();
     void nothingMatchingIsRefused();
@@ -49,6 +50,12 @@ StartRequest AfterRequest(const WatchedProgram &program) {
 }
 
 } // namespace
+
+void TestProgramTrigger::initTestCase() {
+#ifdef Q_OS_WIN
+    QSKIP("The programs waited for here are POSIX ones.");
+#endif
+}
 
 void TestProgramTrigger::theEndBringsTheWarningThenTheAction() {
     SessionHarness harness;
