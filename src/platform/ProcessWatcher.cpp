@@ -130,7 +130,8 @@ struct ProcessWatcher::Watch {
 #endif
 };
 
-ProcessWatcher::ProcessWatcher(QObject *parent) : QObject(parent), m_looks(new QTimer(this)) {
+ProcessWatcher::ProcessWatcher(QObject *parent, Hold hold)
+    : QObject(parent), m_hold(hold), m_looks(new QTimer(this)) {
     m_looks->setInterval(LookIntervalMs);
     connect(m_looks, &QTimer::timeout, this, [this] {
         checkStartTimes();
@@ -242,7 +243,7 @@ bool ProcessWatcher::add(qint64 pid) {
         delete watch;
         return false;
     }
-    watch->pidFd = OpenPidFd(pid);
+    watch->pidFd = m_hold == Hold::Process ? OpenPidFd(pid) : -1;
     if (watch->pidFd >= 0) {
         // Readable once the process has ended.
         watch->notifier = new QSocketNotifier(qintptr(watch->pidFd), QSocketNotifier::Read, this);

@@ -19,7 +19,10 @@ class QTimer;
 class ProcessWatcher final : public QObject {
     Q_OBJECT
 public:
-    explicit ProcessWatcher(QObject *parent = nullptr);
+    // How a process is held: by the system's handle on it, or, where the system has none, by
+    // its start time, compared with a look every second.
+    enum class Hold { Process, StartTime };
+    explicit ProcessWatcher(QObject *parent = nullptr, Hold hold = Hold::Process);
     ~ProcessWatcher() override;
 
     // Starts waiting; false, watching nothing, when no process matches. The program's name
@@ -53,6 +56,7 @@ private:
     void checkStartTimes();
     void processEnded(qint64 pid, std::optional<int> exitStatus);
 
+    const Hold m_hold;
     WatchedProgram m_program;
     QHash<qint64, Watch *> m_watches;
     // Looks for new processes of the name, and at start times where the process cannot be held.

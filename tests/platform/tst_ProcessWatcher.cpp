@@ -26,6 +26,8 @@ private Q_SLOTS:
     void nothingMatchingIsRefused();
     void lastProcessOfTheNameEnds();
     void stoppedWatchTellsNothing();
+    void withoutAHoldTheStartTimeTells_data();
+    void withoutAHoldTheStartTimeTells();
 };
 
 namespace {
@@ -180,6 +182,30 @@ void TestProcessWatcher::stoppedWatchTellsNothing() {
     watcher.stop();
     child.end();
     QVERIFY(!ended.wait(200));
+}
+
+void TestProcessWatcher::withoutAHoldTheStartTimeTells_data() {
+    QTest::addColumn<bool>("reaped");
+    QTest::newRow("ended, not yet reaped") << false;
+    // Its number is free for another process, whose start time differs.
+    QTest::newRow("reaped") << true;
+}
+
+// Where the system cannot hold a process, a look every second at its start time finds its end.
+void TestProcessWatcher::withoutAHoldTheStartTimeTells() {
+    QFETCH(bool, reaped);
+    Child child(QStringLiteral("/bin/cat"));
+    QVERIFY(child.started(QStringLiteral("cat")));
+    ProcessWatcher watcher(nullptr, ProcessWatcher::Hold::StartTime);
+    QSignalSpy ended(&watcher, &ProcessWatcher::ended);
+    WatchedProgram program{child.pid(), {}};
+    QVERIFY(watcher.watch(program));
+    child.end();
+    if (reaped) {
+        ::waitpid(pid_t(child.pid()), nullptr, 0);
+    }
+    QVERIFY(ended.wait());
+    QCOMPARE(ended.constFirst().constFirst().value<ProcessWatcher::Ending>().pid, child.pid());
 }
 
 VANTOREL_TEST_CLASS(TestProcessWatcher)
