@@ -20,6 +20,7 @@ private Q_SLOTS:
     void nothingMatchingIsRefused_data();
     void nothingMatchingIsRefused();
     void cancelStopsTheWaiting();
+    void postponeAfterTheEndMovesTheActionOn();
     void aClockTimeTakesOverFromTheProgram();
     void theWaitGoesOnInTheProgramThatTakesOver_data();
     void theWaitGoesOnInTheProgramThatTakesOver();
@@ -138,6 +139,19 @@ void TestProgramTrigger::cancelStopsTheWaiting() {
     QTest::qWait(100);
     harness.runSeconds(120);
     QVERIFY(harness.platform.notifications.isEmpty());
+    QVERIFY(harness.platform.commands.isEmpty());
+}
+
+void TestProgramTrigger::postponeAfterTheEndMovesTheActionOn() {
+    SessionHarness harness;
+    Waiting program;
+    QCOMPARE(harness.session->applyRequest(AfterRequest({program.pid(), {}})).kind,
+             RequestOutcome::Kind::Done);
+    program.end();
+    QVERIFY(QTest::qWaitFor([&] { return !harness.platform.notifications.isEmpty(); }));
+    QCOMPARE(harness.session->control(ControlCommand::Postpone).kind, RequestOutcome::Kind::Done);
+    QCOMPARE(harness.session->secondsLeft(), 60 + 600);
+    harness.runSeconds(61);
     QVERIFY(harness.platform.commands.isEmpty());
 }
 
