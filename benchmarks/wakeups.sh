@@ -21,19 +21,27 @@ mkdir -p "$folder/_Commands" "$folder/_Settings"
 printf 'date +%%s.%%N >> stamps.txt # Stamp\n' >"$folder/_Commands/Commands.txt"
 printf 'Language = English\n' >"$folder/_Settings/Settings.txt"
 
-# The voluntary context switches of every thread of the process so far.
+# The voluntary context switches of each thread of the process so far, one "tid count" a line.
 switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null |
-        awk '/^voluntary_ctxt_switches/ { sum += $2 } END { print sum + 0 }'
+    for status in /proc/"$1"/task/*/status; do
+        awk -v tid="$(basename "$(dirname "$status")")" \
+            '/^voluntary_ctxt_switches/ { print tid, $2 }' "$status" 2>/dev/null || true
+    done
 }
 
+# Counted by thread: one that ends meanwhile (an idle pool thread, say) takes its earlier
+# switches along, which must not count against the time measured.
 measure() {
     local before after
     before=$(switches "$pid")
     sleep "$seconds"
     after=$(switches "$pid")
-    awk -v n=$((after - before)) -v s="$seconds" -v what="$1" \
-        'BEGIN { printf "%-32s %6.2f wake-ups/s\n", what, n / s }'
+    printf '%s\n' "$before" "--" "$after" |
+        awk -v s="$seconds" -v what="$1" '
+            $1 == "--" { later = 1; next }
+            !later { start[$1] = $2; next }
+            { n += $2 - ($1 in start ? start[$1] : 0) }
+            END { printf "%-32s %6.2f wake-ups/s\n", what, n / s }'
 }
 
 wait_for_lock_holder() {
