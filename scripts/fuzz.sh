@@ -20,13 +20,29 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 
+# Side by side: the run takes the time of one target, not of all of them.
+pids=()
 for target in "${targets[@]}"; do
     # New inputs go to a scratch folder, so the corpus in the repository stays small.
     work="$build_dir/fuzz-runs/$target"
     rm -rf "$work"
     mkdir -p "$work/found" "$work/crashes"
-    echo "== $target: ${seconds}s"
+    echo "== $target: ${seconds}s, its output in $work/run.log"
     "$build_dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 \
-        -artifact_prefix="$work/crashes/" "$work/found" "$root/fuzz/corpus/$target"
+        -artifact_prefix="$work/crashes/" "$work/found" "$root/fuzz/corpus/$target" \
+        >"$work/run.log" 2>&1 &
+    pids+=($!)
 done
-echo "All fuzz targets ran ${seconds}s each without a crash."
+failed=0
+for index in "${!targets[@]}"; do
+    if ! wait "${pids[$index]}"; then
+        target=${targets[$index]}
+        echo "== $target failed:"
+        tail -n 40 "$build_dir/fuzz-runs/$target/run.log"
+        failed=1
+    fi
+done
+if [ "$failed" -ne 0 ]; then
+    exit 1
+fi
+echo "All fuzz targets ran ${seconds}s each, side by side, without a crash."

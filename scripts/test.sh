@@ -24,7 +24,7 @@ for preset in release sanitize; do
     ctest --preset "$preset" --parallel "$jobs"
 done
 
-# The fuzz targets run on one core for a fixed time; the header check takes the other meanwhile.
+# The fuzz targets run side by side for a fixed time; the header check runs beside them.
 phase "fuzz, and each header on its own beside it"
 header_log=build/release/header-check.log
 scripts/check-headers.py build/release >"$header_log" 2>&1 &

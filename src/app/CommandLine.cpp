@@ -7,6 +7,7 @@
 #include "datetime/FieldTexts.h"
 #include "datetime/NumberText.h"
 #include "datetime/SpokenTime.h"
+#include "platform/ProcessWatcher.h"
 
 #include <QCommandLineParser>
 #include <QLocale>
@@ -31,6 +32,7 @@ const QCommandLineOption StatusOption(u"status"_s);
 const QCommandLineOption CancelOption(u"cancel"_s);
 const QCommandLineOption PostponeOption(u"postpone"_s);
 const QCommandLineOption JsonOption(u"json"_s);
+const QCommandLineOption AfterOption(u"after"_s, QString(), u"PROGRAM"_s);
 
 struct Refusal {
     QString reason;
@@ -81,6 +83,38 @@ std::optional<Refusal> SingleValue(const QCommandLineParser &parser,
     return std::nullopt;
 }
 
+// --after: a process id, or a program's name; what matches nothing now is refused at once.
+std::optional<Refusal> ReadAfter(const QCommandLineParser &parser, StartRequest &request) {
+    if (!parser.isSet(AfterOption)) {
+        return std::nullopt;
+    }
+    if (parser.isSet(AtOption) || parser.isSet(InOption)) {
+        return Refusal{u"--after and --at or --in both set the moment; give one of them."_s};
+    }
+    QString after;
+    if (std::optional<Refusal> refusal = SingleValue(parser, AfterOption, after)) {
+        return refusal;
+    }
+    if (!request.start) {
+        return Refusal{u"--after waits for a program only to run an action: give --start too."_s};
+    }
+    after = after.trimmed();
+    bool isPid = false;
+    const qint64 pid = after.toLongLong(&isPid);
+    if (isPid) {
+        if (pid <= 0 || ProcessWatcher::nameOf(pid).isEmpty()) {
+            return Refusal{u"--after: no process has the id "_s + after + u"."_s};
+        }
+        request.afterProgram = WatchedProgram{pid, {}};
+        return std::nullopt;
+    }
+    if (ProcessWatcher::processesNamed(after).isEmpty()) {
+        return Refusal{u"--after: no program of yours named \""_s + after + u"\" runs."_s};
+    }
+    request.afterProgram = WatchedProgram{0, after};
+    return std::nullopt;
+}
+
 std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartRequest &request) {
     if (parser.isSet(AtOption) && parser.isSet(InOption)) {
         return Refusal{u"--at and --in both set the event time; give one of them."_s};
@@ -125,7 +159,7 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
         }
     }
     request.start = parser.isSet(StartOption);
-    return std::nullopt;
+    return ReadAfter(parser, request);
 }
 
 std::optional<Refusal> ReadFolder(const QCommandLineParser &parser, CommandLineOptions &options) {
@@ -224,7 +258,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption, JsonOption});
+                       PostponeOption, JsonOption, AfterOption});
     if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
@@ -273,6 +307,11 @@ per working folder; a later start there hands its options to the running one.
                       and Lock (where the system offers them) or an action of the
                       commands file
   --start             press Start once the window is up
+  --after PROGRAM     with --start: run the action when PROGRAM ends, after the
+                      warning (WarningTime, at least 60 seconds): a process id, or
+                      a name as ps -o comm shows it or an executable's base name,
+                      which waits until the last of your processes of that name
+                      has ended
   --status            print the action that the Vantorel running in the folder has
                       armed, its date and time and the time left, or that its
                       command runs, or that none is, in the language of

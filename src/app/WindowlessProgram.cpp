@@ -105,6 +105,12 @@ LaterStartRequest::Answer WindowlessProgram::arm(const StartRequest &request, qi
     if (answer.exitStatus != ExitStatus::Done) {
         return answer;
     }
+    if (m_session.armedAction().waitingForProgram()) {
+        return {ExitStatus::Done, m_session.texts()
+                                      .message(Msg::ProgramWaitsWithoutWindow)
+                                      .arg(m_session.countdown().selectedActionName,
+                                           m_session.armedAction().programText(), stopCommand)};
+    }
     return {ExitStatus::Done, m_session.armedText(Msg::RunsWithoutWindow, stopCommand)};
 }
 

@@ -24,3 +24,7 @@ endif()
 target_sources(vantorel_core PRIVATE
     platform/ZoneSetting.h
     platform/ZoneSetting.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/WatchedProgram.h
+    platform/ProcessWatcher.h
+    platform/ProcessWatcher.cpp)

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 void Session::ExecuteAction() {
-    endCountdownEffects();
-    const QString &action = m_countdown.state().selectedActionName;
+    m_armed->endEffects();
+    const QString &action = m_armed->countdown().state().selectedActionName;
     // The list has always had this line so, in German and naming a function in either language;
     // it is kept word for word, as the catalog's texts are.
     AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + action);
@@ -45,8 +45,7 @@ void Session::takeSystemAction(Platform::SystemAction action, const QString &nam
     const QString line = failure.isEmpty()
                              ? m_texts.message(Msg::SystemActionAsked).arg(name)
                              : m_texts.message(Msg::SystemActionFailed).arg(name, failure);
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
+    m_armed->tell(line);
 }
 
 QString Session::writeExportFile() {
@@ -62,7 +61,7 @@ QString Session::writeExportFile() {
 }
 
 bool Session::mayEnd() {
-    if (!m_countdown.running()) {
+    if (!m_armed->countdown().running()) {
         return true;
     }
     // An action that runs while the question waits ran as armed, and the program stays.
@@ -87,10 +86,10 @@ void Session::closingSteps(QPoint framePosition) {
     for (const QString &commandLine : m_commands->stillRunning()) {
         m_record.appendLine(time, m_texts.message(Msg::CommandLeftRunning).arg(commandLine));
     }
-    if (m_countdown.running()) {
+    if (m_armed->countdown().running()) {
         m_record.appendLine(time, armedText(Msg::NotRunAtClosing));
     }
-    if (!m_countdown.state().actionStarted) {
+    if (!m_armed->countdown().state().actionStarted) {
         m_record.appendLine(time, m_texts.message(Msg::NoActionStarted));
     }
     m_record.appendLine(time, m_texts.message(Msg::ManualTermination));
@@ -106,7 +105,7 @@ void Session::closingSteps(QPoint framePosition) {
     }
     // A countdown still running ends here with the program; its action never runs.
     m_timer->stop();
-    m_countdown.end();
-    endCountdownEffects();
-    Q_EMIT countdownChanged();
+    m_armed->countdown().end();
+    m_armed->endEffects();
+    m_armed->announceChange();
 }

@@ -62,25 +62,14 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     if (QString refusal = refuseUnreachableEvent(event); !refusal.isEmpty()) {
         return refusal;
     }
-    if (!item) {
-        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
-        reportOutcome(refusal);
-        return refusal;
-    }
-    if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
-        IsInLanguageRows(*item, Msg::DirectoryItem)) {
-        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
-                                m_texts.message(Msg::NotAnActionAfter);
-        if (m_countdown.refuseStart()) {
-            showMessageBox(refusal, Platform::BoxIcon::None);
-        }
+    if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
         return refusal;
     }
 
     const qint64 distance = event.distance();
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
-    m_countdown.arm(*item, m_settings.values.loopTicks());
+    m_armed->countdown().arm(*item, m_settings.values.loopTicks());
     reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
                   NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
                   TwoDecimalText(double(distance) / 60.0) + m_texts.message(Msg::Minutes) +
@@ -91,15 +80,58 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     const QString time = nowText();
     m_record.appendLine(time, m_texts.message(Msg::SelectedAction) + *item);
     m_record.appendLine(
-        time,
-        m_texts.message(Msg::UserInputActionTime) +
-            EventTimeText(fromNow() ? FieldTextsOf(m_countdown.state().armedEvent) : fields()));
-    // What wakes the computer is heard from before it is kept awake: the countdown then looks
-    // at once whether the event passed meanwhile, and counts it as slept through.
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
-    m_keepAwake.beginCountdown();
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+        time, m_texts.message(Msg::UserInputActionTime) +
+                  EventTimeText(fromNow() ? FieldTextsOf(m_armed->countdown().state().armedEvent)
+                                          : fields()));
+    m_armed->begin({});
+    m_armed->announceChange();
+    return {};
+}
+
+QString Session::refuseNoAction(const std::optional<QString> &item) {
+    if (!item) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore).trimmed();
+        reportOutcome(refusal);
+        return refusal;
+    }
+    if (IsInLanguageRows(*item, Msg::SeparatorItem) ||
+        IsInLanguageRows(*item, Msg::DirectoryItem)) {
+        const QString refusal = m_texts.message(Msg::NotAnActionBefore) + *item +
+                                m_texts.message(Msg::NotAnActionAfter);
+        if (m_armed->countdown().refuseStart()) {
+            showMessageBox(refusal, Platform::BoxIcon::None);
+        }
+        return refusal;
+    }
+    return {};
+}
+
+QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProgram program) {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::StartPressed));
+    if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
+        return refusal;
+    }
+    const QString asked = program.byName() ? program.name : QString::number(program.pid);
+    if (!m_armed->watchProgram(program)) {
+        const QString refusal = m_texts.message(Msg::ProgramNotFound).arg(asked);
+        reportOutcome(refusal);
+        return refusal;
+    }
+    // No time is counted down until the program ends; the fields keep what they show.
+    const LocalTime now = m_platform.localTime();
+    m_armed->countdown().aimAt({m_armed->clockSeconds(), now, m_platform.timeZone().id(), true},
+                               m_platform.sleptMilliseconds());
+    m_armed->warning().retarget();
+    setValueText(QStringLiteral("00000"));
+    m_armed->countdown().arm(*item, m_settings.values.loopTicks());
+    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false});
+    const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());
+    reportOutcome(line);
+    m_platform.pause(200);
+    m_armed->recordLine(m_texts.message(Msg::SelectedAction) + *item);
+    m_armed->recordLine(line);
+    m_armed->announceChange();
     return {};
 }
 
@@ -112,28 +144,33 @@ void Session::validate() {
     if (!refuseUnreachableEvent(event).isEmpty()) {
         return;
     }
-    const qint64 target = m_countdown.state().eventSeconds;
-    // A duration from now stays a duration, whatever the clock is set to.
+    const qint64 target = m_armed->countdown().state().eventSeconds;
+    // A duration from now stays a duration, whatever the clock is set to. An action that waits
+    // for a program keeps waiting.
+    if (m_armed->waitingForProgram()) {
+        AddInfoLine(m_texts.message(Msg::InputOk));
+        reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
+        return;
+    }
     aimAt(event, fromNow());
     AddInfoLine(m_texts.message(Msg::InputOk));
     reportOutcome(DistanceLine(m_texts, SplitDistance(event.distance())));
     setValueText(NumberText(RoundedMinutes(event.distance()), 5));
-    if (m_countdown.running()) {
+    if (m_armed->countdown().running()) {
         // The armed action now runs at another time: the list and the record say which.
-        if (m_countdown.state().eventSeconds != target) {
+        if (m_armed->countdown().state().eventSeconds != target) {
             const QString line = armedText(Msg::Moved);
-            reportOutcome(line);
-            m_record.appendLine(nowText(), line);
+            m_armed->tell(line);
         }
-        keepAwakeUntilTheAction();
+        m_armed->keepAwakeUntilTheAction();
     }
-    Q_EMIT countdownChanged();
+    m_armed->announceChange();
 }
 
 void Session::reset() {
     AddInfoLine(m_texts.message(Msg::ResetPressed));
     // One click must not drop an armed action unseen, as Escape and closing must not.
-    if (m_countdown.running() && !askAboutTheArmedAction(Msg::ResetWhileArmed)) {
+    if (m_armed->countdown().running() && !askAboutTheArmedAction(Msg::ResetWhileArmed)) {
         return;
     }
     // The fields show the clock, or from now no time at all; what a rejected entry falls back to
@@ -144,22 +181,15 @@ void Session::reset() {
         setFields(FieldTextsOf(m_platform.localTime()));
     }
     // A countdown that Reset stops is said to be stopped, as by Cancel; with none, nothing is.
-    if (m_countdown.running()) {
+    if (m_armed->countdown().running()) {
         cancel();
     } else {
         stopCountdown();
     }
 }
 
-qint64 Session::ClockSeconds() {
-    const qint64 seconds = m_secondsClock.secondsAt(m_platform.localTime());
-    // Each look tells the countdown that the program could see the time pass.
-    m_countdown.look(seconds, m_platform.elapsedMilliseconds());
-    return seconds;
-}
-
 MeasuredEvent Session::EventDistance() {
-    const qint64 clock = ClockSeconds();
+    const qint64 clock = m_armed->clockSeconds();
     if (fromNow()) {
         return {clock + DurationSecondsOf(fields()), clock};
     }
@@ -168,9 +198,9 @@ MeasuredEvent Session::EventDistance() {
 
 void Session::aimAt(const MeasuredEvent &event, bool duration) {
     const LocalTime shown = fromNow() ? timeAfter(event.distance()) : ReadFieldValues(fields());
-    m_countdown.aimAt({*event.eventSeconds, shown, m_platform.timeZone().id(), duration},
-                      m_platform.sleptMilliseconds());
-    m_warning->retarget();
+    m_armed->countdown().aimAt({*event.eventSeconds, shown, m_platform.timeZone().id(), duration},
+                               m_platform.sleptMilliseconds());
+    m_armed->warning().retarget();
 }
 
 QString Session::refuseUnreachableEvent(const MeasuredEvent &event) {

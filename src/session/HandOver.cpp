@@ -12,7 +12,7 @@
 namespace {
 
 // Both programs are the same build; the tag keeps bytes of anything else from being taken.
-constexpr quint32 StateTag = 0x56414e31; // "VAN1"
+constexpr quint32 StateTag = 0x56414e32; // "VAN2"
 
 QDataStream &operator<<(QDataStream &stream, const LocalTime &time) {
     return stream << qint32(time.year) << qint32(time.month) << qint32(time.day)
@@ -36,12 +36,15 @@ QByteArray Session::handOverState() const {
     QByteArray bytes;
     QDataStream writer(&bytes, QIODevice::WriteOnly);
     writer.setVersion(QDataStream::Qt_6_0);
-    const CountdownState &state = m_countdown.state();
+    const CountdownState &state = m_armed->countdown().state();
     writer << StateTag << m_record.text() << m_actionText << state.running;
     if (state.running) {
         writer << state.selectedActionName << state.eventSeconds << state.armedEvent << state.zoneId
-               << state.overdue << qint32(state.stepTick - state.tickCounter) << m_warning->given()
-               << windowWarning();
+               << state.overdue << qint32(state.stepTick - state.tickCounter)
+               << m_armed->warning().given() << windowWarning();
+        const ActionTrigger &trigger = m_armed->trigger();
+        writer << qint32(trigger.kind) << trigger.pid << trigger.programName
+               << trigger.programEnded;
     }
     return bytes;
 }
@@ -60,9 +63,13 @@ bool Session::takeOver(const QByteArray &handedOver) {
     qint32 ticksToStep = 0;
     bool warningGiven = false;
     QString shownWarning;
+    qint32 triggerKind = 0;
+    ActionTrigger trigger;
     if (running) {
         reader >> action >> event.eventSeconds >> event.shown >> event.zoneId >> overdue >>
-            ticksToStep >> warningGiven >> shownWarning;
+            ticksToStep >> warningGiven >> shownWarning >> triggerKind >> trigger.pid >>
+            trigger.programName >> trigger.programEnded;
+        trigger.kind = ActionTrigger::Kind(triggerKind);
     }
     if (tag != StateTag || reader.status() != QDataStream::Ok || !reader.atEnd()) {
         return false;
@@ -73,20 +80,30 @@ bool Session::takeOver(const QByteArray &handedOver) {
     if (!running) {
         return true;
     }
-    m_countdown.resume(action, event, overdue, m_platform.sleptMilliseconds(), ticksToStep);
-    m_countdown.setRemaining(secondsLeft());
+    m_armed->countdown().resume(action, event, overdue, m_platform.sleptMilliseconds(),
+                                ticksToStep);
+    m_armed->countdown().setRemaining(secondsLeft());
     setFields(FieldTextsOf(event.shown));
     ShowRemainingValue();
-    m_warning->resume(warningGiven, shownWarning);
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
-    m_keepAwake.beginCountdown();
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+    m_armed->warning().resume(warningGiven, shownWarning);
+    if (!trigger.waitsForProgram()) {
+        m_armed->begin(trigger);
+        m_armed->announceChange();
+        return true;
+    }
+    // The program is waited for anew; one that ended during the hand-over ended now.
+    WatchedProgram program{trigger.pid, trigger.pid == 0 ? trigger.programName : QString()};
+    const bool watched = m_armed->watchProgram(program);
+    m_armed->begin(trigger);
+    m_armed->announceChange();
+    if (!watched) {
+        m_armed->endOfProgramUnseen();
+    }
     return true;
 }
 
 void Session::recordLine(const QString &line) {
-    m_record.appendLine(nowText(), line);
+    m_armed->recordLine(line);
 }
 
 bool Session::commandRunning() {
@@ -94,7 +111,7 @@ bool Session::commandRunning() {
 }
 
 bool Session::armedActionEndsTheDesktopSession() const {
-    const QString &action = m_countdown.state().selectedActionName;
+    const QString &action = m_armed->countdown().state().selectedActionName;
     if (action.compare(u"Logoff", Qt::CaseInsensitive) == 0) {
         return true;
     }

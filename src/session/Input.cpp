@@ -15,7 +15,7 @@ const FieldTexts &Session::fields() const {
 
 void Session::fillFieldsFromClock() {
     const LocalTime clock = m_platform.localTime();
-    m_secondsClock.secondsAt(clock);
+    m_armed->noteClock(clock);
     m_fieldInput->showClock(clock);
 }
 
@@ -59,11 +59,11 @@ void Session::leaveFromNow() {
 }
 
 void Session::beginFieldEntry(Field field) {
-    m_fieldInput->begin(field, m_countdown.state().tickCounter);
+    m_fieldInput->begin(field, m_armed->countdown().state().tickCounter);
 }
 
 void Session::editField(Field field, const QString &text) {
-    m_fieldInput->edit(field, text, m_countdown.state().tickCounter);
+    m_fieldInput->edit(field, text, m_armed->countdown().state().tickCounter);
 }
 
 void Session::finishFieldEntry(Field field) {
@@ -76,7 +76,7 @@ void Session::endOpenEntry() {
 
 void Session::typeEventTime(const LocalTime &time) {
     leaveFromNow();
-    m_fieldInput->type(time, m_countdown.state().tickCounter);
+    m_fieldInput->type(time, m_armed->countdown().state().tickCounter);
 }
 
 LocalTime Session::timeAfter(qint64 seconds) {
@@ -99,7 +99,7 @@ void Session::step(const Step &step) {
 }
 
 void Session::pressStep(const Step &step) {
-    m_heldStep.press(step, m_countdown.state().tickCounter);
+    m_heldStep.press(step, m_armed->countdown().state().tickCounter);
 }
 
 void Session::releaseStep() {
@@ -112,12 +112,12 @@ void Session::showLoopTime() {
 }
 
 void Session::displayLoopTime(const QString &title) {
-    m_loopDisplay.revertTick = m_countdown.state().tickCounter + LoopDisplayTicks;
+    m_loopDisplay.revertTick = m_armed->countdown().state().tickCounter + LoopDisplayTicks;
     setValueDisplay(title, NumberText(m_settings.values.loopTime, 2));
 }
 
 void Session::revertLoopDisplay() {
     m_loopDisplay.shown = false;
     setValueDisplay(m_texts.labelCaption(RemainingSecondsCaption),
-                    NumberText(m_countdown.state().remainingSeconds, 5));
+                    NumberText(m_armed->countdown().state().remainingSeconds, 5));
 }

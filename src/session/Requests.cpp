@@ -50,13 +50,19 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     if (!request.actionName.isEmpty()) {
         m_actionText = request.actionName;
         Q_EMIT actionTextChanged();
-        if (m_countdown.running() && !request.start &&
-            request.actionName != m_countdown.state().selectedActionName) {
-            reportOutcome(m_texts.message(Msg::ActionChangedWhileArmed)
-                              .arg(request.actionName, m_countdown.state().selectedActionName));
+        if (m_armed->countdown().running() && !request.start &&
+            request.actionName != m_armed->countdown().state().selectedActionName) {
+            reportOutcome(
+                m_texts.message(Msg::ActionChangedWhileArmed)
+                    .arg(request.actionName, m_armed->countdown().state().selectedActionName));
         }
     }
-    if (request.start) {
+    if (request.start && request.afterProgram) {
+        if (QString refusal = armAfterProgram(shownItem(), *request.afterProgram);
+            !refusal.isEmpty()) {
+            return {RequestOutcome::Kind::Refused, refusal};
+        }
+    } else if (request.start) {
         // --in is a duration, also across a change of the clocks.
         const std::optional<qint64> delay =
             request.eventTime || request.timeOfDay ? std::nullopt : request.delaySeconds;
@@ -68,7 +74,7 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
 }
 
 RequestOutcome Session::control(ControlCommand command) {
-    if (!m_countdown.running()) {
+    if (!m_armed->countdown().running()) {
         // The action ran, and its command still does: it can be asked about and stopped.
         if (m_commands->runningAction()) {
             if (command == ControlCommand::Status) {
@@ -90,6 +96,12 @@ RequestOutcome Session::control(ControlCommand command) {
     case ControlCommand::Cancel:
         return {RequestOutcome::Kind::Done, cancel()};
     case ControlCommand::Postpone:
+        if (m_armed->waitingForProgram()) {
+            return {
+                RequestOutcome::Kind::Refused,
+                m_texts.message(Msg::NothingToPostpone)
+                    .arg(m_armed->countdown().state().selectedActionName, m_armed->programText())};
+        }
         if (QString line = postpone(); !line.isEmpty()) {
             return {RequestOutcome::Kind::Done, line};
         }
@@ -102,16 +114,31 @@ RequestOutcome Session::control(ControlCommand command) {
 StatusReport Session::status() {
     StatusReport report;
     report.folder = QDir::toNativeSeparators(m_paths.workingFolder);
-    if (m_countdown.running()) {
-        report.state = m_countdown.overdue() ? StatusReport::State::Overdue
-                       : m_warning->given()  ? StatusReport::State::Warning
-                                             : StatusReport::State::Armed;
-        report.action = m_countdown.state().selectedActionName;
+    if (m_armed->countdown().running()) {
+        report.state = m_armed->countdown().overdue() ? StatusReport::State::Overdue
+                       : m_armed->warning().given()   ? StatusReport::State::Warning
+                                                      : StatusReport::State::Armed;
+        report.action = m_armed->countdown().state().selectedActionName;
         report.secondsLeft = secondsLeft();
         report.due = QDateTime::fromSecsSinceEpoch(
             MomentOf(m_platform.localTime()) + report.secondsLeft, m_platform.timeZone());
         report.warningUnnotified =
             report.state != StatusReport::State::Armed && !windowWarning().isEmpty();
+        if (const ActionTrigger &trigger = m_armed->trigger();
+            trigger.kind == ActionTrigger::Kind::ProgramEnd) {
+            // Nobody chose the moment a program ends: its warning is no overdue one.
+            if (report.state == StatusReport::State::Overdue) {
+                report.state = StatusReport::State::Warning;
+            }
+            report.program =
+                StatusReport::Program{m_armed->programPids().value(0), trigger.programName,
+                                      m_armed->programText(), trigger.waitsForProgram()};
+            // Before the end there is no time to tell.
+            if (trigger.waitsForProgram()) {
+                report.due = {};
+                report.secondsLeft = 0;
+            }
+        }
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {
         report.state = StatusReport::State::Running;
@@ -127,8 +154,7 @@ QString Session::stopRunningCommands() {
         return {};
     }
     const QString line = m_texts.message(Msg::RunningCommandStopped).arg(running.join(u"; "));
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
+    m_armed->tell(line);
     m_commands->stopAll();
     return line;
 }

@@ -8,19 +8,19 @@
 #include "session/ActionWarning.h"
 
 QString Session::armedEventText() const {
-    return EventTimeText(FieldTextsOf(m_countdown.state().armedEvent)).trimmed();
+    return m_armed->eventText();
 }
 
 qint64 Session::secondsLeft() {
-    return m_countdown.secondsLeft(ClockSeconds());
+    return m_armed->secondsLeft();
 }
 
 void Session::ShowRemainingValue() {
-    setValueText(NumberText(m_countdown.state().remainingSeconds, 5));
+    setValueText(NumberText(m_armed->countdown().state().remainingSeconds, 5));
 }
 
 QString Session::cancel() {
-    if (!m_countdown.running()) {
+    if (!m_armed->countdown().running()) {
         return {};
     }
     const QString line = stopCountdown();
@@ -29,36 +29,30 @@ QString Session::cancel() {
 }
 
 QString Session::postpone() {
-    if (!m_countdown.running()) {
+    // Before the program ends there is no time yet to move.
+    if (!m_armed->countdown().running() || m_armed->waitingForProgram()) {
         return {};
     }
     const QTimeZone zone = m_platform.timeZone();
-    const QList<qint64> moments = MomentsShowing(m_countdown.state().armedEvent, zone);
+    const QList<qint64> moments = MomentsShowing(m_armed->countdown().state().armedEvent, zone);
     if (moments.isEmpty()) {
         return {};
     }
     const LocalTime later = LocalTimeAt(moments.first() + PostponeSeconds, zone);
-    m_countdown.postpone(later);
+    m_armed->countdown().postpone(later);
     setFields(FieldTextsOf(later));
     const QString line = armedText(Msg::Postponed);
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
-    m_warning->postponed(line);
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+    m_armed->tell(line);
+    m_armed->warning().postponed(line);
+    m_armed->keepAwakeUntilTheAction();
+    m_armed->announceChange();
     return line;
 }
 
 QString Session::stopCountdown() {
-    const bool wasRunning = m_countdown.stop();
-    endCountdownEffects();
+    const QString line = m_armed->stop();
     setValueText(QStringLiteral("00000"));
-    QString line;
-    if (wasRunning) {
-        line = m_countdown.state().selectedActionName + m_texts.message(Msg::WasStopped);
-        m_record.appendLine(nowText(), line);
-    }
-    Q_EMIT countdownChanged();
+    m_armed->announceChange();
     return line;
 }
 
@@ -66,24 +60,23 @@ QString Session::stopCountdown() {
 // date and time the user entered mean that time where the computer is, as a calendar timer does.
 void Session::followZoneChange() {
     const QTimeZone zone = m_platform.timeZone();
-    const std::optional<QByteArray> leftZone = m_countdown.followZone(zone.id());
+    const std::optional<QByteArray> leftZone = m_armed->countdown().followZone(zone.id());
     if (!leftZone) {
         return;
     }
     const qint64 now = MomentOf(m_platform.localTime());
     const QString changed = m_texts.message(Msg::ZoneChanged)
                                 .arg(ZoneName(QTimeZone(*leftZone), now), ZoneName(zone, now));
-    reportOutcome(changed);
-    m_record.appendLine(nowText(), changed);
+    m_armed->tell(changed);
     // A duration, and an overdue action's warning, count seconds, which no zone changes; only the
     // time of day is shown anew.
-    if (m_countdown.countsElapsed()) {
-        m_countdown.showAs(timeAfter(secondsLeft()));
-        setFields(FieldTextsOf(m_countdown.state().armedEvent));
-        Q_EMIT countdownChanged();
+    if (m_armed->countdown().countsElapsed()) {
+        m_armed->countdown().showAs(timeAfter(secondsLeft()));
+        setFields(FieldTextsOf(m_armed->countdown().state().armedEvent));
+        m_armed->announceChange();
         return;
     }
-    setFields(FieldTextsOf(m_countdown.state().armedEvent));
+    setFields(FieldTextsOf(m_armed->countdown().state().armedEvent));
     const MeasuredEvent event = EventDistance();
     if (!event.eventSeconds) {
         m_record.appendLine(nowText(), refuseUnreachableEvent(event));
@@ -95,28 +88,26 @@ void Session::followZoneChange() {
         return;
     }
     aimAt(event);
-    m_countdown.setRemaining(event.distance());
+    m_armed->countdown().setRemaining(event.distance());
     ShowRemainingValue();
     const QString moved = armedText(Msg::Moved);
-    reportOutcome(moved);
-    m_record.appendLine(nowText(), moved);
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+    m_armed->tell(moved);
+    m_armed->keepAwakeUntilTheAction();
+    m_armed->announceChange();
 }
 
 void Session::followClockSetting() {
-    if (!m_countdown.countsElapsed()) {
+    if (!m_armed->countdown().countsElapsed()) {
         return;
     }
     // A look at the clock finds out, before the warning and the step count with the time.
-    ClockSeconds();
-    if (m_countdown.takeClockSetting() == 0) {
+    m_armed->clockSeconds();
+    if (m_armed->countdown().takeClockSetting() == 0) {
         return;
     }
-    m_countdown.showAs(timeAfter(secondsLeft()));
-    setFields(FieldTextsOf(m_countdown.state().armedEvent));
+    m_armed->countdown().showAs(timeAfter(secondsLeft()));
+    setFields(FieldTextsOf(m_armed->countdown().state().armedEvent));
     const QString line = armedText(Msg::ClockSet, m_texts.secondsCount(secondsLeft()));
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
-    Q_EMIT countdownChanged();
+    m_armed->tell(line);
+    m_armed->announceChange();
 }

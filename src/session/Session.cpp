@@ -37,7 +37,7 @@ void ClearInterruptedSaves(const Paths &paths) {
 Session::Session(Platform &platform, const QString &workingFolder, QObject *parent)
     : QObject(parent), m_platform(platform), m_paths(BuildPaths(workingFolder)),
       m_fieldInput(new FieldInput(m_texts, this)),
-      m_warning(new ActionWarning(platform, m_texts, this)), m_keepAwake(platform),
+      m_armed(new ArmedAction(platform, m_texts, m_settings.values, m_record, this)),
       m_commands(new CommandRunner(platform, m_texts, this)), m_exports(m_paths.exportFolder),
       m_timer(new QTimer(this)) {
     m_timer->setObjectName(QStringLiteral("tickTimer"));
@@ -49,26 +49,27 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
     connect(m_fieldInput, &FieldInput::changed, this, &Session::fieldsChanged);
     connect(m_fieldInput, &FieldInput::rejected, this, &Session::reportOutcome);
 
-    connect(m_warning, &ActionWarning::shownInWindow, this,
+    connect(m_armed, &ArmedAction::changed, this, &Session::countdownChanged);
+    connect(m_armed, &ArmedAction::told, this, &Session::reportOutcome);
+    connect(m_armed, &ArmedAction::programEnded, this, &Session::followProgramEnd);
+    ActionWarning *const warning = &m_armed->warning();
+    connect(warning, &ActionWarning::shownInWindow, this,
             [this](const QString &summary, const QString &body) {
                 reportOutcome(body);
                 Q_EMIT warningWithoutNotification(summary, body);
             });
-    connect(m_warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
-    connect(m_warning, &ActionWarning::cancelChosen, this, &Session::cancel);
-    connect(m_warning, &ActionWarning::postponeChosen, this, &Session::postpone);
-    connect(m_warning, &ActionWarning::windowWanted, this, &Session::windowWanted);
+    connect(warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
+    connect(warning, &ActionWarning::cancelChosen, this, &Session::cancel);
+    connect(warning, &ActionWarning::postponeChosen, this, &Session::postpone);
+    connect(warning, &ActionWarning::windowWanted, this, &Session::windowWanted);
 
     // The next export file, at the latest the one written at closing, holds the outcome.
-    connect(m_commands, &CommandRunner::ended, this, [this](const QString &line) {
-        reportOutcome(line);
-        m_record.appendLine(nowText(), line);
-    });
+    connect(m_commands, &CommandRunner::ended, this,
+            [this](const QString &line) { m_armed->tell(line); });
     // The export written just before the command says that it was run: one that says it was
     // not takes its place at once.
     connect(m_commands, &CommandRunner::notStarted, this, [this](const QString &line) {
-        reportOutcome(line);
-        m_record.appendLine(nowText(), line);
+        m_armed->tell(line);
         writeExportFile();
     });
 }
@@ -191,5 +192,5 @@ void Session::setValueText(const QString &value) {
 }
 
 const QString &Session::windowWarning() const {
-    return m_warning->windowWarning();
+    return m_armed->warning().windowWarning();
 }

@@ -15,8 +15,8 @@
 #include "files/Paths.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
+#include "session/ArmedAction.h"
 #include "session/HeldStep.h"
-#include "session/KeepAwake.h"
 #include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
 #include "session/StatusReport.h"
@@ -29,7 +29,6 @@
 
 #include <optional>
 
-class ActionWarning;
 class CommandRunner;
 class FieldInput;
 class QTimer;
@@ -42,9 +41,9 @@ class QTimer;
 // The session ties together parts of one job each, which know nothing of one another:
 //   FieldInput           the six fields and the user's entries in them    session/FieldInput
 //   HeldStep             a step button held down, repeating               session/HeldStep
-//   Countdown            the armed event, its steps and what they find    countdown/Countdown
-//   ActionWarning        the warning before the action and its answers    session/ActionWarning
-//   KeepAwake            the computer kept awake while an action is armed session/KeepAwake
+//   ArmedAction          the armed action: its countdown (countdown/Countdown), its warning
+//                        (ActionWarning), keeping awake (KeepAwake), its record lines and
+//                        its trigger (ActionTrigger)                      session/ArmedAction
 //   CommandRunner        the action's command run, and how it ended       session/CommandRunner
 //   ExportWriter         the record written into export files             files/ExportWriter
 //   ExecutedActionsRecord, Settings, ActionList, TextTables               files/, texts/
@@ -144,10 +143,7 @@ public:
     // A text naming the armed action (%1) and its event's date (%2) and time of day (%3), with
     // any further values after them, all put in at once.
     template <typename... More> QString armedText(Msg entry, const More &...more) const {
-        const QString event = armedEventText();
-        return m_texts.message(entry).arg(m_countdown.state().selectedActionName,
-                                          event.section(u' ', 0, 0), event.section(u' ', 1),
-                                          more...);
+        return m_armed->armedText(entry, more...);
     }
     // The warning the window shows with its Cancel and Postpone, while no notification does;
     // empty when there is none.
@@ -162,7 +158,8 @@ public:
 
     const TextTables &texts() const { return m_texts; }
     const SettingsValues &settings() const { return m_settings.values; }
-    const CountdownState &countdown() const { return m_countdown.state(); }
+    const CountdownState &countdown() const { return m_armed->countdown().state(); }
+    const ArmedAction &armedAction() const { return *m_armed; }
     const ExecutedActionsRecord &record() const { return m_record; }
 
     // What another program of this folder needs to go on with this run: the record, the action
@@ -239,7 +236,6 @@ private:
     void revertLoopDisplay();
     void ShowRemainingValue();
     MeasuredEvent EventDistance();
-    qint64 ClockSeconds();
     // Adds the line that tells why the event cannot be aimed at, if it cannot, and returns it.
     QString refuseUnreachableEvent(const MeasuredEvent &event);
 
@@ -249,9 +245,15 @@ private:
     // fields' own with From now): the fields cannot tell the two passes of a repeated hour apart.
     QString arm(const std::optional<QString> &item,
                 std::optional<qint64> delaySeconds = std::nullopt);
+    // Arms the item for the end of the program, with a warning's time between.
+    QString armAfterProgram(const std::optional<QString> &item, WatchedProgram program);
+    // The refusal of an item that is no action, empty for an action.
+    QString refuseNoAction(const std::optional<QString> &item);
+    void followProgramEnd(const ProcessWatcher::Ending &ending);
+    // The action is aimed the wait ahead, and the warning comes at once with the line.
+    void warnAhead(const QString &line, int wait);
     // A duration counts elapsed time; a time of the clock follows the clock.
     void aimAt(const MeasuredEvent &event, bool duration = false);
-    void warnIfDue();
     // The event passed unseen: the action is aimed a warning's time ahead, and the warning
     // comes at once, saying why.
     void warnOverdue(Msg why);
@@ -262,8 +264,6 @@ private:
     void followClockSetting();
     // Stops the countdown; returns the line the record got, empty when nothing was running.
     QString stopCountdown();
-    void keepAwakeUntilTheAction();
-    void endCountdownEffects();
     void runHideCountdownTick();
     // Whether a hidden window can come back by the tray's icon; the list says once when not.
     bool trayBringsTheWindowBack();
@@ -289,7 +289,6 @@ private:
     QStringList m_actionItems;
     QString m_actionText;
     ExecutedActionsRecord m_record;
-    SecondsClock m_secondsClock;
     FieldInput *m_fieldInput;
     HeldStep m_heldStep;
     // The value display shows the loop time instead of the remaining seconds until this tick.
@@ -299,9 +298,7 @@ private:
     };
     static constexpr int LoopDisplayTicks = 3 * TicksPerSecond / 2;
     LoopDisplay m_loopDisplay;
-    Countdown m_countdown;
-    ActionWarning *m_warning;
-    KeepAwake m_keepAwake;
+    ArmedAction *m_armed;
     CommandRunner *m_commands;
     ExportWriter m_exports;
     QString m_valueTitle;

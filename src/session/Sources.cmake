@@ -26,4 +26,7 @@ target_sources(vantorel_core PRIVATE
     session/Tick.cpp
     session/StatusReport.h
     session/StatusReport.cpp
-    session/HandOver.cpp)
+    session/HandOver.cpp
+    session/ActionTrigger.h
+    session/ArmedAction.h
+    session/ArmedAction.cpp)

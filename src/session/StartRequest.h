@@ -5,6 +5,7 @@
 
 #include "datetime/LocalTime.h"
 #include "datetime/SpokenTime.h"
+#include "platform/WatchedProgram.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct StartRequest {
     bool start = false;
     // --at with a time of day alone: the next time the clock shows it, today or tomorrow.
     std::optional<TimeOfDay> timeOfDay;
+    // --after: the action comes when this program ends, after a warning.
+    std::optional<WatchedProgram> afterProgram;
 
     friend bool operator==(const StartRequest &, const StartRequest &) = default;
 };

@@ -50,9 +50,19 @@ QString StatusJson(const StatusReport &report) {
         }
     }
     const bool none = report.state == State::None;
+    const bool timeless = none || (report.program && report.program->waiting);
     object.insert(u"action"_s, none ? QJsonValue() : QJsonValue(report.action));
-    object.insert(u"due"_s, none ? QJsonValue() : QJsonValue(IsoWithOffset(report.due)));
-    object.insert(u"seconds_left"_s, none ? QJsonValue() : QJsonValue(report.secondsLeft));
+    object.insert(u"due"_s, timeless ? QJsonValue() : QJsonValue(IsoWithOffset(report.due)));
+    object.insert(u"seconds_left"_s, timeless ? QJsonValue() : QJsonValue(report.secondsLeft));
+    if (!none) {
+        object.insert(u"trigger"_s, report.program ? u"program"_s : u"time"_s);
+    }
+    if (report.program) {
+        object.insert(u"pid"_s, report.program->pid);
+        object.insert(u"name"_s, report.program->name);
+        object.insert(u"program"_s, report.program->text);
+        object.insert(u"waiting"_s, report.program->waiting);
+    }
     object.insert(u"folder"_s, report.folder);
     object.insert(u"warning_unnotified"_s, report.warningUnnotified);
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -75,7 +85,14 @@ std::optional<StatusReport> StatusFromJson(const QString &json) {
     report.state = named->first;
     report.folder = object.value(u"folder"_s).toString();
     report.warningUnnotified = object.value(u"warning_unnotified"_s).toBool();
-    if (report.state != State::None) {
+    if (object.value(u"trigger"_s).toString() == u"program"_s) {
+        report.program = StatusReport::Program{
+            object.value(u"pid"_s).toInteger(), object.value(u"name"_s).toString(),
+            object.value(u"program"_s).toString(), object.value(u"waiting"_s).toBool()};
+    }
+    if (report.program && report.program->waiting) {
+        report.action = object.value(u"action"_s).toString();
+    } else if (report.state != State::None) {
         report.action = object.value(u"action"_s).toString();
         report.due = QDateTime::fromString(object.value(u"due"_s).toString(), Qt::ISODate);
         report.secondsLeft = object.value(u"seconds_left"_s).toInteger();
@@ -97,6 +114,10 @@ QString StatusSentence(const StatusReport &report, Language language) {
     case State::Armed:
     case State::Warning:
     case State::Overdue: {
+        if (report.program && report.program->waiting) {
+            return TextTables::message(Msg::ProgramWaits, language)
+                .arg(report.action, report.program->text);
+        }
         const QString armed =
             TextTables::message(Msg::WarningBody, language)
                 .arg(report.action, date, time, SecondsCount(report.secondsLeft, language));

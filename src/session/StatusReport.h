@@ -28,13 +28,25 @@ struct StatusReport {
     // The warning has come, but no desktop notification could show it: it waits in a window,
     // which may be nobody's.
     bool warningUnnotified = false;
+    // The action comes when a program ends, a warning's time after it.
+    struct Program {
+        qint64 pid = 0;
+        QString name;
+        // As "firefox (PID 4242)".
+        QString text;
+        // It has not ended yet.
+        bool waiting = false;
+        friend bool operator==(const Program &, const Program &) = default;
+    };
+    std::optional<Program> program;
 
     friend bool operator==(const StatusReport &, const StatusReport &) = default;
 };
 
 // One JSON object on one line: state, action, due (ISO 8601 with the UTC offset),
 // seconds_left, folder and warning_unnotified; action, due and seconds_left are null when nothing
-// is armed or runs.
+// is armed or runs. trigger is "time" or "program"; a program's adds pid, name, program (its text)
+// and waiting, and its due and seconds_left are null while it waits.
 QString StatusJson(const StatusReport &report);
 // The report of StatusJson's text; none for any other text.
 std::optional<StatusReport> StatusFromJson(const QString &json);

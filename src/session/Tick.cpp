@@ -4,13 +4,14 @@
 #include "session/Session.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
 #include "session/ActionWarning.h"
 #include "session/FieldInput.h"
 
 #include <utility>
 
 void Session::tick() {
-    const int tick = m_countdown.countTick();
+    const int tick = m_armed->countdown().countTick();
     if (tick == 1 && !m_settings.deferredMessage.isEmpty()) {
         AddInfoLine(m_settings.deferredMessage);
     }
@@ -26,19 +27,21 @@ void Session::tick() {
     }
     // A box that a view opened meanwhile had the ticks after this one in its event loop: they
     // did the countdown's part, with the clock as it is now.
-    if (m_countdown.state().tickCounter != tick) {
+    if (m_armed->countdown().state().tickCounter != tick) {
         return;
     }
-    if (m_countdown.running()) {
+    // Waiting for a program has no time to follow or count down to, only the window to hide.
+    const bool counts = !m_armed->waitingForProgram();
+    if (m_armed->countdown().running() && counts) {
         followZoneChange();
         followClockSetting();
     }
-    if (m_countdown.running()) {
+    if (m_armed->countdown().running()) {
         runHideCountdownTick();
         if (tick % TicksPerSecond == 0) {
-            warnIfDue();
+            m_armed->warnIfDue();
         }
-        if (m_countdown.stepDue()) {
+        if (m_armed->countdown().stepDue() && counts) {
             runCountdownStep();
         }
     }
@@ -48,7 +51,7 @@ void Session::runHideCountdownTick() {
     // A warning in the window or a box open over it holds the window in sight, and the
     // countdown to hiding with it.
     const std::optional<int> left =
-        m_countdown.countHideSecond(!windowWarning().isEmpty() || m_boxesOpen > 0);
+        m_armed->countdown().countHideSecond(!windowWarning().isEmpty() || m_boxesOpen > 0);
     if (!left) {
         return;
     }
@@ -71,14 +74,14 @@ bool Session::trayBringsTheWindowBack() {
 
 void Session::runCountdownStep() {
     // Always measured against the clock, so a clock that jumps is followed at once.
-    const StepFinding finding =
-        m_countdown.step(ClockSeconds(), m_platform.sleptMilliseconds(),
-                         WarningSeconds(m_settings.values.warningTime, m_countdown.overdue()),
-                         m_settings.values.loopTicks());
+    const StepFinding finding = m_armed->countdown().step(
+        m_armed->clockSeconds(), m_platform.sleptMilliseconds(),
+        WarningSeconds(m_settings.values.warningTime, m_armed->countdown().overdue()),
+        m_settings.values.loopTicks());
     ShowRemainingValue();
     switch (finding) {
     case StepFinding::Ahead:
-        Q_EMIT countdownChanged();
+        m_armed->announceChange();
         break;
     // Nobody saw the time come: the action never runs unannounced.
     case StepFinding::Overdue:
@@ -87,7 +90,7 @@ void Session::runCountdownStep() {
                                                               : Msg::Overdue);
         break;
     case StepFinding::Due:
-        Q_EMIT countdownChanged();
+        m_armed->announceChange();
         ExecuteAction();
         break;
     }
@@ -95,35 +98,30 @@ void Session::runCountdownStep() {
 
 void Session::warnOverdue(Msg why) {
     const int wait = WarningSeconds(m_settings.values.warningTime, true);
-    const QString line = armedText(why, m_texts.secondsCount(wait));
-    reportOutcome(line);
-    m_record.appendLine(nowText(), line);
-    m_countdown.aimOverdue(ClockSeconds() + wait, timeAfter(wait), m_settings.values.loopTicks());
-    m_warning->renew();
-    setFields(FieldTextsOf(m_countdown.state().armedEvent));
-    warnIfDue();
-    keepAwakeUntilTheAction();
-    Q_EMIT countdownChanged();
+    warnAhead(armedText(why, m_texts.secondsCount(wait)), wait);
 }
 
-void Session::warnIfDue() {
-    const qint64 left = secondsLeft();
-    m_warning->check(left, WarningSeconds(m_settings.values.warningTime, m_countdown.overdue()),
-                     armedText(Msg::WarningBody, m_texts.secondsCount(left)));
+// Nobody chose the moment a program ends: the action comes a warning's time after it, as for
+// an event that passed unseen.
+void Session::followProgramEnd(const ProcessWatcher::Ending &ending) {
+    const int wait = WarningSeconds(m_settings.values.warningTime, true);
+    const QString status = ending.exitStatus
+                               ? m_texts.message(Msg::ExitStatusPart).arg(*ending.exitStatus)
+                               : QString();
+    warnAhead(m_texts.message(Msg::ProgramEnded)
+                  .arg(m_armed->programText(),
+                       NowText(QStringLiteral("timewc"), m_platform.localTime()), status,
+                       m_armed->countdown().state().selectedActionName, m_texts.secondsCount(wait)),
+              wait);
 }
 
-void Session::keepAwakeUntilTheAction() {
-    if (m_settings.values.keepAwake &&
-        m_keepAwake.hold(armedText(Msg::KeepAwakeReason)) == KeepAwake::Outcome::Failed) {
-        reportOutcome(m_texts.message(Msg::KeepAwakeFailed));
-    }
-}
-
-// The countdown ended, by its action, Cancel, Reset or closing: the machine may sleep again,
-// and a warning still in sight has nothing left to cancel or postpone.
-void Session::endCountdownEffects() {
-    m_keepAwake.release();
-    m_warning->withdraw();
-    // A question about the armed action has nothing left to ask.
-    m_platform.closeQuestion();
+void Session::warnAhead(const QString &line, int wait) {
+    m_armed->tell(line);
+    m_armed->countdown().aimOverdue(m_armed->clockSeconds() + wait, timeAfter(wait),
+                                    m_settings.values.loopTicks());
+    m_armed->warning().renew();
+    setFields(FieldTextsOf(m_armed->countdown().state().armedEvent));
+    m_armed->warnIfDue();
+    m_armed->keepAwakeUntilTheAction();
+    m_armed->announceChange();
 }

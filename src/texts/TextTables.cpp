@@ -346,6 +346,30 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
      u"Die Anzeige ist weggefallen; %1 wird trotzdem am %2 um %3 ausgeführt, ohne Fenster."},
     {Msg::WarningNotShown, u"The warning has come; no desktop notification could show it.",
      u"Die Warnung ist gekommen; keine Desktop-Benachrichtigung konnte sie zeigen."},
+    // %1 stands for the action, %2 for the program, as "firefox (PID 4242)".
+    {Msg::ProgramArmed, u"%1 will run when %2 ends, after a warning.",
+     u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung."},
+    // %1 stands for the action, %2 for the program.
+    {Msg::ProgramWaits, u"%1 when %2 ends", u"%1, wenn %2 endet"},
+    // %1 stands for the program, %2 for the time it ended, %3 for ", exit status 0" or nothing,
+    // %4 for the action, %5 for the wait.
+    {Msg::ProgramEnded, u"%1 ended at %2%3. %4 now runs in %5, unless you cancel or postpone it.",
+     u"%1 hat um %2 geendet%3. %4 wird jetzt in %5 ausgeführt, wenn Sie es nicht abbrechen "
+     u"oder verschieben."},
+    // %1 stands for the exit status.
+    {Msg::ExitStatusPart, u", exit status %1", u", Rückgabewert %1"},
+    // %1 stands for the action, %2 for the program.
+    {Msg::NothingToPostpone, u"There is nothing to postpone yet: %1 waits for %2 to end.",
+     u"Es gibt noch nichts zu verschieben: %1 wartet darauf, dass %2 endet."},
+    // %1 stands for the process id or the program's name.
+    {Msg::ProgramNotFound, u"No running program matches %1.",
+     u"Kein laufendes Programm passt zu %1."},
+    // %1 stands for the action, %2 for the program, %3 for the command that stops it.
+    {Msg::ProgramWaitsWithoutWindow,
+     u"%1 will run when %2 ends, after a warning. Vantorel waits for it without a window; \"%3\" "
+     u"stops it.",
+     u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung. Vantorel wartet ohne Fenster "
+     u"darauf; \"%3\" bricht es ab."},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

@@ -130,6 +130,15 @@ enum class Msg {
                              // the command that stops it
     DisplayGone = 109,       // holds %1 for the action, %2 and %3 for its date and time
     WarningNotShown = 110,
+    ProgramArmed = 111,      // holds %1 for the action, %2 for the program
+    ProgramWaits = 112,      // holds %1 for the action, %2 for the program
+    ProgramEnded = 113,      // holds %1 for the program, %2 for its end's time, %3 for its exit
+                             // status or nothing, %4 for the action, %5 for the wait
+    ExitStatusPart = 114,    // holds %1 for the exit status
+    NothingToPostpone = 115, // holds %1 for the action, %2 for the program
+    ProgramNotFound = 116,   // holds %1 for the process id or name
+    ProgramWaitsWithoutWindow = 117, // holds %1 for the action, %2 for the program, %3 for the
+                                     // command that stops it
 };
 
 // The captions, by the control they stand on.
@@ -188,7 +197,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 111;
+inline constexpr int MessageCount = 118;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

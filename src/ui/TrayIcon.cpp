@@ -72,11 +72,19 @@ void TrayIcon::renewTexts() {
     retranslate();
     const TextTables &texts = m_session.texts();
     const CountdownState &countdown = m_session.countdown();
-    m_icon->setToolTip(countdown.running
-                           ? m_session.armedText(Msg::TrayArmed, Duration(m_session.secondsLeft()))
-                           : texts.message(Msg::TrayIdle));
+    const ArmedAction &armed = m_session.armedAction();
+    if (armed.waitingForProgram()) {
+        m_icon->setToolTip(texts.message(Msg::ProgramWaits)
+                               .arg(countdown.selectedActionName, armed.programText()));
+    } else {
+        m_icon->setToolTip(
+            countdown.running
+                ? m_session.armedText(Msg::TrayArmed, Duration(m_session.secondsLeft()))
+                : texts.message(Msg::TrayIdle));
+    }
     m_stop->setEnabled(countdown.running);
-    m_postpone->setEnabled(countdown.running);
+    // Before the program ends there is no time yet to move.
+    m_postpone->setEnabled(countdown.running && !armed.waitingForProgram());
 }
 
 void TrayIcon::retranslate() {

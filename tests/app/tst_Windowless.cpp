@@ -5,7 +5,10 @@
 #include "handover/ExitStatus.h"
 #include "support/TestMain.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
+#include <QProcess>
 #include <QRegularExpression>
 
 #include <csignal>
@@ -17,6 +20,9 @@ private Q_SLOTS:
     void armsWithoutDisplay();
     void cancelEndsTheWindowlessProgram();
     void refusedArmingLeavesNoProgram();
+    void waitsForAProgramToEnd();
+    void afterMatchingNothingIsRefused_data();
+    void afterMatchingNothingIsRefused();
     void windowedStartTakesTheRunOver();
     void displayGoingAwayKeepsTheAction_data();
     void displayGoingAwayKeepsTheAction();
@@ -158,6 +164,70 @@ void TestWindowless::refusedArmingLeavesNoProgram() {
              u"vantorel: Error. The event date lies in the past. Please revise your input.\n"_s);
     QTRY_VERIFY_WITH_TIMEOUT(!Runs(run.lockHolder()), 30000);
     QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::NoAnswer);
+}
+
+// --after waits for the program, keeping nothing else from happening; once it is killed the
+// warning comes, which --cancel answers.
+void TestWindowless::waitsForAProgramToEnd() {
+    ProgramRun run;
+    WithoutDisplay(run, QString());
+    QProcess sleeper;
+    sleeper.start(u"sleep"_s, {u"600"_s});
+    QVERIFY(sleeper.waitForStarted());
+    const QString pid = QString::number(sleeper.processId());
+    const QString named = u"sleep (PID "_s + pid + u")"_s;
+
+    const ProgramRun::Ending armed =
+        run.ask({u"--after"_s, pid, u"--action"_s, u"Touch"_s, u"--start"_s});
+    Background program(run.lockHolder());
+    QCOMPARE(armed.exitCode, ExitStatus::Done);
+    QVERIFY2(armed.output.startsWith(u"Touch will run when "_s + named + u" ends"_s),
+             qPrintable(armed.output));
+    QCOMPARE(run.ask({u"--status"_s}).output, u"Touch when "_s + named + u" ends\n"_s);
+    const ProgramRun::Ending json = run.ask({u"--status"_s, u"--json"_s});
+    const QJsonObject object = QJsonDocument::fromJson(json.output.toUtf8()).object();
+    QCOMPARE(object.value(u"trigger"_s).toString(), u"program"_s);
+    QCOMPARE(object.value(u"pid"_s).toInteger(), sleeper.processId());
+    QCOMPARE(object.value(u"name"_s).toString(), u"sleep"_s);
+    const ProgramRun::Ending postponed = run.ask({u"--postpone"_s});
+    QCOMPARE(postponed.exitCode, ExitStatus::Refused);
+    QVERIFY2(postponed.errors.contains(u"nothing to postpone"_s), qPrintable(postponed.errors));
+
+    sleeper.kill();
+    QVERIFY(sleeper.waitForFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(run.ask({u"--status"_s}).output.startsWith(u"Touch will run in "_s),
+                             30000);
+    QCOMPARE(run.ask({u"--cancel"_s}).output, u"Touch was stopped.\n"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!Runs(program.pid()), 30000);
+    QVERIFY(!QFileInfo::exists(run.workingFolder.filePath(u"ran.txt"_s)));
+    const QString record = AllExports(run);
+    QVERIFY2(record.contains(u": "_s + named + u" ended at "_s), qPrintable(record));
+    QVERIFY2(record.contains(u"Touch now runs in 60 seconds"_s), qPrintable(record));
+}
+
+void TestWindowless::afterMatchingNothingIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a process id") << QStringList{u"--after"_s, u"1073741823"_s}
+                                  << u"--after: no process has the id 1073741823."_s;
+    QTest::newRow("a name") << QStringList{u"--after"_s, u"no-such-program"_s}
+                            << u"--after: no program of yours named \"no-such-program\" runs."_s;
+    QTest::newRow("without --start")
+        << QStringList{u"--after"_s, u"1"_s}
+        << u"--after waits for a program only to run an action: give --start too."_s;
+}
+
+void TestWindowless::afterMatchingNothingIsRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    ProgramRun run;
+    WithoutDisplay(run, QString());
+    if (arguments.size() == 2 && !arguments.contains(u"1"_s)) {
+        arguments << u"--action"_s << u"Touch"_s << u"--start"_s;
+    }
+    const ProgramRun::Ending refused = run.ask(arguments);
+    QCOMPARE(refused.exitCode, ExitStatus::BadOption);
+    QVERIFY2(refused.errors.contains(error), qPrintable(refused.errors));
 }
 
 // A start from the desktop in the folder gets the window of the action armed without one: the

@@ -7,6 +7,7 @@
 
 #include <QMenu>
 #include <QObject>
+#include <QProcess>
 #include <QSystemTrayIcon>
 
 class TrayTest : public QObject {
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void menuShowsStopsPostponesAndQuits();
     void speaksTheLanguage();
     void clickOnTheBalloonShowsTheWindow();
+    void namesTheProgramItWaitsFor();
 };
 
 using namespace DialogInput;
@@ -122,6 +124,31 @@ void TrayTest::clickOnTheBalloonShowsTheWindow() {
     Q_EMIT icon->messageClicked();
     QVERIFY(harness.dialog->isVisible());
     QVERIFY(!harness.dialog->isMinimized());
+}
+
+// Until the program ends there is no time to show or to postpone.
+void TrayTest::namesTheProgramItWaitsFor() {
+#ifdef Q_OS_WIN
+    QSKIP("The program waited for here is a POSIX one.");
+#endif
+    DialogHarness harness;
+    harness.start();
+    QProcess program;
+    program.start(QStringLiteral("cat"), {});
+    QVERIFY(program.waitForStarted());
+    QVERIFY(QTest::qWaitFor([&] { return ProcessWatcher::nameOf(program.processId()) == "cat"; }));
+    StartRequest request;
+    request.actionName = QStringLiteral("Shutdown");
+    request.start = true;
+    request.afterProgram = WatchedProgram{program.processId(), {}};
+    QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    QCOMPARE(harness.tray().toolTip(),
+             QStringLiteral("Shutdown when cat (PID %1) ends").arg(program.processId()));
+    QVERIFY(MenuItem(harness, 1)->isEnabled());
+    QVERIFY(!MenuItem(harness, 2)->isEnabled());
+    program.closeWriteChannel();
+    QVERIFY(QTest::qWaitFor([&] { return MenuItem(harness, 2)->isEnabled(); }));
+    QVERIFY(harness.tray().toolTip().startsWith("Shutdown on "));
 }
 
 VANTOREL_TEST_CLASS(TrayTest)

@@ -163,7 +163,8 @@ void TestZoneChange::anUnreadableZoneIsSaidAtStartUp() {
 void TestZoneChange::aDurationKeepsItsSecondsInAnotherZone() {
     SessionHarness harness;
     QCOMPARE(
-        harness.session->applyRequest({std::nullopt, 600, QStringLiteral("Reboot"), true, {}}).kind,
+        harness.session->applyRequest({std::nullopt, 600, QStringLiteral("Reboot"), true, {}, {}})
+            .kind,
         RequestOutcome::Kind::Done);
     harness.runSeconds(100);
     MoveToZone(harness.platform, "Asia/Tokyo");

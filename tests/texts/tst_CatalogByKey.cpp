@@ -308,6 +308,22 @@ const Pinned<Msg> PinnedMessages[] = {
      u"Die Anzeige ist weggefallen; %1 wird trotzdem am %2 um %3 ausgeführt, ohne Fenster."},
     {Msg::WarningNotShown, u"The warning has come; no desktop notification could show it.",
      u"Die Warnung ist gekommen; keine Desktop-Benachrichtigung konnte sie zeigen."},
+    {Msg::ProgramArmed, u"%1 will run when %2 ends, after a warning.",
+     u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung."},
+    {Msg::ProgramWaits, u"%1 when %2 ends", u"%1, wenn %2 endet"},
+    {Msg::ProgramEnded, u"%1 ended at %2%3. %4 now runs in %5, unless you cancel or postpone it.",
+     u"%1 hat um %2 geendet%3. %4 wird jetzt in %5 ausgeführt, wenn Sie es nicht abbrechen "
+     u"oder verschieben."},
+    {Msg::ExitStatusPart, u", exit status %1", u", Rückgabewert %1"},
+    {Msg::NothingToPostpone, u"There is nothing to postpone yet: %1 waits for %2 to end.",
+     u"Es gibt noch nichts zu verschieben: %1 wartet darauf, dass %2 endet."},
+    {Msg::ProgramNotFound, u"No running program matches %1.",
+     u"Kein laufendes Programm passt zu %1."},
+    {Msg::ProgramWaitsWithoutWindow,
+     u"%1 will run when %2 ends, after a warning. Vantorel waits for it without a window; \"%3\" "
+     u"stops it.",
+     u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung. Vantorel wartet ohne Fenster "
+     u"darauf; \"%3\" bricht es ab."},
 };
 
 const Pinned<GroupBoxText> PinnedGroupBoxCaptions[] = {

@@ -1,0 +1,322 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "platform/ProcessWatcher.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+#else
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// New processes of a name, and processes that cannot be held, are looked for this often.
+constexpr int LookIntervalMs = 1000;
+
+#ifdef Q_OS_WIN
+
+// Each process of the system with its executable's name ("firefox.exe").
+template <typename Each> void ForEachProcess(const Each &each) {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    PROCESSENTRY32W entry;
+    entry.dwSize = sizeof(entry);
+    for (BOOL more = Process32FirstW(snapshot, &entry); more;
+         more = Process32NextW(snapshot, &entry)) {
+        each(qint64(entry.th32ProcessID), QString::fromWCharArray(entry.szExeFile));
+    }
+    CloseHandle(snapshot);
+}
+
+bool NameMatches(const QString &exeName, const QString &name) {
+    return exeName.compare(name, Qt::CaseInsensitive) == 0 ||
+           exeName.compare(name + QStringLiteral(".exe"), Qt::CaseInsensitive) == 0;
+}
+
+#else
+
+QString ProcFile(qint64 pid, const char *file) {
+    return QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file));
+}
+
+// The process's start time in clock ticks after boot, 0 when there is no such process: a process
+// id given out again comes with a later start.
+quint64 StartTime(qint64 pid) {
+    QFile stat(ProcFile(pid, "stat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold blanks and parentheses of its own.
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0) {
+        return 0;
+    }
+    // After the name come the state (the third field) and on to the start time (the 22nd).
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    constexpr int StartTimeField = 22 - 3;
+    return fields.size() > StartTimeField ? fields.at(StartTimeField).toULongLong() : 0;
+}
+
+// A process that has ended but is not yet reaped still has its /proc entry.
+bool IsZombie(qint64 pid) {
+    QFile stat(ProcFile(pid, "stat"));
+    if (!stat.open(QIODevice::ReadOnly)) {
+        return true;
+    }
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    return nameEnd >= 0 && line.mid(nameEnd + 2, 1) == "Z";
+}
+
+int OpenPidFd(qint64 pid) {
+#ifdef SYS_pidfd_open
+    return int(syscall(SYS_pidfd_open, pid_t(pid), 0));
+#else
+    Q_UNUSED(pid)
+    return -1;
+#endif
+}
+
+// How a child of this program ended, read without reaping it; none for anyone else's process.
+std::optional<int> ExitStatusOfChild(int pidFd) {
+#ifdef Q_OS_LINUX
+    // The kernel's P_PIDFD, which the C library's headers may lack.
+    constexpr int ByPidFd = 3;
+    siginfo_t info{};
+    if (waitid(idtype_t(ByPidFd), id_t(pidFd), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+        info.si_pid != 0) {
+        return info.si_code == CLD_EXITED ? info.si_status : 128 + info.si_status;
+    }
+#else
+    Q_UNUSED(pidFd)
+#endif
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace
+
+struct ProcessWatcher::Watch {
+#ifdef Q_OS_WIN
+    HANDLE handle = nullptr;
+    QWinEventNotifier *notifier = nullptr;
+#else
+    int pidFd = -1;
+    QSocketNotifier *notifier = nullptr;
+    // Compared with each look where the process cannot be held.
+    quint64 startTime = 0;
+#endif
+};
+
+ProcessWatcher::ProcessWatcher(QObject *parent, Hold hold)
+    : QObject(parent), m_hold(hold), m_looks(new QTimer(this)) {
+    m_looks->setInterval(LookIntervalMs);
+    connect(m_looks, &QTimer::timeout, this, [this] {
+        checkStartTimes();
+        lookForNewProcesses();
+    });
+}
+
+ProcessWatcher::~ProcessWatcher() {
+    stop();
+}
+
+QString ProcessWatcher::nameOf(qint64 pid) {
+    if (pid <= 0) {
+        return {};
+    }
+#ifdef Q_OS_WIN
+    QString found;
+    ForEachProcess([pid, &found](qint64 each, const QString &exeName) {
+        if (each == pid) {
+            found = exeName;
+        }
+    });
+    return found;
+#else
+    QFile comm(ProcFile(pid, "comm"));
+    if (!comm.open(QIODevice::ReadOnly) || IsZombie(pid)) {
+        return {};
+    }
+    return QString::fromLocal8Bit(comm.readAll()).trimmed();
+#endif
+}
+
+QList<qint64> ProcessWatcher::processesNamed(const QString &name) {
+    QList<qint64> found;
+    const qint64 own = QCoreApplication::applicationPid();
+#ifdef Q_OS_WIN
+    ForEachProcess([&](qint64 pid, const QString &exeName) {
+        if (pid != own && NameMatches(exeName, name)) {
+            found.append(pid);
+        }
+    });
+#else
+    const uint user = getuid();
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool isPid = false;
+        const qint64 pid = entry.toLongLong(&isPid);
+        if (!isPid || pid == own || QFileInfo(ProcFile(pid, "")).ownerId() != user) {
+            continue;
+        }
+        const QString exe = QFileInfo(QFile::symLinkTarget(ProcFile(pid, "exe"))).fileName();
+        if ((nameOf(pid) == name || exe == name) && !IsZombie(pid)) {
+            found.append(pid);
+        }
+    }
+#endif
+    return found;
+}
+
+bool ProcessWatcher::watch(WatchedProgram &program) {
+    stop();
+    m_program = program;
+    if (program.byName()) {
+        for (const qint64 pid : processesNamed(program.name)) {
+            add(pid);
+        }
+    } else if (program.pid != QCoreApplication::applicationPid()) {
+        m_program.name = program.name = nameOf(program.pid);
+        if (!m_program.name.isEmpty()) {
+            add(program.pid);
+        }
+    }
+    if (m_watches.isEmpty()) {
+        return false;
+    }
+#ifdef Q_OS_WIN
+    const bool needsLooks = program.byName();
+#else
+    const bool needsLooks =
+        program.byName() || std::any_of(m_watches.cbegin(), m_watches.cend(),
+                                        [](const Watch *watch) { return watch->pidFd < 0; });
+#endif
+    if (needsLooks) {
+        m_looks->start();
+    }
+    return true;
+}
+
+bool ProcessWatcher::add(qint64 pid) {
+    auto *watch = new Watch;
+#ifdef Q_OS_WIN
+    watch->handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!watch->handle) {
+        delete watch;
+        return false;
+    }
+    watch->notifier = new QWinEventNotifier(watch->handle, this);
+    connect(watch->notifier, &QWinEventNotifier::activated, this, [this, pid, watch] {
+        DWORD code = 0;
+        std::optional<int> status;
+        if (GetExitCodeProcess(watch->handle, &code) && code != STILL_ACTIVE) {
+            status = int(code);
+        }
+        processEnded(pid, status);
+    });
+#else
+    watch->startTime = StartTime(pid);
+    if (watch->startTime == 0) {
+        delete watch;
+        return false;
+    }
+    watch->pidFd = m_hold == Hold::Process ? OpenPidFd(pid) : -1;
+    if (watch->pidFd >= 0) {
+        // Readable once the process has ended.
+        watch->notifier = new QSocketNotifier(qintptr(watch->pidFd), QSocketNotifier::Read, this);
+        connect(watch->notifier, &QSocketNotifier::activated, this,
+                [this, pid, watch] { processEnded(pid, ExitStatusOfChild(watch->pidFd)); });
+    }
+#endif
+    m_watches.insert(pid, watch);
+    return true;
+}
+
+void ProcessWatcher::stop() {
+    m_looks->stop();
+    m_program = {};
+    for (Watch *watch : std::as_const(m_watches)) {
+        delete watch->notifier;
+#ifdef Q_OS_WIN
+        CloseHandle(watch->handle);
+#else
+        if (watch->pidFd >= 0) {
+            ::close(watch->pidFd);
+        }
+#endif
+        delete watch;
+    }
+    m_watches.clear();
+}
+
+void ProcessWatcher::checkStartTimes() {
+#ifndef Q_OS_WIN
+    const QList<qint64> pids = m_watches.keys();
+    for (const qint64 pid : pids) {
+        const Watch *watch = m_watches.value(pid);
+        if (watch && watch->pidFd < 0 && (StartTime(pid) != watch->startTime || IsZombie(pid))) {
+            processEnded(pid, std::nullopt);
+        }
+    }
+#endif
+}
+
+void ProcessWatcher::lookForNewProcesses() {
+    if (!m_program.byName() || m_program.name.isEmpty()) {
+        return;
+    }
+    for (const qint64 pid : processesNamed(m_program.name)) {
+        if (!m_watches.contains(pid)) {
+            add(pid);
+        }
+    }
+}
+
+void ProcessWatcher::processEnded(qint64 pid, std::optional<int> exitStatus) {
+    Watch *watch = m_watches.take(pid);
+    if (!watch) {
+        return;
+    }
+    // Deleted later: the notifier that tells of the end may still be inside its signal.
+    if (watch->notifier) {
+        watch->notifier->deleteLater();
+    }
+#ifdef Q_OS_WIN
+    CloseHandle(watch->handle);
+#else
+    if (watch->pidFd >= 0) {
+        ::close(watch->pidFd);
+    }
+#endif
+    delete watch;
+    // A process of the name that started meanwhile is waited for too.
+    lookForNewProcesses();
+    if (!m_watches.isEmpty()) {
+        return;
+    }
+    m_looks->stop();
+    Q_EMIT ended({pid, m_program.name, exitStatus});
+}

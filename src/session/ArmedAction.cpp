@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "session/ArmedAction.h"
+
+#include "datetime/FieldTexts.h"
+#include "datetime/TimeText.h"
+#include "session/ActionWarning.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+ArmedAction::ArmedAction(Platform &platform, const TextTables &texts,
+                         const SettingsValues &settings, ExecutedActionsRecord &record,
+                         QObject *parent)
+    : QObject(parent), m_platform(platform), m_texts(texts), m_settings(settings), m_record(record),
+      m_warning(new ActionWarning(platform, texts, this)), m_keepAwake(platform),
+      m_programWatcher(new ProcessWatcher(this)) {
+    connect(m_programWatcher, &ProcessWatcher::ended, this,
+            [this](const ProcessWatcher::Ending &ending) {
+                m_trigger.programEnded = true;
+                m_trigger.pid = ending.pid;
+                Q_EMIT programEnded(ending);
+            });
+}
+
+void ArmedAction::endOfProgramUnseen() {
+    m_trigger.programEnded = true;
+    Q_EMIT programEnded({m_trigger.pid, m_trigger.programName, std::nullopt});
+}
+
+bool ArmedAction::watchProgram(WatchedProgram &program) {
+    return m_programWatcher->watch(program);
+}
+
+QList<qint64> ArmedAction::programPids() const {
+    QList<qint64> pids = m_programWatcher->watching() ? m_programWatcher->watchedPids()
+                                                      : QList<qint64>{m_trigger.pid};
+    std::sort(pids.begin(), pids.end());
+    return pids;
+}
+
+QString ArmedAction::programText() const {
+    QStringList numbers;
+    for (const qint64 pid : programPids()) {
+        numbers.append(QString::number(pid));
+    }
+    return QStringLiteral("%1 (PID %2)").arg(m_trigger.programName, numbers.join(u", "));
+}
+
+qint64 ArmedAction::clockSeconds() {
+    const qint64 seconds = m_secondsClock.secondsAt(m_platform.localTime());
+    m_countdown.look(seconds, m_platform.elapsedMilliseconds());
+    return seconds;
+}
+
+qint64 ArmedAction::secondsLeft() {
+    return m_countdown.secondsLeft(clockSeconds());
+}
+
+QString ArmedAction::eventText() const {
+    return EventTimeText(FieldTextsOf(m_countdown.state().armedEvent)).trimmed();
+}
+
+QString ArmedAction::nowText() const {
+    return NowText(QStringLiteral("datetime"), m_platform.localTime());
+}
+
+void ArmedAction::tell(const QString &line) {
+    Q_EMIT told(line);
+    recordLine(line);
+}
+
+void ArmedAction::recordLine(const QString &line) {
+    m_record.appendLine(nowText(), line);
+}
+
+void ArmedAction::begin(const ActionTrigger &trigger) {
+    m_trigger = trigger;
+    if (!trigger.waitsForProgram()) {
+        m_programWatcher->stop();
+    }
+    // What wakes the computer is heard from before it is kept awake: the countdown then looks
+    // at once whether the event passed meanwhile, and counts it as slept through.
+    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
+    m_keepAwake.beginCountdown();
+    keepAwakeUntilTheAction();
+}
+
+void ArmedAction::keepAwakeUntilTheAction() {
+    if (m_settings.keepAwake &&
+        m_keepAwake.hold(armedText(Msg::KeepAwakeReason)) == KeepAwake::Outcome::Failed) {
+        Q_EMIT told(m_texts.message(Msg::KeepAwakeFailed));
+    }
+}
+
+void ArmedAction::warnIfDue() {
+    if (m_trigger.waitsForProgram()) {
+        return;
+    }
+    const qint64 left = secondsLeft();
+    m_warning->check(left, WarningSeconds(m_settings.warningTime, m_countdown.overdue()),
+                     armedText(Msg::WarningBody, m_texts.secondsCount(left)));
+}
+
+QString ArmedAction::stop() {
+    const bool wasRunning = m_countdown.stop();
+    endEffects();
+    QString line;
+    if (wasRunning) {
+        line = m_countdown.state().selectedActionName + m_texts.message(Msg::WasStopped);
+        recordLine(line);
+    }
+    m_trigger = {};
+    return line;
+}
+
+void ArmedAction::endEffects() {
+    m_programWatcher->stop();
+    m_keepAwake.release();
+    m_warning->withdraw();
+    m_platform.closeQuestion();
+}
