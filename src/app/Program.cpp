@@ -3,9 +3,7 @@
 
 #include "app/Program.h"
 
-#include "app/CommandLine.h"
 #include "app/RequestAnswers.h"
-#include "handover/ExitStatus.h"
 #include "handover/PendingLaterStart.h"
 
 #include <QCoreApplication>
@@ -73,18 +71,5 @@ void Program::serve(PendingLaterStart *laterStart) {
     if (!laterStart || !laterStart->begin()) {
         return;
     }
-    // Its folder is this one.
-    const ParsedCommandLine later = ParseCommandLine(
-        QStringList{QCoreApplication::applicationFilePath()} + laterStart->request().arguments);
-    if (later.outcome != ParsedCommandLine::Outcome::Run) {
-        laterStart->answer({ExitStatus::BadOption, later.error});
-        return;
-    }
-    if (later.options.control) {
-        laterStart->answer(AnswerOf(session.control(*later.options.control)));
-        return;
-    }
-    dialog.comeToFront();
-    laterStart->answer(AnswerOf(
-        session.applyRequest(CountedFrom(later.options.request, laterStart->request().issuedAt))));
+    AnswerLaterStart(session, *laterStart, [this] { dialog.comeToFront(); });
 }

@@ -3,8 +3,12 @@
 
 #include "app/RequestAnswers.h"
 
+#include "app/CommandLine.h"
 #include "handover/ExitStatus.h"
+#include "handover/PendingLaterStart.h"
+#include "session/Session.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -27,4 +31,24 @@ LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
         return {ExitStatus::NothingArmed, outcome.text};
     }
     return {ExitStatus::Done, outcome.text};
+}
+
+void AnswerLaterStart(Session &session, PendingLaterStart &laterStart,
+                      const std::function<void()> &beforeRequest) {
+    // Its folder is this one.
+    const ParsedCommandLine later = ParseCommandLine(
+        QStringList{QCoreApplication::applicationFilePath()} + laterStart.request().arguments);
+    if (later.outcome != ParsedCommandLine::Outcome::Run) {
+        laterStart.answer({ExitStatus::BadOption, later.error});
+        return;
+    }
+    if (later.options.control) {
+        laterStart.answer(AnswerOf(session.control(*later.options.control)));
+        return;
+    }
+    if (beforeRequest) {
+        beforeRequest();
+    }
+    laterStart.answer(AnswerOf(
+        session.applyRequest(CountedFrom(later.options.request, laterStart.request().issuedAt))));
 }

@@ -139,18 +139,7 @@ void WindowlessProgram::takeLaterStart(PendingLaterStart *laterStart) {
             return;
         }
     }
-    const ParsedCommandLine later = ParseCommandLine(
-        QStringList{QCoreApplication::applicationFilePath()} + laterStart->request().arguments);
-    if (later.outcome != ParsedCommandLine::Outcome::Run) {
-        laterStart->answer({ExitStatus::BadOption, later.error});
-        return;
-    }
-    if (later.options.control) {
-        laterStart->answer(AnswerOf(m_session.control(*later.options.control)));
-        return;
-    }
-    laterStart->answer(AnswerOf(m_session.applyRequest(
-        CountedFrom(later.options.request, laterStart->request().issuedAt))));
+    AnswerLaterStart(m_session, *laterStart);
 }
 
 void WindowlessProgram::end() {
