@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramRun.h"
+#include "ShiftedClock.h"
 #include "support/TestMain.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 
 // The program's clock as the system gives it: the zone the TZ variable names in any of the C
 // library's forms, and a duration that a setting of the clock does not stretch.
@@ -20,9 +20,6 @@ private Q_SLOTS:
 };
 
 namespace {
-
-const QString ClockShiftingLibrary =
-    QStringLiteral("/usr/lib/" VANTOREL_MULTIARCH "/faketime/libfaketimeMT.so.1");
 
 // The local time an hour from now, as `date` shows it with the TZ value; the system's own zone
 // for none.
@@ -92,28 +89,19 @@ void TestClockAndZone::eventTimeIsTheZonesAsTheCLibraryReadsIt() {
 // Set back an hour, the clock would show the end of a duration an hour later: the duration
 // still ends when its seconds have passed.
 void TestClockAndZone::durationOutlastsTheClockSetBack() {
-    if (!QFileInfo::exists(ClockShiftingLibrary)) {
+    if (!ShiftedClock::Available()) {
         QSKIP("libfaketime is missing; scripts/install-deps.sh installs it");
     }
-    QTemporaryFile clockOffset;
-    QVERIFY(clockOffset.open());
-    clockOffset.write("+0\n");
-    clockOffset.flush();
     ProgramRun run;
-    // The wall clock moves when the test writes an offset; the boot clock runs on untouched.
-    run.environment.insert(QStringLiteral("LD_PRELOAD"), ClockShiftingLibrary);
-    run.environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockOffset.fileName());
-    run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
-    run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    ShiftedClock clock;
+    QVERIFY(clock.applyTo(run));
     QProcess *program =
         run.start({QStringLiteral("--in"), QStringLiteral("8s"), QStringLiteral("--action"),
                    QStringLiteral("Touch"), QStringLiteral("--start")});
     QVERIFY(run.waitUntilListening());
     QTRY_VERIFY_WITH_TIMEOUT(SecondsLeft(run) >= 0, 20000);
 
-    QVERIFY(clockOffset.resize(0));
-    clockOffset.write("-1h\n");
-    clockOffset.flush();
+    QVERIFY(clock.shiftBy("-1h"));
     // Nothing left armed is the action having run.
     QTRY_VERIFY_WITH_TIMEOUT(SecondsLeft(run) <= 8, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramRun.h"
+#include "ShiftedClock.h"
 #include "support/PrivateBus.h"
 #include "support/TestMain.h"
-
-#include <QTemporaryFile>
 
 #include <QObject>
 #include <csignal>
@@ -21,11 +20,6 @@ private Q_SLOTS:
 namespace {
 
 const QString LogindService = QStringLiteral("org.freedesktop.login1");
-// The program's wall clock jumps when the test writes an offset into a file; its monotonic and
-// boot clocks run on untouched, so the clocks alone show no sleep.
-const QString FakeTimeLibrary =
-    QStringLiteral("/usr/lib/" VANTOREL_MULTIARCH "/faketime/libfaketimeMT.so.1");
-
 PrivateBus &SystemBus() {
     static PrivateBus bus(PrivateBus::Kind::System);
     return bus;
@@ -38,7 +32,7 @@ MockService Logind() {
 } // namespace
 
 void TestPassedUnseen::initTestCase() {
-    if (!QFileInfo::exists(FakeTimeLibrary)) {
+    if (!ShiftedClock::Available()) {
         QSKIP("libfaketime is missing; scripts/install-deps.sh installs it");
     }
     QVERIFY2(SystemBus().start(), qPrintable(SystemBus().error()));
@@ -66,15 +60,9 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
     QFETCH(bool, logindSaysItSlept);
     QFETCH(int, wokenAfter);
     QFETCH(QString, line);
-    QTemporaryFile clockOffset;
-    QVERIFY(clockOffset.open());
-    clockOffset.write("+0\n");
-    clockOffset.flush();
     ProgramRun run;
-    run.environment.insert(QStringLiteral("LD_PRELOAD"), FakeTimeLibrary);
-    run.environment.insert(QStringLiteral("FAKETIME_TIMESTAMP_FILE"), clockOffset.fileName());
-    run.environment.insert(QStringLiteral("FAKETIME_NO_CACHE"), QStringLiteral("1"));
-    run.environment.insert(QStringLiteral("FAKETIME_DONT_FAKE_MONOTONIC"), QStringLiteral("1"));
+    ShiftedClock clock;
+    QVERIFY(clock.applyTo(run));
     run.environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), SystemBus().address());
     const QDateTime event = QDateTime::currentDateTime().addSecs(3600);
     const QString inAnHour = event.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -85,11 +73,9 @@ void TestPassedUnseen::programWarnsInsteadOfActing() {
 
     const auto pid = pid_t(program->processId());
     ::kill(pid, SIGSTOP);
-    QVERIFY(clockOffset.resize(0));
     const qint64 offset =
         event.toSecsSinceEpoch() + wokenAfter - QDateTime::currentSecsSinceEpoch();
-    clockOffset.write('+' + QByteArray::number(offset) + '\n');
-    clockOffset.flush();
+    QVERIFY(clock.shiftBy('+' + QByteArray::number(offset)));
     if (logindSaysItSlept) {
         QVERIFY(
             Logind().emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true}));
