@@ -5,10 +5,7 @@
 // export folder and the reading of a large commands file. Prints the best of a few runs.
 #include "files/Commands.h"
 #include "files/ExportHousekeeping.h"
-#include "files/FileContext.h"
 #include "files/TextFile.h"
-#include "support/FakePlatform.h"
-#include "texts/TextTables.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -93,11 +90,6 @@ int main(int argc, char **argv) {
     const QString commandsFile = folder.path() + QStringLiteral("/Commands.txt");
     QDir().mkpath(exportFolder);
 
-    TextTables texts;
-    texts.selectMessages(Language::English);
-    FakePlatform platform;
-    FileContext context{texts, platform, [](const QString &) {
-                        }};
     const QDate today(2024, 3, 1);
     const auto noPreparation = [] {
     };
@@ -109,11 +101,11 @@ int main(int argc, char **argv) {
     // Seen from the day of the oldest file, none is outdated: everything is listed and judged.
     PrintRow("RemoveOutdatedExports, 10,000 files, none outdated",
              BestMilliseconds(noPreparation, [&] {
-                 RemoveOutdatedExports(exportFolder, today.addDays(-ExportFileCount), context);
+                 RemoveOutdatedExports(exportFolder, today.addDays(-ExportFileCount));
              }));
     PrintRow("RemoveOutdatedExports, 10,000 files, 9,944 outdated and deleted",
              BestMilliseconds([&] { FillExportFolder(exportFolder, today); },
-                              [&] { RemoveOutdatedExports(exportFolder, today, context); }));
+                              [&] { RemoveOutdatedExports(exportFolder, today); }));
 
     const std::pair<const char *, QByteArray> commandFiles[] = {
         {"10 MB, short lines", ManyShortLines()},
@@ -129,7 +121,7 @@ int main(int argc, char **argv) {
                                   [&] { ReadTextLines(commandsFile, lines); }));
         PrintRow(qPrintable(QStringLiteral("ReadCommandsFile, %1").arg(QLatin1StringView(shape))),
                  BestMilliseconds([&] { actions = ActionList(); },
-                                  [&] { ReadCommandsFile(commandsFile, actions, context); }));
+                                  [&] { ReadCommandsFile(commandsFile, actions); }));
     }
     return 0;
 }

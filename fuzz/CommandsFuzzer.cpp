@@ -6,10 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
     const FuzzInputFile file(data, size);
-    FuzzReaderWorld world;
     ActionList actions;
 
-    ReadCommandsFile(file.path(), actions, world.context);
+    const CommandsReading reading = ReadCommandsFile(file.path(), actions);
 
     const QStringList names = actions.names();
     Require(!names.isEmpty() && names.constFirst() == BuiltInActionName);
@@ -19,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Require(!command.contains(QChar(0)));
         Require(!command.isEmpty() && command == command.trimmed() && !command.contains(u'#'));
     }
-    // One line per bad file line plus the success line, or the box alone.
-    Require(world.platform.messageBoxes.isEmpty() ? world.infoLines >= 1 : world.infoLines == 0);
+    // The actions of a file that was read, or the failure alone.
+    Require(reading.read ? !reading.unread : reading.findings.isEmpty() && names.size() == 1);
     return 0;
 }

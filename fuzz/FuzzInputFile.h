@@ -3,10 +3,6 @@
 
 #pragma once
 
-#include "files/FileContext.h"
-#include "support/FakePlatform.h"
-#include "texts/TextTables.h"
-
 #include <QTemporaryFile>
 
 #include <cstddef>
@@ -37,13 +33,3 @@ inline void Require(bool holds) {
         std::abort();
     }
 }
-
-// What a file reader reports to, counting the lines it adds to the information list.
-struct FuzzReaderWorld {
-    TextTables texts;
-    FakePlatform platform;
-    qsizetype infoLines = 0;
-    FileContext context{texts, platform, [this](const QString &) {
-                            ++infoLines;
-                        }};
-};

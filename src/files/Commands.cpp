@@ -3,10 +3,7 @@
 
 #include "files/Commands.h"
 
-#include "files/BilingualErrorText.h"
-#include "files/FileContext.h"
 #include "files/TextFile.h"
-#include "platform/Platform.h"
 #include "texts/TextTables.h"
 
 #include <QFileInfo>
@@ -175,29 +172,41 @@ bool IsReplacedWhenUnread(const QString &path, int readResult) {
     return -readResult == ENOENT && !QFileInfo(path).isSymLink();
 }
 
+// The actions of the file's lines, entered after those of the list.
+CommandsReading EnterFileActions(const QString &path, ActionList &actions) {
+    CommandsReading reading;
+    QString text;
+    if (const int result = ReadText(path, text); result < 0) {
+        reading.unread = FileFinding{IsReplacedWhenUnread(path, result) ? Msg::CommandsOpenFailed
+                                                                        : Msg::CommandsNotRead,
+                                     {},
+                                     -result};
+        return reading;
+    }
+    EnterActions(text, actions, [&reading](Msg fault, qsizetype lineNumber) {
+        reading.findings.append({fault, fault == Msg::NulInCommandLine
+                                            ? QStringList{QString::number(lineNumber)}
+                                            : QStringList()});
+    });
+    reading.read = true;
+    return reading;
+}
+
 } // namespace
 
-void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context) {
+CommandsReading ReadCommandsFile(const QString &path, ActionList &actions) {
     actions.enter(BuiltInActionName.toString(), BuiltInActionCommand());
-    QString text;
-    const int result = ReadText(path, text);
-    if (result < 0) {
-        const bool replaced = IsReplacedWhenUnread(path, result);
-        if (!context.folderAlreadyReported) {
-            context.platform.showMessageBox(
-                BilingualErrorText(replaced ? Msg::CommandsOpenFailed : Msg::CommandsNotRead,
-                                   -result, BilingualLayout::MessageBox),
-                Platform::BoxIcon::Warning);
-        }
-        if (!replaced || !WriteDefaultCommandsFile(path) || ReadText(path, text) < 0) {
-            return;
-        }
+    return EnterFileActions(path, actions);
+}
+
+CommandsReading ReadDefaultCommandsFile(const QString &path, ActionList &actions) {
+    if (!WriteDefaultCommandsFile(path)) {
+        return {};
     }
-    EnterActions(text, actions, [&context](Msg fault, qsizetype lineNumber) {
-        const QString message = context.texts.message(fault);
-        context.addInfoLine(fault == Msg::NulInCommandLine ? message.arg(lineNumber) : message);
-    });
-    context.addInfoLine(context.texts.message(Msg::CommandsRead));
+    CommandsReading reading = EnterFileActions(path, actions);
+    // A file just written that cannot be read has nothing to be told beside the first failure.
+    reading.unread.reset();
+    return reading;
 }
 
 std::optional<ActionList> ActionsToBeRead(const QString &path) {

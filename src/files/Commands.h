@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "files/FileFinding.h"
 #include "platform/Platform.h"
 
 #include <QHash>
@@ -12,9 +13,6 @@
 
 #include <array>
 #include <optional>
-
-class TextTables;
-struct FileContext;
 
 // One line of the commands file: an action's name and its command line, as views into the
 // text that holds them.
@@ -73,11 +71,27 @@ bool WriteDefaultCommandsFile(const QString &commandsFile);
 // Writes the default commands file when the commands folder lists no file at all.
 void EnsureCommandsFile(const QString &commandsFolder, const QString &commandsFile);
 
+// What reading the commands file found beside its actions.
+struct CommandsReading {
+    // Whether the file's actions were entered.
+    bool read = false;
+    // Why the file could not be read, to be told in both languages with its error number:
+    // CommandsOpenFailed for a missing file, which the default file is to replace, or
+    // CommandsNotRead for anything else at its place, which stays as it is.
+    std::optional<FileFinding> unread;
+    // Each bad line of the file, a line holding a NUL character too, in the order of the file.
+    QList<FileFinding> findings;
+
+    bool missing() const { return unread && unread->entry == Msg::CommandsOpenFailed; }
+};
+
 // Enters the built-in action, then one action per line of the file: the command line before
-// the first "#", the name behind it, both trimmed. Each bad line, a line holding a NUL
-// character too, is reported on the information list. A file that cannot be read brings up a
-// warning box instead; when it is missing, the default file is then written and read.
-void ReadCommandsFile(const QString &path, ActionList &actions, FileContext &context);
+// the first "#", the name behind it, both trimmed.
+CommandsReading ReadCommandsFile(const QString &path, ActionList &actions);
+
+// Writes the default commands file in the place of a missing one and enters its actions as
+// ReadCommandsFile does; it reads nothing when the file cannot be written or read.
+CommandsReading ReadDefaultCommandsFile(const QString &path, ActionList &actions);
 
 // The actions that ReadCommandsFile would enter, found without writing, showing or reporting
 // anything: those of the default file when the file is missing, and nothing when it is there

@@ -4,8 +4,6 @@
 #include "files/ExportHousekeeping.h"
 
 #include "datetime/NumberText.h"
-#include "files/ErrorTexts.h"
-#include "files/FileContext.h"
 #include "files/SaveLeftovers.h"
 #include "files/TextFile.h"
 #include "texts/TextTables.h"
@@ -82,26 +80,26 @@ int RemoveFileReportingErrno(const QString &path) {
 #endif
 }
 
-int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,
-                          const FileRemover &remove) {
+ExportRemoval RemoveOutdatedExports(const QString &exportFolder, const QDate &today,
+                                    const FileRemover &remove) {
     // A link in the folder's place leads into someone's other folder, whose files are not the
     // program's to delete.
     if (QFileInfo(exportFolder.chopped(1)).isSymLink()) {
-        return 0;
+        return {};
     }
     QStringList names;
     ListFolderFiles(exportFolder, QStringLiteral(".txt"), names);
-    int deleted = 0;
+    ExportRemoval removal;
     for (const QString &name : std::as_const(names)) {
         if (!IsOutdatedExportName(name, today)) {
             continue;
         }
         const int error = remove(exportFolder + name);
         if (error == 0) {
-            ++deleted;
+            ++removal.removed;
         } else {
-            context.addInfoLine(FileErrorLine(context.texts, Msg::CouldNotDelete, name, error));
+            removal.failures.append({Msg::CouldNotDelete, {name}, error});
         }
     }
-    return deleted;
+    return removal;
 }

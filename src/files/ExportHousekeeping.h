@@ -3,12 +3,13 @@
 
 #pragma once
 
+#include "files/FileFinding.h"
+
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <functional>
-
-struct FileContext;
 
 // Export files are kept for 56 days; older ones count as outdated.
 inline constexpr int ExportKeepDays = 56;
@@ -22,8 +23,13 @@ bool IsOutdatedExportName(const QString &name, const QDate &today);
 using FileRemover = std::function<int(const QString &path)>;
 int RemoveFileReportingErrno(const QString &path);
 
-// Deletes the outdated ".txt" files of the export folder (its path ends in "/") and returns
-// how many were deleted; none where the folder is a link. Each file that cannot be deleted gets a
-// line on the information list with its name and the error number.
-int RemoveOutdatedExports(const QString &exportFolder, const QDate &today, FileContext &context,
-                          const FileRemover &remove = RemoveFileReportingErrno);
+struct ExportRemoval {
+    int removed = 0;
+    // Each file that could not be deleted: CouldNotDelete with its name and the error number.
+    QList<FileFinding> failures;
+};
+
+// Deletes the outdated ".txt" files of the export folder (its path ends in "/"); none where the
+// folder is a link.
+ExportRemoval RemoveOutdatedExports(const QString &exportFolder, const QDate &today,
+                                    const FileRemover &remove = RemoveFileReportingErrno);

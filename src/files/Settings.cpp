@@ -4,13 +4,7 @@
 #include "files/Settings.h"
 
 #include "datetime/NumberText.h"
-#include "datetime/TimeText.h"
-#include "files/BilingualErrorText.h"
-#include "files/ExecutedActionsRecord.h"
-#include "files/FileContext.h"
 #include "files/TextFile.h"
-#include "platform/Platform.h"
-#include "texts/TextTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 
 namespace {
 
@@ -54,19 +47,20 @@ bool IsReadableLanguage(QStringView value) {
            });
 }
 
-// A number of the file taken within its range; what had to be changed is said once the language
-// is known.
+// The setting's name, as the findings say it: the key without " = ".
+QString SettingName(QLatin1StringView key) {
+    return key.chopped(3).toString();
+}
+
+// A number of the file taken within its range; what had to be changed is a finding.
 int WithinRange(QLatin1StringView key, QStringView value, int lowest, int highest,
-                QList<std::function<QString(const TextTables &)>> &reports) {
+                QList<FileFinding> &reports) {
     const int read = IntegerValue(value);
     const int taken = std::clamp(read, lowest, highest);
     if (taken != read) {
-        reports.append([key = key.chopped(3).toString(), value = value.toString(), lowest, highest,
-                        taken](const TextTables &texts) {
-            return texts.message(Msg::SettingOutOfRange)
-                .arg(key, value, QString::number(lowest), QString::number(highest),
-                     QString::number(taken));
-        });
+        reports.append({Msg::SettingOutOfRange,
+                        {SettingName(key), value.toString(), QString::number(lowest),
+                         QString::number(highest), QString::number(taken)}});
     }
     return taken;
 }
@@ -89,21 +83,16 @@ bool IsUnreadableLine(QStringView line) {
 }
 
 // Returns whether the line belongs to a setting.
-bool ApplySettingsLine(QStringView line, SettingsValues &values, TextTables &texts,
-                       const QString &defaultLanguage,
-                       QList<std::function<QString(const TextTables &)>> &reports) {
+bool ApplySettingsLine(QStringView line, SettingsValues &values, const QString &defaultLanguage,
+                       QList<FileFinding> &reports) {
     QStringView value;
     if (ValueOfKey(line, LanguageKey, value)) {
         if (IsReadableLanguage(value)) {
             values.language = value.toString();
         } else {
             values.language = defaultLanguage;
-            reports.append([defaultLanguage](const TextTables &tables) {
-                return tables.message(Msg::SettingUnreadable)
-                    .arg(LanguageKey.chopped(3).toString(), defaultLanguage);
-            });
+            reports.append({Msg::SettingUnreadable, {SettingName(LanguageKey), defaultLanguage}});
         }
-        texts.selectMessages(LanguageOf(values.language));
     } else if (ValueOfKey(line, StartPositionKey, value)) {
         const qsizetype comma = value.indexOf(u',');
         if (comma >= 0) {
@@ -146,65 +135,41 @@ QString FirstStartLanguage(const QStringList &uiLanguages) {
     return QStringLiteral("English");
 }
 
-void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,
-                      ExecutedActionsRecord &record) {
+SettingsReading ReadSettingsFile(const QString &path, SettingsValues &values,
+                                 const QStringList &uiLanguages) {
+    SettingsReading reading;
     QStringList lines;
     int result = ReadTextLines(path, lines);
-    QList<std::function<QString(const TextTables &)>> reports;
     // An error number tells a user nothing of a file that is there but in a form Vantorel
     // cannot read: the list says which, before the file is replaced.
     if (result == -EINVAL && IsBigEndianText(path)) {
-        reports.append([path](const TextTables &texts) {
-            return texts.message(Msg::SettingsBigEndian).arg(QDir::toNativeSeparators(path));
-        });
+        reading.findings.append({Msg::SettingsBigEndian, {QDir::toNativeSeparators(path)}});
     }
+    const QString defaultLanguage = FirstStartLanguage(uiLanguages);
     if (result < 0) {
-        settings.deferredMessage =
-            BilingualErrorText(Msg::SettingsOpenFailed, -result, BilingualLayout::InfoLine);
-        SettingsValues defaults = settings.values;
-        defaults.language = FirstStartLanguage(context.platform.uiLanguages());
+        reading.replaced = FileFinding{Msg::SettingsOpenFailed, {}, -result};
+        SettingsValues defaults = values;
+        defaults.language = defaultLanguage;
         WriteSettingsFile(path, defaults, true, QPoint());
         result = ReadTextLines(path, lines);
         if (result < 0) {
-            if (!context.folderAlreadyReported) {
-                context.platform.showMessageBox(BilingualErrorText(Msg::SettingsOpenFailed, -result,
-                                                                   BilingualLayout::MessageBox),
-                                                Platform::BoxIcon::Warning);
-            }
-            return;
+            reading.unread = FileFinding{Msg::SettingsOpenFailed, {}, -result};
+            reading.findings.clear();
+            return reading;
         }
     }
-    const QString defaultLanguage = FirstStartLanguage(context.platform.uiLanguages());
     if (std::any_of(lines.cbegin(), lines.cend(),
                     [](const QString &line) { return line.contains(u'\r'); })) {
-        reports.append([path](const TextTables &texts) {
-            return texts.message(Msg::SettingsLinesEndInCr).arg(QDir::toNativeSeparators(path));
-        });
+        reading.findings.append({Msg::SettingsLinesEndInCr, {QDir::toNativeSeparators(path)}});
     }
     for (qsizetype index = 0; index < lines.size(); ++index) {
         // Lines of no setting are left out as notes are, unless they are no text a user wrote.
-        if (!ApplySettingsLine(lines[index], settings.values, context.texts, defaultLanguage,
-                               reports) &&
+        if (!ApplySettingsLine(lines[index], values, defaultLanguage, reading.findings) &&
             IsUnreadableLine(lines[index])) {
-            reports.append([number = index + 1](const TextTables &texts) {
-                return texts.message(Msg::SettingsLineUnreadable).arg(number);
-            });
+            reading.findings.append({Msg::SettingsLineUnreadable, {QString::number(index + 1)}});
         }
     }
-    // In the language the file chose, once all of it is read; a file that chose none has no
-    // texts to say it in.
-    if (!context.texts.message(Msg::SettingsRead).isEmpty()) {
-        for (const auto &report : std::as_const(reports)) {
-            context.addInfoLine(report(context.texts));
-        }
-    }
-    if (!settings.deferredMessage.isEmpty()) {
-        context.addInfoLine(settings.deferredMessage);
-        settings.deferredMessage.clear();
-    }
-    context.addInfoLine(context.texts.message(Msg::SettingsRead));
-    record.appendLine(NowText(QStringLiteral("datetime"), context.platform.localTime()),
-                      context.texts.message(Msg::ApplicationStart));
+    return reading;
 }
 
 QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint windowPosition) {

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "datetime/Ticks.h"
+#include "files/FileFinding.h"
 
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
-class ExecutedActionsRecord;
-struct FileContext;
+#include <optional>
 
 inline constexpr int MinLoopTime = 1;
 inline constexpr int MaxLoopTime = 60;
@@ -40,13 +40,23 @@ struct Settings {
 // that Vantorel has; English when it has none of them.
 QString FirstStartLanguage(const QStringList &uiLanguages);
 
-// Reads the settings file into the values. When it cannot be read, the failure is kept as
-// the deferred message, the default file is written and read instead; when that fails as
-// well, a warning box tells so and nothing is read. After a successful read the deferred
-// message and the success line go to the information list and the start line to the
-// record. Every language line selects the matching row of the message catalog at once.
-void ReadSettingsFile(const QString &path, Settings &settings, FileContext &context,
-                      ExecutedActionsRecord &record);
+// What reading the settings file found beside the values.
+struct SettingsReading {
+    // What the file held that was not taken as it stood, in the order found: a form it cannot be
+    // read in, unreadable lines and values, values outside their range.
+    QList<FileFinding> findings;
+    // Why the file could not be read, when the default file was written and read in its place.
+    std::optional<FileFinding> replaced;
+    // Why not even the default file could be read; then nothing was read.
+    std::optional<FileFinding> unread;
+};
+
+// Reads the settings file into the values. When it cannot be read, the default file (in the
+// first of the desktop's languages that Vantorel has) is written and read instead. The failures
+// are entries to be told in both languages with their error number, since the language may
+// not be known yet; the findings are to be told in the language the file chose.
+SettingsReading ReadSettingsFile(const QString &path, SettingsValues &values,
+                                 const QStringList &uiLanguages);
 
 // The text of the settings file: the default file (only the language taken from the
 // values) or the current values with the window's position as the start position.

@@ -13,7 +13,8 @@ target_sources(vantorel_core PRIVATE
     files/ExportHousekeeping.cpp
     files/ExportWriter.h
     files/ExportWriter.cpp
-    files/FileContext.h
+    files/FileFinding.h
+    files/FileFinding.cpp
     files/Folders.h
     files/Folders.cpp
     files/Paths.h

@@ -6,6 +6,7 @@
 #include "datetime/NumberText.h"
 #include "datetime/TimeText.h"
 #include "datetime/ZoneTime.h"
+#include "files/ErrorTexts.h"
 #include "files/ExportHousekeeping.h"
 #include "files/SaveLeftovers.h"
 #include "session/ActionWarning.h"
@@ -91,12 +92,9 @@ void Session::initialise() {
     // English, so that no line, record line or action item of this start is left empty.
     m_texts.selectMessages(LanguageOf(m_settings.values.language));
     // The settings come first, so the commands reader already reports in their language.
-    FileContext context = fileContext();
-    context.folderAlreadyReported = reported(m_paths.settingsFolder);
-    ReadSettingsFile(m_paths.settingsFile, m_settings, context, m_record);
+    readSettingsFile(reported(m_paths.settingsFolder));
     Q_EMIT hideWhenActiveChanged();
-    context.folderAlreadyReported = reported(m_paths.commandsFolder);
-    ReadCommandsFile(m_paths.commandsFile, m_actions, context);
+    readCommandsFile(reported(m_paths.commandsFolder));
     enterSystemActions();
     if (const QByteArray zone = m_platform.unreadableZone(); !zone.isEmpty()) {
         const QString line =
@@ -140,11 +138,14 @@ void Session::enterSystemActions() {
 void Session::firstShown() {
     applyLanguage();
     const LocalTime today = m_platform.localTime();
-    FileContext context = fileContext();
-    const int removed = RemoveOutdatedExports(m_paths.exportFolder,
-                                              QDate(today.year, today.month, today.day), context);
-    if (removed > 0) {
-        AddInfoLine(m_texts.message(Msg::OutdatedExportsCleared) + NumberText(removed, 0));
+    const ExportRemoval removal =
+        RemoveOutdatedExports(m_paths.exportFolder, QDate(today.year, today.month, today.day));
+    for (const FileFinding &failure : removal.failures) {
+        AddInfoLine(FileErrorLine(m_texts, failure.entry, failure.arguments.constFirst(),
+                                  failure.errorNumber));
+    }
+    if (removal.removed > 0) {
+        AddInfoLine(m_texts.message(Msg::OutdatedExportsCleared) + NumberText(removal.removed, 0));
     }
 }
 
@@ -156,12 +157,6 @@ void Session::AddInfoLine(const QString &text) {
 void Session::reportOutcome(const QString &text) {
     AddInfoLine(text);
     Q_EMIT outcomeReported(text);
-}
-
-FileContext Session::fileContext() {
-    return {m_texts, m_platform, [this](const QString &line) {
-                AddInfoLine(line);
-            }};
 }
 
 QString Session::nowText() const {

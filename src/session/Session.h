@@ -11,7 +11,6 @@
 #include "files/Commands.h"
 #include "files/ExecutedActionsRecord.h"
 #include "files/ExportWriter.h"
-#include "files/FileContext.h"
 #include "files/Paths.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
@@ -51,6 +50,8 @@ class QTimer;
 // Where each behaviour of the session itself lives, in session/:
 //   Session.cpp          start-up, the information list (and the outcomes it announces), the
 //                        value display
+//   StartUpFiles.cpp     reading the settings and commands files at start-up, and telling
+//                        what the readers found: which becomes a box and which a line
 //   Input.cpp            the fields, the step buttons, the loop time and its display
 //   Arming.cpp           Start, Validate, Reset, the action box, aiming at an event or refusing
 //   Tick.cpp             the tick: hiding the window, the countdown's step, an overdue event,
@@ -215,7 +216,9 @@ Q_SIGNALS:
     void closingFailed(const QString &lines);
 
 private:
-    FileContext fileContext();
+    // Each reads its file and tells what it found; a folder already reported gets no box.
+    void readSettingsFile(bool folderReported);
+    void readCommandsFile(bool folderReported);
     QString nowText() const;
     void showMessageBox(const QString &text, Platform::BoxIcon icon);
     // Asks about the armed action; the question goes away unanswered (false) once the

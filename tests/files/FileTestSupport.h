@@ -3,8 +3,7 @@
 
 #pragma once
 
-#include "files/FileContext.h"
-#include "support/FakePlatform.h"
+#include "files/FileFinding.h"
 #include "support/SystemForms.h"
 #include "support/TestFiles.h"
 #include "texts/TextTables.h"
@@ -25,20 +24,16 @@ inline constexpr int FolderAsFileError = EISDIR;
 inline constexpr int PathThroughFileError = ENOTDIR;
 #endif
 
-// A file context whose information list and message boxes a test reads back. It hands
-// itself to its own callback, so it stays where it was made.
-struct RecordingFileContext {
+// The findings as the information list says them in the language.
+inline QStringList FindingTexts(const QList<FileFinding> &findings, Language language) {
     TextTables texts;
-    FakePlatform platform;
-    QStringList infoLines;
-    FileContext context{texts, platform, [this](const QString &line) {
-                            infoLines.append(line);
-                        }};
-
-    RecordingFileContext() = default;
-    RecordingFileContext(const RecordingFileContext &) = delete;
-    RecordingFileContext &operator=(const RecordingFileContext &) = delete;
-};
+    texts.selectMessages(language);
+    QStringList lines;
+    for (const FileFinding &finding : findings) {
+        lines.append(FindingText(finding, texts));
+    }
+    return lines;
+}
 
 inline bool WriteBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);

@@ -3,7 +3,6 @@
 
 #include "FileTestSupport.h"
 #include "files/Commands.h"
-#include "files/ErrorTexts.h"
 #include "files/TextFile.h"
 #include "support/TestMain.h"
 
@@ -23,17 +22,17 @@ private Q_SLOTS:
     void init();
     void readsActionsByTheRules_data();
     void readsActionsByTheRules();
-    void unreadableFileShowsTheBox_data();
-    void unreadableFileShowsTheBox();
-    void missingFileIsWrittenAndReadAfterTheBox();
-    void reportedFolderShowsNoBoxOfItsOwn();
+    void unreadableFileStays_data();
+    void unreadableFileStays();
+    void missingFileIsReplacedByTheDefaultFile();
+    void defaultFileTakesNoPlaceThatFilledMeanwhile();
     void defaultFileIsWrittenOnlyWhereNothingIs_data();
     void defaultFileIsWrittenOnlyWhereNothingIs();
     void writesTheDefaultFileOnlyIntoAnEmptyFolder_data();
     void writesTheDefaultFileOnlyIntoAnEmptyFolder();
     void missingFolderGetsNoFile();
     void emptyFolderGivesTheDefaultActions();
-    void folderWithAnotherFileGetsTheDefaultFileAfterTheBox();
+    void folderWithAnotherFileGetsTheDefaultFile();
     void comboItemsEndInTheCurrentLanguage_data();
     void comboItemsEndInTheCurrentLanguage();
     void findsCommandsByTheExactName();
@@ -147,10 +146,6 @@ template <std::size_t Size> QByteArray BytesOf(const char (&text)[Size]) {
     return QByteArray(text, Size - 1);
 }
 
-QString CommandsReadLine() {
-    return EnglishText(Msg::CommandsRead);
-}
-
 } // namespace
 
 void TestCommands::init() {
@@ -165,7 +160,7 @@ void TestCommands::readsActionsByTheRules_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<QStringList>("infoLines");
+    QTest::addColumn<QStringList>("findings");
 
     const QString builtIn = BuiltInActionCommand();
     const QString noSeparator = EnglishText(Msg::NoSeparator);
@@ -173,99 +168,92 @@ void TestCommands::readsActionsByTheRules_data() {
     const QString noName = EnglishText(Msg::NoNameBehindSeparator);
 
     QTest::newRow("empty file") << QByteArray() << QStringList{"Shutdown"} << QStringList{builtIn}
-                                << QStringList{CommandsReadLine()};
+                                << QStringList();
     QTest::newRow("one action") << QByteArray("systemctl reboot # Reboot")
                                 << QStringList{"Shutdown", "Reboot"}
-                                << QStringList{builtIn, "systemctl reboot"}
-                                << QStringList{CommandsReadLine()};
+                                << QStringList{builtIn, "systemctl reboot"} << QStringList();
     QTest::newRow("built-in action replaced in place")
         << QByteArray("a # A\nshutdown /s /t 60 # Shutdown") << QStringList{"Shutdown", "A"}
-        << QStringList{"shutdown /s /t 60", "a"} << QStringList{CommandsReadLine()};
+        << QStringList{"shutdown /s /t 60", "a"} << QStringList();
     QTest::newRow("a later line replaces the command in place")
         << QByteArray("x # A\ny # B\nz # A") << QStringList{"Shutdown", "A", "B"}
-        << QStringList{builtIn, "z", "y"} << QStringList{CommandsReadLine()};
+        << QStringList{builtIn, "z", "y"} << QStringList();
     QTest::newRow("split at the first #")
         << QByteArray("cmd /c echo a#b # Test") << QStringList{"Shutdown", "b # Test"}
-        << QStringList{builtIn, "cmd /c echo a"} << QStringList{CommandsReadLine()};
+        << QStringList{builtIn, "cmd /c echo a"} << QStringList();
     QTest::newRow("names are case-sensitive")
         << QByteArray("c # shutdown") << QStringList{"Shutdown", "shutdown"}
-        << QStringList{builtIn, "c"} << QStringList{CommandsReadLine()};
+        << QStringList{builtIn, "c"} << QStringList();
     QTest::newRow("white space of every kind trimmed")
         << QByteArray("\tcmd \v#\f Name\r\r\n") << QStringList{"Shutdown", "Name"}
-        << QStringList{builtIn, "cmd"} << QStringList{CommandsReadLine()};
+        << QStringList{builtIn, "cmd"} << QStringList();
     QTest::newRow("no separator") << QByteArray("cmd") << QStringList{"Shutdown"}
-                                  << QStringList{builtIn}
-                                  << QStringList{noSeparator, CommandsReadLine()};
+                                  << QStringList{builtIn} << QStringList{noSeparator};
     QTest::newRow("no command before the separator")
         << QByteArray("   # name") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noCommand, CommandsReadLine()};
+        << QStringList{noCommand};
     QTest::newRow("no name behind the separator")
         << QByteArray("cmd #   ") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noName, CommandsReadLine()};
+        << QStringList{noName};
     QTest::newRow("separator alone gives one message")
         << QByteArray("#") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noCommand, CommandsReadLine()};
+        << QStringList{noCommand};
     QTest::newRow("final line end gives no message")
         << QByteArray("a # A\r\n") << QStringList{"Shutdown", "A"} << QStringList{builtIn, "a"}
-        << QStringList{CommandsReadLine()};
+        << QStringList();
     QTest::newRow("each empty line gives a message")
         << QByteArray("a # A\n\nb # B\n\n") << QStringList{"Shutdown", "A", "B"}
-        << QStringList{builtIn, "a", "b"}
-        << QStringList{noSeparator, noSeparator, CommandsReadLine()};
-    QTest::newRow("line of blanks")
-        << QByteArray("   \n") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noSeparator, CommandsReadLine()};
+        << QStringList{builtIn, "a", "b"} << QStringList{noSeparator, noSeparator};
+    QTest::newRow("line of blanks") << QByteArray("   \n") << QStringList{"Shutdown"}
+                                    << QStringList{builtIn} << QStringList{noSeparator};
     QTest::newRow("bad lines between good ones")
         << QByteArray("a # A\n# B\nb #\nc # C") << QStringList{"Shutdown", "A", "C"}
-        << QStringList{builtIn, "a", "c"} << QStringList{noCommand, noName, CommandsReadLine()};
+        << QStringList{builtIn, "a", "c"} << QStringList{noCommand, noName};
     const auto nulInLine = [](int lineNumber) {
         return EnglishText(Msg::NulInCommandLine).arg(lineNumber);
     };
     QTest::newRow("NUL in the command")
         << BytesOf("a # A\necho x\0 y # Echo\nb # B") << QStringList{"Shutdown", "A", "B"}
-        << QStringList{builtIn, "a", "b"} << QStringList{nulInLine(2), CommandsReadLine()};
-    QTest::newRow("NUL in the name")
-        << BytesOf("echo # A\0B") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{nulInLine(1), CommandsReadLine()};
+        << QStringList{builtIn, "a", "b"} << QStringList{nulInLine(2)};
+    QTest::newRow("NUL in the name") << BytesOf("echo # A\0B") << QStringList{"Shutdown"}
+                                     << QStringList{builtIn} << QStringList{nulInLine(1)};
     QTest::newRow("UTF-16 NUL in the command")
         << QByteArray::fromHex("FF FE 61 00 00 00 62 00 23 00 41 00") << QStringList{"Shutdown"}
-        << QStringList{builtIn} << QStringList{nulInLine(1), CommandsReadLine()};
+        << QStringList{builtIn} << QStringList{nulInLine(1)};
     QTest::newRow("other faults keep their messages")
         << BytesOf("\0\n\0 # \n # \0") << QStringList{"Shutdown"} << QStringList{builtIn}
-        << QStringList{noSeparator, noName, noCommand, CommandsReadLine()};
+        << QStringList{noSeparator, noName, noCommand};
     QTest::newRow("UTF-8 with mark and umlauts")
         << QByteArray::fromHex("EF BB BF") + u"echo \u00FC # Gr\u00F6\u00DFe\r\n"_s.toUtf8()
         << QStringList{"Shutdown", u"Gr\u00F6\u00DFe"_s} << QStringList{builtIn, u"echo \u00FC"_s}
-        << QStringList{CommandsReadLine()};
+        << QStringList();
     QTest::newRow("UTF-8 umlauts without mark")
         << u"echo # \u00DCbung"_s.toUtf8() << QStringList{"Shutdown", u"\u00DCbung"_s}
-        << QStringList{builtIn, "echo"} << QStringList{CommandsReadLine()};
-    QTest::newRow("single-byte umlauts")
-        << QByteArray("echo # \xDC"
-                      "bung")
-        << QStringList{"Shutdown", u"\u00DCbung"_s} << QStringList{builtIn, "echo"}
-        << QStringList{CommandsReadLine()};
+        << QStringList{builtIn, "echo"} << QStringList();
+    QTest::newRow("single-byte umlauts") << QByteArray("echo # \xDC"
+                                                       "bung")
+                                         << QStringList{"Shutdown", u"\u00DCbung"_s}
+                                         << QStringList{builtIn, "echo"} << QStringList();
 }
 
 void TestCommands::readsActionsByTheRules() {
     QFETCH(QByteArray, file);
     QFETCH(QStringList, names);
     QFETCH(QStringList, commands);
-    QFETCH(QStringList, infoLines);
+    QFETCH(QStringList, findings);
     QVERIFY(WriteBytes(m_commandsFile, file));
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
     ActionList actions;
 
-    ReadCommandsFile(m_commandsFile, actions, files.context);
+    const CommandsReading reading = ReadCommandsFile(m_commandsFile, actions);
 
     QCOMPARE(actions.names(), names);
     QCOMPARE(CommandsOf(actions, names), commands);
-    QCOMPARE(files.infoLines, infoLines);
-    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QVERIFY(reading.read);
+    QVERIFY(!reading.unread);
+    QCOMPARE(FindingTexts(reading.findings, Language::English), findings);
 }
 
-void TestCommands::unreadableFileShowsTheBox_data() {
+void TestCommands::unreadableFileStays_data() {
     QTest::addColumn<FileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
@@ -277,8 +265,8 @@ void TestCommands::unreadableFileShowsTheBox_data() {
     QTest::newRow("a file over the size limit") << FileSetup::Oversized << EFBIG;
 }
 
-// The box tells that the file stays as it is: nothing new is made in its place.
-void TestCommands::unreadableFileShowsTheBox() {
+// The failure tells that the file stays as it is: nothing new is made in its place.
+void TestCommands::unreadableFileStays() {
     QFETCH(FileSetup, setup);
     QFETCH(int, errorNumber);
     if (const char *reason = WhyNoSuchPlace(setup)) {
@@ -286,60 +274,51 @@ void TestCommands::unreadableFileShowsTheBox() {
     }
     MakeCommandsPlace(setup, m_commandsFile);
     const QString before = PlaceDescription(m_commandsFile);
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
     ActionList actions;
 
-    ReadCommandsFile(m_commandsFile, actions, files.context);
+    const CommandsReading reading = ReadCommandsFile(m_commandsFile, actions);
 
-    const QString number = ErrorNumberText(errorNumber);
-    QCOMPARE(files.platform.messageBoxes.size(), 1);
-    QCOMPARE(files.platform.messageBoxes.constFirst().text,
-             "English: \n"_L1 + EnglishText(Msg::CommandsNotRead) + number + "\n\nDeutsch: \n"_L1 +
-                 GermanText(Msg::CommandsNotRead) + number);
-    QCOMPARE(files.platform.messageBoxes.constFirst().icon, Platform::BoxIcon::Warning);
+    QCOMPARE(reading.unread, (FileFinding{Msg::CommandsNotRead, {}, errorNumber}));
+    QVERIFY(!reading.missing());
+    QVERIFY(!reading.read);
     QCOMPARE(actions.names(), QStringList{"Shutdown"});
-    QVERIFY(files.infoLines.isEmpty());
     // Nothing is written over what the user has there.
     QCOMPARE(PlaceDescription(m_commandsFile), before);
     QVERIFY(!QFileInfo::exists(m_commandsFolder + u"target.txt"_s));
 }
 
-void TestCommands::missingFileIsWrittenAndReadAfterTheBox() {
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
-    bool missingWhileTheBoxWasOpen = false;
-    files.platform.duringMessageBox = [&] {
-        missingWhileTheBoxWasOpen = !QFileInfo::exists(m_commandsFile);
-    };
+void TestCommands::missingFileIsReplacedByTheDefaultFile() {
     ActionList actions;
 
-    ReadCommandsFile(m_commandsFile, actions, files.context);
+    const CommandsReading reading = ReadCommandsFile(m_commandsFile, actions);
 
-    const QString number = ErrorNumberText(ENOENT);
-    QCOMPARE(files.platform.messageBoxes.size(), 1);
-    QCOMPARE(files.platform.messageBoxes.constFirst().text,
-             "English: \n"_L1 + EnglishText(Msg::CommandsOpenFailed) + number +
-                 "\n\nDeutsch: \n"_L1 + GermanText(Msg::CommandsOpenFailed) + number);
-    QVERIFY(missingWhileTheBoxWasOpen);
+    QCOMPARE(reading.unread, (FileFinding{Msg::CommandsOpenFailed, {}, ENOENT}));
+    QVERIFY(reading.missing());
+    // Nothing is written before the session has said so.
+    QVERIFY(!QFileInfo::exists(m_commandsFile));
+
+    const CommandsReading replaced = ReadDefaultCommandsFile(m_commandsFile, actions);
+
+    QVERIFY(replaced.read);
+    QVERIFY(!replaced.unread);
+    QVERIFY(replaced.findings.isEmpty());
     QCOMPARE(ReadWholeFile(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(actions.names(), (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot"}));
-    QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
 }
 
-void TestCommands::reportedFolderShowsNoBoxOfItsOwn() {
-    const QString place = m_folder->filePath("_Plain");
-    QVERIFY(WriteBytes(place, "kept"));
-    RecordingFileContext files;
-    files.context.folderAlreadyReported = true;
+// What appears in the place meanwhile is the user's: nothing is written over it, and nothing read.
+void TestCommands::defaultFileTakesNoPlaceThatFilledMeanwhile() {
     ActionList actions;
+    const CommandsReading reading = ReadCommandsFile(m_commandsFile, actions);
+    QVERIFY(reading.missing());
+    QVERIFY(QDir().mkdir(m_commandsFile));
 
-    ReadCommandsFile(place + u"/Commands.txt"_s, actions, files.context);
+    const CommandsReading replaced = ReadDefaultCommandsFile(m_commandsFile, actions);
 
-    QVERIFY(files.platform.messageBoxes.isEmpty());
-    QVERIFY(files.infoLines.isEmpty());
+    QVERIFY(!replaced.read);
+    QVERIFY(!replaced.unread);
+    QVERIFY(QFileInfo(m_commandsFile).isDir());
     QCOMPARE(actions.names(), QStringList{"Shutdown"});
-    QCOMPARE(ReadWholeFile(place), QByteArray("kept"));
 }
 
 void TestCommands::defaultFileIsWrittenOnlyWhereNothingIs_data() {
@@ -408,12 +387,12 @@ void TestCommands::missingFolderGetsNoFile() {
 }
 
 void TestCommands::emptyFolderGivesTheDefaultActions() {
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
+    TextTables texts;
+    texts.selectMessages(Language::English);
     ActionList actions;
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
-    ReadCommandsFile(m_commandsFile, actions, files.context);
+    const CommandsReading reading = ReadCommandsFile(m_commandsFile, actions);
 
 #ifdef Q_OS_WIN
     QCOMPARE(ReadWholeFile(m_commandsFile), QByteArray("\xEF\xBB\xBF"
@@ -434,29 +413,27 @@ void TestCommands::emptyFolderGivesTheDefaultActions() {
     const QStringList names{"Shutdown", "Hibernate", "Logoff", "Reboot"};
     QCOMPARE(actions.names(), names);
     QCOMPARE(CommandsOf(actions, names), commands);
-    QCOMPARE(files.infoLines, QStringList{CommandsReadLine()});
-    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QVERIFY(reading.read);
+    QVERIFY(reading.findings.isEmpty());
     QCOMPARE(
-        ActionComboItems(actions, files.texts),
+        ActionComboItems(actions, texts),
         (names + QStringList{EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
 }
 
-void TestCommands::folderWithAnotherFileGetsTheDefaultFileAfterTheBox() {
+void TestCommands::folderWithAnotherFileGetsTheDefaultFile() {
     QVERIFY(WriteBytes(m_commandsFolder + u"other.txt"_s, "a # A"));
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
+    TextTables texts;
+    texts.selectMessages(Language::English);
     ActionList actions;
 
     EnsureCommandsFile(m_commandsFolder, m_commandsFile);
     QVERIFY(!QFileInfo::exists(m_commandsFile));
-    ReadCommandsFile(m_commandsFile, actions, files.context);
+    QVERIFY(ReadCommandsFile(m_commandsFile, actions).missing());
+    QVERIFY(ReadDefaultCommandsFile(m_commandsFile, actions).read);
 
-    QCOMPARE(files.platform.messageBoxes.size(), 1);
-    QVERIFY(files.platform.messageBoxes.constFirst().text.contains(
-        EnglishText(Msg::CommandsOpenFailed) + u"2 (No such file or directory)"_s));
     QCOMPARE(ReadWholeFile(m_commandsFile), TextFileBytes(DefaultCommandsText()));
     QCOMPARE(ReadWholeFile(m_commandsFolder + u"other.txt"_s), QByteArray("a # A"));
-    QCOMPARE(ActionComboItems(actions, files.texts),
+    QCOMPARE(ActionComboItems(actions, texts),
              (QStringList{"Shutdown", "Hibernate", "Logoff", "Reboot",
                           EnglishText(Msg::SeparatorItem), EnglishText(Msg::DirectoryItem)}));
 }

@@ -116,9 +116,9 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
         QVERIFY(WriteBytes(m_exportFolder + name, "x"));
     }
     QVERIFY(QDir().mkdir(m_exportFolder + u"2020-01-02_folder.txt"_s));
-    RecordingFileContext files;
+    const ExportRemoval removal = RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1));
 
-    QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context), 1);
+    QCOMPARE(removal.removed, 1);
 
     QStringList kept{upperCaseName,           "2020-01-01_notes.txt",
                      "2020-01-02_folder.txt", "2024-02-20_12.00.00 ExecutedActions.txt",
@@ -126,7 +126,7 @@ void TestExportHousekeeping::removesOnlyOutdatedTxtFiles() {
                      "todo-12-31_list.txt"};
     kept.sort();
     QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs), kept);
-    QVERIFY(files.infoLines.isEmpty());
+    QVERIFY(removal.failures.isEmpty());
 }
 
 void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
@@ -142,24 +142,20 @@ void TestExportHousekeeping::failedRemovalIsReportedAndTheRestGoesOn() {
         asked.append(path);
         return path.endsWith(busy) ? EBUSY : RemoveFileReportingErrno(path);
     };
-    RecordingFileContext files;
-    files.texts.selectMessages(Language::English);
+    const ExportRemoval removal = RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), remover);
 
-    QCOMPARE(RemoveOutdatedExports(m_exportFolder, QDate(2024, 3, 1), files.context, remover), 2);
-
+    QCOMPARE(removal.removed, 2);
     QCOMPARE(asked.size(), 3);
     QCOMPARE(FolderEntries(m_exportFolder, QDir::Files | QDir::Dirs), QStringList{busy});
-    QCOMPARE(files.infoLines,
-             QStringList{EnglishText(Msg::CouldNotDelete) + busy + ". "_L1 +
-                         EnglishText(Msg::ErrorCodeWas) + u"16 (Device or resource busy)."_s});
+    QCOMPARE(removal.failures, (QList<FileFinding>{{Msg::CouldNotDelete, {busy}, EBUSY}}));
 }
 
 void TestExportHousekeeping::missingFolderRemovesNothing() {
-    RecordingFileContext files;
+    const ExportRemoval removal =
+        RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1));
 
-    QCOMPARE(
-        RemoveOutdatedExports(m_exportFolder + u"missing/"_s, QDate(2024, 3, 1), files.context), 0);
-    QVERIFY(files.infoLines.isEmpty());
+    QCOMPARE(removal.removed, 0);
+    QVERIFY(removal.failures.isEmpty());
 }
 
 // _Exports linked into another folder of the user's, whose dated files are no exports of the
@@ -173,11 +169,7 @@ void TestExportHousekeeping::linkedFolderRemovesNothing() {
     const QString name = u"2020-01-01_12.00.00 ExecutedActions.txt"_s;
     QVERIFY(WriteBytes(elsewhere + u'/' + name, "the user's"));
     QVERIFY(QFile::link(elsewhere, m_exportFolder + u"_Exports"_s));
-    RecordingFileContext files;
-
-    QCOMPARE(
-        RemoveOutdatedExports(m_exportFolder + u"_Exports/"_s, QDate(2024, 3, 1), files.context),
-        0);
+    QCOMPARE(RemoveOutdatedExports(m_exportFolder + u"_Exports/"_s, QDate(2024, 3, 1)).removed, 0);
     QCOMPARE(FolderEntries(elsewhere), QStringList{name});
 #endif
 }

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "FileTestSupport.h"
-#include "files/ErrorTexts.h"
-#include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
 #include "support/TestMain.h"
 
@@ -27,12 +25,10 @@ private Q_SLOTS:
     void init();
     void readsValuesByTheRules_data();
     void readsValuesByTheRules();
-    void successfulReadStampsTheStart();
     void unreadableFileIsReplacedByTheDefaultFile_data();
     void unreadableFileIsReplacedByTheDefaultFile();
-    void unwritablePlaceShowsTheBoxAndReadsNothing_data();
-    void unwritablePlaceShowsTheBoxAndReadsNothing();
-    void reportedFolderShowsNoBoxOfItsOwn();
+    void unwritablePlaceReadsNothing_data();
+    void unwritablePlaceReadsNothing();
     void buildsTheFileText_data();
     void buildsTheFileText();
     void writtenValuesReadBackTheSame();
@@ -54,34 +50,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum class CatalogRow { NoneSelected, English, German };
 enum class SettingsFileSetup { Missing, BigEndian, FolderIsPlainFile, FileIsFolder };
 
 const QString DefaultFileText = u"Language = English\n"
                                 u"StartPosition = 0,0\n"
                                 u"HideWhenActive = false\n"
                                 u"LoopTime = 1\n"_s;
-
-// The fake clock of the tests reads 2023-09-27 09:10:03.
-const QString StartStamp = u"2023-09-27_09.10.03: "_s;
-
-QString SettingsReadText(CatalogRow row) {
-    switch (row) {
-    case CatalogRow::English:
-        return EnglishText(Msg::SettingsRead);
-    case CatalogRow::German:
-        return GermanText(Msg::SettingsRead);
-    case CatalogRow::NoneSelected:
-        break;
-    }
-    return QString();
-}
-
-QString DeferredText(int errorNumber) {
-    const QString number = ErrorNumberText(errorNumber);
-    return "English: "_L1 + EnglishText(Msg::SettingsOpenFailed) + number + ".\nDeutsch: "_L1 +
-           GermanText(Msg::SettingsOpenFailed) + number;
-}
+const QString GermanDefaultFileText = u"Language = Deutsch\n"
+                                      u"StartPosition = 0,0\n"
+                                      u"HideWhenActive = false\n"
+                                      u"LoopTime = 1\n"_s;
 
 QByteArray Utf16LittleEndianFile(const QString &text) {
     return QByteArray::fromHex("FF FE") +
@@ -102,58 +80,54 @@ void TestSettings::readsValuesByTheRules_data() {
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<bool>("hide");
     QTest::addColumn<int>("loopTime");
-    QTest::addColumn<CatalogRow>("row");
 
     const QString english = u"English"_s;
     const QPoint origin(0, 0);
-    const CatalogRow none = CatalogRow::NoneSelected;
-    QTest::newRow("loop time 0") << QByteArray("LoopTime = 0\n") << english << origin << false << 1
-                                 << none;
+    QTest::newRow("loop time 0") << QByteArray("LoopTime = 0\n") << english << origin << false << 1;
     QTest::newRow("loop time -7") << QByteArray("LoopTime = -7\n") << english << origin << false
-                                  << 1 << none;
+                                  << 1;
     QTest::newRow("loop time 600")
-        << QByteArray("LoopTime = 600\n") << english << origin << false << 60 << none;
+        << QByteArray("LoopTime = 600\n") << english << origin << false << 60;
     QTest::newRow("loop time beyond 32 bits")
-        << QByteArray("LoopTime = 99999999999\n") << english << origin << false << 60 << none;
-    QTest::newRow("loop time 5s") << QByteArray("LoopTime = 5s") << english << origin << false << 5
-                                  << none;
+        << QByteArray("LoopTime = 99999999999\n") << english << origin << false << 60;
+    QTest::newRow("loop time 5s") << QByteArray("LoopTime = 5s") << english << origin << false << 5;
     QTest::newRow("loop time no number")
-        << QByteArray("LoopTime = abc") << english << origin << false << 1 << none;
+        << QByteArray("LoopTime = abc") << english << origin << false << 1;
     QTest::newRow("hide flag in lower case")
-        << QByteArray("HideWhenActive = true\n") << english << origin << false << 1 << none;
+        << QByteArray("HideWhenActive = true\n") << english << origin << false << 1;
     QTest::newRow("hide flag with blanks")
-        << QByteArray("HideWhenActive =  True \n") << english << origin << true << 1 << none;
+        << QByteArray("HideWhenActive =  True \n") << english << origin << true << 1;
     QTest::newRow("a later False keeps the flag")
         << QByteArray("HideWhenActive = True\nHideWhenActive = False\n") << english << origin
-        << true << 1 << none;
+        << true << 1;
     QTest::newRow("position without comma")
-        << QByteArray("StartPosition = 100\n") << english << origin << false << 1 << none;
+        << QByteArray("StartPosition = 100\n") << english << origin << false << 1;
     QTest::newRow("position with blanks and negatives")
         << QByteArray("StartPosition =  -1920 , 15 \n") << english << QPoint(-1920, 15) << false
-        << 1 << none;
+        << 1;
     QTest::newRow("position split at the first comma")
-        << QByteArray("StartPosition = 1,2,3\n") << english << QPoint(1, 2) << false << 1 << none;
+        << QByteArray("StartPosition = 1,2,3\n") << english << QPoint(1, 2) << false << 1;
     QTest::newRow("language without blanks around =")
-        << QByteArray("Language=Deutsch\n") << english << origin << false << 1 << none;
-    QTest::newRow("language with blanks") << QByteArray("Language =   Deutsch  \n") << u"Deutsch"_s
-                                          << origin << false << 1 << CatalogRow::German;
-    QTest::newRow("language in lower case") << QByteArray("Language = english\n") << u"english"_s
-                                            << origin << false << 1 << CatalogRow::German;
+        << QByteArray("Language=Deutsch\n") << english << origin << false << 1;
+    QTest::newRow("language with blanks")
+        << QByteArray("Language =   Deutsch  \n") << u"Deutsch"_s << origin << false << 1;
+    QTest::newRow("language in lower case")
+        << QByteArray("Language = english\n") << u"english"_s << origin << false << 1;
     QTest::newRow("the later language wins")
-        << QByteArray("Language = Deutsch\nLanguage = English\n") << english << origin << false << 1
-        << CatalogRow::English;
+        << QByteArray("Language = Deutsch\nLanguage = English\n") << english << origin << false
+        << 1;
     QTest::newRow("line with a leading blank")
-        << QByteArray(" Language = Deutsch\n") << english << origin << false << 1 << none;
+        << QByteArray(" Language = Deutsch\n") << english << origin << false << 1;
     QTest::newRow("key in other case")
-        << QByteArray("language = Deutsch\n") << english << origin << false << 1 << none;
+        << QByteArray("language = Deutsch\n") << english << origin << false << 1;
     QTest::newRow("any order, other lines, CR LF")
         << QByteArray("LoopTime = 7\r\nfoo\r\n\r\nLanguage = Deutsch\r\nStartPosition = 5,6\r\n")
-        << u"Deutsch"_s << QPoint(5, 6) << false << 7 << CatalogRow::German;
+        << u"Deutsch"_s << QPoint(5, 6) << false << 7;
     QTest::newRow("UTF-16 file") << Utf16LittleEndianFile(u"Language = Deutsch\r\nLoopTime = 9"_s)
-                                 << u"Deutsch"_s << origin << false << 9 << CatalogRow::German;
-    QTest::newRow("empty file") << QByteArray() << english << origin << false << 1 << none;
+                                 << u"Deutsch"_s << origin << false << 9;
+    QTest::newRow("empty file") << QByteArray() << english << origin << false << 1;
     QTest::newRow("binary") << QByteArray::fromHex("00 FF 1B 0A 80 3D 0D") << english << origin
-                            << false << 1 << none;
+                            << false << 1;
 }
 
 void TestSettings::readsValuesByTheRules() {
@@ -162,35 +136,19 @@ void TestSettings::readsValuesByTheRules() {
     QFETCH(QPoint, position);
     QFETCH(bool, hide);
     QFETCH(int, loopTime);
-    QFETCH(CatalogRow, row);
     QVERIFY(WriteBytes(m_path, file));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
-    Settings settings;
+    SettingsValues values;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, values, {});
 
-    QCOMPARE(settings.values.language, language);
-    QCOMPARE(settings.values.startPosition, position);
-    QCOMPARE(settings.values.hideWhenActive, hide);
-    QCOMPARE(settings.values.loopTime, loopTime);
-    QCOMPARE(settings.values.loopTicks(), 4 * loopTime);
-    // Without a language line no row is selected yet, and the success line is empty.
-    QCOMPARE(files.infoLines, QStringList{SettingsReadText(row)});
-    QVERIFY(files.platform.messageBoxes.isEmpty());
+    QCOMPARE(values.language, language);
+    QCOMPARE(values.startPosition, position);
+    QCOMPARE(values.hideWhenActive, hide);
+    QCOMPARE(values.loopTime, loopTime);
+    QCOMPARE(values.loopTicks(), 4 * loopTime);
+    QVERIFY(!reading.replaced);
+    QVERIFY(!reading.unread);
     QCOMPARE(ReadWholeFile(m_path), file);
-}
-
-void TestSettings::successfulReadStampsTheStart() {
-    QVERIFY(WriteBytes(m_path, "Language = Deutsch\n"));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
-    Settings settings;
-
-    ReadSettingsFile(m_path, settings, files.context, record);
-
-    QCOMPARE(record.text(), StartStamp + GermanText(Msg::ApplicationStart) + u'\n');
-    QVERIFY(settings.deferredMessage.isEmpty());
 }
 
 void TestSettings::unreadableFileIsReplacedByTheDefaultFile_data() {
@@ -207,25 +165,26 @@ void TestSettings::unreadableFileIsReplacedByTheDefaultFile() {
     if (setup == SettingsFileSetup::BigEndian) {
         QVERIFY(WriteBytes(m_path, QByteArray::fromHex("FE FF 00 4C")));
     }
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
-    Settings settings;
+    SettingsValues values;
+    values.startPosition = QPoint(3, 4);
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading =
+        ReadSettingsFile(m_path, values, {u"fr-FR"_s, u"de-AT"_s, u"en-GB"_s});
 
-    QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
-    QStringList lines{DeferredText(errorNumber), EnglishText(Msg::SettingsRead)};
+    // In the first of the desktop's languages that Vantorel has.
+    QCOMPARE(ReadWholeFile(m_path), TextFileBytes(GermanDefaultFileText));
+    QCOMPARE(reading.replaced, (FileFinding{Msg::SettingsOpenFailed, {}, errorNumber}));
+    QVERIFY(!reading.unread);
+    QList<FileFinding> findings;
     if (setup == SettingsFileSetup::BigEndian) {
-        lines.prepend(EnglishText(Msg::SettingsBigEndian).arg(QDir::toNativeSeparators(m_path)));
+        findings.append({Msg::SettingsBigEndian, {QDir::toNativeSeparators(m_path)}});
     }
-    QCOMPARE(files.infoLines, lines);
-    QVERIFY(settings.deferredMessage.isEmpty());
-    QCOMPARE(record.text(), StartStamp + EnglishText(Msg::ApplicationStart) + u'\n');
-    QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(settings.values.startPosition, QPoint(0, 0));
+    QCOMPARE(reading.findings, findings);
+    QCOMPARE(values.language, u"Deutsch"_s);
+    QCOMPARE(values.startPosition, QPoint(0, 0));
 }
 
-void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing_data() {
+void TestSettings::unwritablePlaceReadsNothing_data() {
     QTest::addColumn<SettingsFileSetup>("setup");
     QTest::addColumn<int>("errorNumber");
 
@@ -235,7 +194,7 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing_data() {
         << SettingsFileSetup::FileIsFolder << FolderAsFileError;
 }
 
-void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
+void TestSettings::unwritablePlaceReadsNothing() {
     QFETCH(SettingsFileSetup, setup);
     QFETCH(int, errorNumber);
     const QString place = m_folder->filePath("_Settings");
@@ -246,46 +205,20 @@ void TestSettings::unwritablePlaceShowsTheBoxAndReadsNothing() {
     } else {
         QVERIFY(QDir().mkdir(place));
     }
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
-    Settings settings;
-    settings.values.loopTime = 9;
+    SettingsValues values;
+    values.loopTime = 9;
 
-    ReadSettingsFile(path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(path, values, {});
 
-    const QString number = ErrorNumberText(errorNumber);
-    QCOMPARE(files.platform.messageBoxes.size(), 1);
-    QCOMPARE(files.platform.messageBoxes.constFirst().text,
-             "English: \n"_L1 + EnglishText(Msg::SettingsOpenFailed) + number +
-                 "\n\nDeutsch: \n"_L1 + GermanText(Msg::SettingsOpenFailed) + number);
-    QCOMPARE(files.platform.messageBoxes.constFirst().icon, Platform::BoxIcon::Warning);
-    // The failure waits for the first timer tick; nothing else happened.
-    QCOMPARE(settings.deferredMessage, DeferredText(errorNumber));
-    QVERIFY(files.infoLines.isEmpty());
-    QVERIFY(record.text().isEmpty());
-    QCOMPARE(settings.values.loopTime, 9);
-    QVERIFY(files.texts.message(Msg::SettingsRead).isEmpty());
+    QCOMPARE(reading.replaced, (FileFinding{Msg::SettingsOpenFailed, {}, errorNumber}));
+    QCOMPARE(reading.unread, (FileFinding{Msg::SettingsOpenFailed, {}, errorNumber}));
+    QVERIFY(reading.findings.isEmpty());
+    QCOMPARE(values.loopTime, 9);
     if (setup == SettingsFileSetup::FolderIsPlainFile) {
         QCOMPARE(ReadWholeFile(place), QByteArray("kept"));
     } else {
         QVERIFY(QFileInfo(place).isDir());
     }
-}
-
-void TestSettings::reportedFolderShowsNoBoxOfItsOwn() {
-    const QString place = m_folder->filePath("_Settings");
-    QVERIFY(WriteBytes(place, "kept"));
-    RecordingFileContext files;
-    files.context.folderAlreadyReported = true;
-    ExecutedActionsRecord record;
-    Settings settings;
-
-    ReadSettingsFile(place + u"/Settings.txt"_s, settings, files.context, record);
-
-    QVERIFY(files.platform.messageBoxes.isEmpty());
-    QCOMPARE(settings.deferredMessage, DeferredText(PathThroughFileError));
-    QVERIFY(files.infoLines.isEmpty());
-    QVERIFY(record.text().isEmpty());
 }
 
 void TestSettings::buildsTheFileText_data() {
@@ -334,11 +267,9 @@ void TestSettings::writtenValuesReadBackTheSame() {
     values.warningTime = 90;
     values.keepAwake = false;
     QCOMPARE(WriteSettingsFile(m_path, values, false, QPoint(-1920, 15)), 0);
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
     QCOMPARE(settings.values.language, values.language);
     QCOMPARE(settings.values.startPosition, QPoint(-1920, 15));
@@ -369,11 +300,9 @@ void TestSettings::readsTheNewerLines() {
     QFETCH(int, warningTime);
     QFETCH(bool, keepAwake);
     QVERIFY(WriteBytes(m_path, file));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
     QCOMPARE(settings.values.warningTime, warningTime);
     QCOMPARE(settings.values.keepAwake, keepAwake);
@@ -381,11 +310,9 @@ void TestSettings::readsTheNewerLines() {
 
 void TestSettings::valuesAreWrittenBackAsRead() {
     QVERIFY(WriteBytes(m_path, "Language = english\nHideWhenActive = true\n"));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
     QCOMPARE(SettingsFileText(settings.values, false, QPoint(0, 0)),
              u"Language = english\nStartPosition = 0,0\nHideWhenActive = False\nLoopTime = 1\n"
@@ -435,16 +362,14 @@ void TestSettings::hostileValuesAreSaidAndReplaced() {
     QFETCH(int, loopTime);
     QFETCH(QString, line);
     QVERIFY(WriteBytes(m_path, file));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
     QCOMPARE(settings.values.language, language);
     QCOMPARE(settings.values.warningTime, warningTime);
     QCOMPARE(settings.values.loopTime, loopTime);
-    QCOMPARE(files.infoLines.count(line), 1);
+    QCOMPARE(FindingTexts(reading.findings, LanguageOf(language)).count(line), 1);
     QVERIFY(SettingsFileText(settings.values, false, QPoint(0, 0))
                 .startsWith(u"Language = "_s + language + u'\n'));
 }
@@ -481,15 +406,13 @@ void TestSettings::fileOfAnUnreadableFormIsSaidByName() {
     QFETCH(QString, line);
     QFETCH(int, loopTime);
     QVERIFY(WriteBytes(m_path, file));
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
     const QString said = line.arg(QDir::toNativeSeparators(m_path));
-    QCOMPARE(files.infoLines.count(said), 1);
-    QVERIFY(files.infoLines.indexOf(said) < files.infoLines.size() - 1);
+    // Before the findings of the lines.
+    QCOMPARE(FindingTexts(reading.findings, LanguageOf(settings.values.language)).indexOf(said), 0);
     QCOMPARE(settings.values.loopTime, loopTime);
 }
 
@@ -499,13 +422,12 @@ void TestSettings::pipeInPlaceOfTheFileIsNeverOpened() {
     QSKIP("Windows has no named pipes in its folders");
 #else
     QCOMPARE(::mkfifo(QFile::encodeName(m_path).constData(), 0600), 0);
-    RecordingFileContext files;
-    ExecutedActionsRecord record;
     Settings settings;
 
-    ReadSettingsFile(m_path, settings, files.context, record);
+    const SettingsReading reading = ReadSettingsFile(m_path, settings.values, {});
 
-    QCOMPARE(files.infoLines, (QStringList{DeferredText(EINVAL), EnglishText(Msg::SettingsRead)}));
+    QCOMPARE(reading.replaced, (FileFinding{Msg::SettingsOpenFailed, {}, EINVAL}));
+    QVERIFY(reading.findings.isEmpty());
     QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
 #endif
 }

@@ -28,6 +28,10 @@ private Q_SLOTS:
     void plainFileInPlaceOfAFolderGivesOneBox_data();
     void plainFileInPlaceOfAFolderGivesOneBox();
     void laterLanguageLineSelectsItsRow();
+    void settingsFindingsAreSaidInTheFilesLanguage();
+    void unreadableSettingsPlaceGivesTheBoxAndTheLineAtTheFirstTick();
+    void unreadableCommandsFileGivesTheBoxAndNoLine();
+    void failedExportRemovalIsALine();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -123,8 +127,14 @@ void TestStartUp::missingCommandsFileIsWrittenAfterTheBox() {
     MakeFolders(harness);
     harness.writeFile(u"_Commands/other.txt"_s, "echo other # Other");
 
+    bool missingWhileTheBoxWasOpen = false;
+    harness.platform.duringMessageBox = [&] {
+        missingWhileTheBoxWasOpen = !QFileInfo::exists(harness.path(u"_Commands/Commands.txt"_s));
+    };
+
     harness.start();
 
+    QVERIFY(missingWhileTheBoxWasOpen);
     QCOMPARE(harness.platform.messageBoxes.size(), 1);
     QVERIFY(harness.platform.messageBoxes[0].text.contains(
         u"A new one will be created now. The error code was: 2 (No such file or directory)"_s));
@@ -196,6 +206,88 @@ void TestStartUp::laterLanguageLineSelectsItsRow() {
              QString::fromUtf8("Die Settings-Datei wurde erfolgreich geöffnet und gelesen. "));
     QCOMPARE(harness.session->actionItems().constLast(),
              QString::fromUtf8("Öffne das Vantorel Verzeichnis"));
+}
+
+// Each finding comes before the success line, in the language of the file's last language line,
+// and so does the start in the record.
+void TestStartUp::settingsFindingsAreSaidInTheFilesLanguage() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    MakeFolders(harness);
+    harness.writeFile(u"_Settings/Settings.txt"_s,
+                      "Language = English\nLoopTime = 0\nLanguage = Deutsch\n" +
+                          QByteArray(16, '\0') + '\n');
+
+    harness.start();
+
+    QCOMPARE(harness.infoLines.mid(0, 3),
+             (QStringList{u"Die Einstellung LoopTime = 0 in der Settings-Datei liegt außerhalb von "
+                          u"1 bis 60; stattdessen gilt 1."_s,
+                          u"Zeile 4 der Settings-Datei enthält keinen lesbaren Text und wurde "
+                          u"ausgelassen."_s,
+                          u"Die Settings-Datei wurde erfolgreich geöffnet und gelesen. "_s}));
+    QVERIFY(harness.session->record().text().endsWith(u": Start der Vantorel Anwendung.\n"_s));
+    QVERIFY(harness.platform.messageBoxes.isEmpty());
+}
+
+void TestStartUp::unreadableSettingsPlaceGivesTheBoxAndTheLineAtTheFirstTick() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    MakeFolders(harness);
+    QVERIFY(QDir().mkdir(harness.path(u"_Settings/Settings.txt"_s)));
+
+    harness.start();
+
+    QCOMPARE(harness.platform.messageBoxes.size(), 1);
+    const QString box = harness.platform.messageBoxes[0].text;
+    QVERIFY2(box.startsWith(u"English: \nAttention, the settings-file could not be opened."_s),
+             qPrintable(box));
+    QVERIFY(box.contains(u"\n\nDeutsch: \nAchtung, die Settings-Datei"_s));
+    QCOMPARE(harness.platform.messageBoxes[0].icon, Platform::BoxIcon::Warning);
+    // Nothing was read: no success line, no start in the record; the commands are read.
+    QCOMPARE(harness.infoLines,
+             QStringList{u"The commands-file was successfully opened and read."_s});
+    QVERIFY(harness.session->record().text().isEmpty());
+
+    harness.ticks(1);
+
+    QCOMPARE(harness.infoLines.size(), 2);
+    QVERIFY(harness.infoLines[1].startsWith(u"English: Attention, the settings-file"_s));
+    QVERIFY(harness.infoLines[1].contains(u".\nDeutsch: Achtung, die Settings-Datei"_s));
+}
+
+void TestStartUp::unreadableCommandsFileGivesTheBoxAndNoLine() {
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    MakeFolders(harness);
+    QVERIFY(QDir().mkdir(harness.path(u"_Commands/Commands.txt"_s)));
+
+    harness.start();
+
+    QCOMPARE(harness.platform.messageBoxes.size(), 1);
+    const QString box = harness.platform.messageBoxes[0].text;
+    QVERIFY2(box.startsWith(u"English: \n"_s), qPrintable(box));
+    QVERIFY(!box.contains(u"will be created now"_s));
+    QVERIFY(!harness.infoLines.contains(u"The commands-file was successfully opened and read."_s));
+    QVERIFY(QFileInfo(harness.path(u"_Commands/Commands.txt"_s)).isDir());
+    QCOMPARE(harness.session->actionItems().constFirst(), u"Shutdown"_s);
+}
+
+void TestStartUp::failedExportRemovalIsALine() {
+    if (const char *reason = WhyPermissionBitsStopNothing()) {
+        QSKIP(reason);
+    }
+    SessionHarness harness{SessionHarness::NotStarted{}};
+    MakeFolders(harness);
+    const QString name = u"2020-01-01_10.00.00 ExecutedActions.txt"_s;
+    harness.writeFile(u"_Exports/"_s + name, "old");
+    const QString exports = harness.path(u"_Exports"_s);
+    QVERIFY(QFile::setPermissions(exports, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    harness.start();
+    QVERIFY(QFile::setPermissions(exports, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner));
+
+    QVERIFY(harness.infoLines.contains(
+        u"Attention, the following file could not be deleted within the _Exports sub-directoty: "_s +
+        name + u". The published error code was: 13 (Permission denied)."_s));
 }
 
 VANTOREL_TEST_CLASS(TestStartUp)
