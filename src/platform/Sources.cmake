@@ -28,3 +28,11 @@ target_sources(vantorel_core PRIVATE
     platform/WatchedProgram.h
     platform/ProcessWatcher.h
     platform/ProcessWatcher.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/SystemClock.h
+    platform/CommandShell.h
+    platform/DesktopOpener.h
+    platform/Notifier.h
+    platform/PowerControl.h
+    platform/MessageBoxes.h
+    platform/DesktopEnvironment.h)

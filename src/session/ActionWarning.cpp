@@ -12,8 +12,8 @@ const QString DefaultKey = QStringLiteral("default");
 const QString ShowKey = QStringLiteral("show");
 } // namespace
 
-ActionWarning::ActionWarning(Platform &platform, const TextTables &texts, QObject *parent)
-    : QObject(parent), m_platform(platform), m_texts(texts) {}
+ActionWarning::ActionWarning(Notifier &notifier, const TextTables &texts, QObject *parent)
+    : QObject(parent), m_notifier(notifier), m_texts(texts) {}
 
 // Every second rather than at one moment: a clock that jumps past the warning's moment still
 // warns while time is left.
@@ -54,7 +54,7 @@ void ActionWarning::postponed(const QString &line) {
 void ActionWarning::withdraw() {
     if (m_notified) {
         m_notified = false;
-        m_platform.closeNotification();
+        m_notifier.closeNotification();
     }
     clearWindowWarning();
 }
@@ -80,7 +80,7 @@ bool ActionWarning::notify(const QString &body) {
                                             {PostponeKey, m_texts.message(Msg::PostponeButton)},
                                             {ShowKey, m_texts.message(Msg::NotificationShow)},
                                             {DefaultKey, m_texts.message(Msg::TrayShow)}};
-    m_notified = m_platform.showNotification(m_texts.message(Msg::WarningSummary), body, buttons,
+    m_notified = m_notifier.showNotification(m_texts.message(Msg::WarningSummary), body, buttons,
                                              [this](const QString &key) { answer(key); });
     return m_notified;
 }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/Notifier.h"
 #include "texts/TextTables.h"
 
 #include <QObject>
@@ -15,7 +15,7 @@
 class ActionWarning final : public QObject {
     Q_OBJECT
 public:
-    ActionWarning(Platform &platform, const TextTables &texts, QObject *parent = nullptr);
+    ActionWarning(Notifier &notifier, const TextTables &texts, QObject *parent = nullptr);
 
     // Looked at every second while an action is armed: the warning comes once `secondsLeft`
     // is within `warningSeconds`, and one in the window follows the time left with `body`.
@@ -54,7 +54,7 @@ private:
     bool notify(const QString &body);
     void clearWindowWarning();
 
-    Platform &m_platform;
+    Notifier &m_notifier;
     const TextTables &m_texts;
     QString m_windowWarning;
     // Given for this target already.

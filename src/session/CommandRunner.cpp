@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-CommandRunner::CommandRunner(Platform &platform, const TextTables &texts, QObject *parent)
-    : QObject(parent), m_platform(platform), m_texts(texts) {}
+CommandRunner::CommandRunner(CommandShell &shell, const TextTables &texts, QObject *parent)
+    : QObject(parent), m_shell(shell), m_texts(texts) {}
 
 void CommandRunner::run(const QString &commandLine, const QString &actionName,
                         const QDateTime &startedAt) {
@@ -14,13 +14,13 @@ void CommandRunner::run(const QString &commandLine, const QString &actionName,
         running.besideAnother = true;
     }
     m_running.push_back({commandLine, !m_running.empty(), {actionName, startedAt}});
-    m_platform.runCommand(commandLine, this, [this, commandLine](const CommandOutcome &outcome) {
+    m_shell.runCommand(commandLine, this, [this, commandLine](const CommandOutcome &outcome) {
         tellEnd(commandLine, outcome);
     });
 }
 
 QStringList CommandRunner::stillRunning() {
-    m_platform.settleEndedCommands();
+    m_shell.settleEndedCommands();
     QStringList commandLines;
     for (const RunningCommand &running : m_running) {
         commandLines.append(running.commandLine);

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/CommandShell.h"
 #include "texts/TextTables.h"
 
 #include <QDateTime>
@@ -18,7 +18,7 @@
 class CommandRunner final : public QObject {
     Q_OBJECT
 public:
-    CommandRunner(Platform &platform, const TextTables &texts, QObject *parent = nullptr);
+    CommandRunner(CommandShell &shell, const TextTables &texts, QObject *parent = nullptr);
 
     // The action and the moment it started are told by runningAction() while it runs.
     void run(const QString &commandLine, const QString &actionName = {},
@@ -33,7 +33,7 @@ public:
     };
     std::optional<RunningAction> runningAction() const;
     // Stops every command still running, with all it started; each tells its end as ever.
-    void stopAll() { m_platform.stopCommands(); }
+    void stopAll() { m_shell.stopCommands(); }
 
 Q_SIGNALS:
     // The line that tells how a command ended, in the current language.
@@ -44,7 +44,7 @@ Q_SIGNALS:
 private:
     void tellEnd(const QString &commandLine, const CommandOutcome &outcome);
 
-    Platform &m_platform;
+    CommandShell &m_shell;
     const TextTables &m_texts;
     struct RunningCommand {
         QString commandLine;

@@ -9,7 +9,7 @@
 
 KeepAwake::Outcome KeepAwake::hold(const QString &reason) {
     QString failure;
-    if (m_platform.keepAwake(reason, failure)) {
+    if (m_power.keepAwake(reason, failure)) {
         return Outcome::Held;
     }
     qWarning("vantorel: the computer cannot be kept awake: %s", qUtf8Printable(failure));

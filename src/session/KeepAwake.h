@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "platform/Platform.h"
+#include "platform/PowerControl.h"
 
 #include <QString>
 
@@ -11,7 +11,7 @@
 // list tells it once per countdown, though Postpone and Validate ask again.
 class KeepAwake {
 public:
-    explicit KeepAwake(Platform &platform) : m_platform(platform) {}
+    explicit KeepAwake(PowerControl &power) : m_power(power) {}
 
     enum class Outcome { Held, Failed, FailedAgain };
     // A new countdown begins: its first failure is news again.
@@ -19,9 +19,9 @@ public:
     // Holds the computer awake for the reason the system shows.
     Outcome hold(const QString &reason);
     // The countdown ended: the computer may sleep again.
-    void release() { m_platform.letSleep(); }
+    void release() { m_power.letSleep(); }
 
 private:
-    Platform &m_platform;
+    PowerControl &m_power;
     bool m_failureTold = false;
 };

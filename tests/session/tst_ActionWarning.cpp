@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "session/ActionWarning.h"
-#include "support/FakePlatform.h"
+#include "support/FakeNotifier.h"
 #include "support/TestMain.h"
 
 #include <QObject>
@@ -25,15 +25,15 @@ private Q_SLOTS:
 
 namespace {
 
-// The warning part with English texts and the fake outside world.
+// The warning part with English texts and the fake notifications.
 struct WarningFixture {
-    FakePlatform platform;
+    FakeNotifier notifier;
     TextTables texts;
-    ActionWarning warning{platform, texts};
+    ActionWarning warning{notifier, texts};
 
     explicit WarningFixture(bool notifications = true) {
         texts.selectAll(Language::English);
-        platform.notificationsAvailable = notifications;
+        notifier.notificationsAvailable = notifications;
     }
 
     void checkAt(qint64 secondsLeft, int warningSeconds = 30) {
@@ -65,9 +65,9 @@ void TestActionWarning::comesOnceWithinItsTime() {
     WarningFixture fixture;
     int warnedAt = -1;
     for (int index = 0; index < checks.size(); ++index) {
-        const qsizetype before = fixture.platform.notifications.size();
+        const qsizetype before = fixture.notifier.notifications.size();
         fixture.checkAt(checks.at(index), warningSeconds);
-        if (fixture.platform.notifications.size() > before) {
+        if (fixture.notifier.notifications.size() > before) {
             QCOMPARE(warnedAt, -1);
             warnedAt = index;
         }
@@ -75,9 +75,9 @@ void TestActionWarning::comesOnceWithinItsTime() {
 
     QCOMPARE(warnedAt, warned);
     if (warned >= 0) {
-        QCOMPARE(fixture.platform.notifications.first().body,
+        QCOMPARE(fixture.notifier.notifications.first().body,
                  QStringLiteral("%1 left").arg(checks.at(warned)));
-        QCOMPARE(fixture.platform.notifications.first().summary,
+        QCOMPARE(fixture.notifier.notifications.first().summary,
                  fixture.texts.message(Msg::WarningSummary));
     }
 }
@@ -102,11 +102,11 @@ void TestActionWarning::newTargetWithdrawsTheOldWarning() {
         fixture.checkAt(30);
         fixture.warning.retarget();
 
-        QVERIFY(!fixture.platform.notificationOnScreen);
+        QVERIFY(!fixture.notifier.notificationOnScreen);
         QCOMPARE(fixture.warning.windowWarning(), QString());
         // The new target gets its own warning.
         fixture.checkAt(20);
-        QCOMPARE(fixture.platform.notifications.size(), notifications ? 2 : 0);
+        QCOMPARE(fixture.notifier.notifications.size(), notifications ? 2 : 0);
         QCOMPARE(fixture.warning.windowWarning(), notifications ? QString() : "20 left");
     }
 }
@@ -138,13 +138,13 @@ void TestActionWarning::postponedNotificationSaysTheNewTime() {
     }
     fixture.warning.postponed(QStringLiteral("Moved on."));
 
-    QCOMPARE(fixture.platform.notifications.size(), warnedBefore ? 2 : 0);
+    QCOMPARE(fixture.notifier.notifications.size(), warnedBefore ? 2 : 0);
     if (warnedBefore) {
-        QCOMPARE(fixture.platform.notifications.last().body, "Moved on.");
+        QCOMPARE(fixture.notifier.notifications.last().body, "Moved on.");
     }
     // The later target warns again, when its time comes.
     fixture.checkAt(30);
-    QCOMPARE(fixture.platform.notifications.size(), warnedBefore ? 3 : 1);
+    QCOMPARE(fixture.notifier.notifications.size(), warnedBefore ? 3 : 1);
 }
 
 void TestActionWarning::answersGoToTheirSignals_data() {
@@ -165,9 +165,9 @@ void TestActionWarning::answersGoToTheirSignals() {
     QSignalSpy postpone(&fixture.warning, &ActionWarning::postponeChosen);
     QSignalSpy window(&fixture.warning, &ActionWarning::windowWanted);
     fixture.checkAt(30);
-    const NotificationAction action = fixture.platform.notifications.first().actions.at(button);
+    const NotificationAction action = fixture.notifier.notifications.first().actions.at(button);
     QCOMPARE(action.label, label);
-    fixture.platform.pressNotificationButton(action.key);
+    fixture.notifier.pressNotificationButton(action.key);
 
     QCOMPARE(QList<qsizetype>({cancel.size(), postpone.size(), window.size()}),
              QList<qsizetype>({button == 0, button == 1, button >= 2}));

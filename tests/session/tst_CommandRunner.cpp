@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "session/CommandRunner.h"
-#include "support/FakePlatform.h"
+#include "support/FakeShell.h"
 #include "support/TestMain.h"
 
 #include <QObject>
@@ -20,9 +20,9 @@ private Q_SLOTS:
 namespace {
 
 struct RunnerFixture {
-    FakePlatform platform;
+    FakeShell shell;
     TextTables texts;
-    CommandRunner runner{platform, texts};
+    CommandRunner runner{shell, texts};
     QStringList lines;
 
     RunnerFixture() {
@@ -33,7 +33,7 @@ struct RunnerFixture {
 
     // Ends the running command that started as the index-th of those still running.
     void end(int index) {
-        const auto ended = platform.runningCommands.takeAt(index);
+        const auto ended = shell.runningCommands.takeAt(index);
         ended(CommandOutcome{});
     }
 };
@@ -82,7 +82,7 @@ void TestCommandRunner::stillRunningLeavesOutWhatHasEnded() {
     fixture.end(0);
 
     QCOMPARE(fixture.runner.stillRunning(), QStringList{"b"});
-    fixture.platform.commandsEndedUnseen = true;
+    fixture.shell.commandsEndedUnseen = true;
     QCOMPARE(fixture.runner.stillRunning(), QStringList());
     QCOMPARE(fixture.lines, QStringList({"a: " + Ended, "b: " + Ended}));
 }
