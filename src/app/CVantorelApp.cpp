@@ -5,6 +5,7 @@
 
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "app/HandedOptions.h"
 #include "handover/ExitStatus.h"
 #include "handover/HandOver.h"
 #include "handover/SingleInstance.h"
@@ -131,12 +132,12 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
         // The program that runs in this folder takes the request instead; one without a window
         // hands its run over, and this start goes on with it once that one has let go.
         LaterStartRequest::Answer answer =
-            instance.handToFirst(arguments().mid(1), m_startedAt, true);
+            instance.handToFirst(EncodeHandedOptions(options), m_startedAt, true);
         if (answer.exitStatus == ExitStatus::HandedOver) {
             if (ClaimOnceLetGo(instance)) {
                 handedOver = HandedOverRun(answer);
             } else {
-                answer = instance.handToFirst(arguments().mid(1), m_startedAt);
+                answer = instance.handToFirst(EncodeHandedOptions(options), m_startedAt);
             }
         }
         if (!handedOver) {

@@ -3,12 +3,11 @@
 
 #include "app/RequestAnswers.h"
 
-#include "app/CommandLine.h"
+#include "app/HandedOptions.h"
 #include "handover/ExitStatus.h"
 #include "handover/PendingLaterStart.h"
 #include "session/Session.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 #include <algorithm>
@@ -36,19 +35,19 @@ LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
 void AnswerLaterStart(Session &session, PendingLaterStart &laterStart,
                       const std::function<void()> &beforeRequest) {
     // Its folder is this one.
-    const ParsedCommandLine later = ParseCommandLine(
-        QStringList{QCoreApplication::applicationFilePath()} + laterStart.request().arguments);
-    if (later.outcome != ParsedCommandLine::Outcome::Run) {
-        laterStart.answer({ExitStatus::BadOption, later.error});
+    const std::optional<CommandLineOptions> later =
+        DecodeHandedOptions(laterStart.request().options);
+    if (!later) {
+        laterStart.answer(LaterStartRequest::Unreadable());
         return;
     }
-    if (later.options.control) {
-        laterStart.answer(AnswerOf(session.control(*later.options.control)));
+    if (later->control) {
+        laterStart.answer(AnswerOf(session.control(*later->control)));
         return;
     }
     if (beforeRequest) {
         beforeRequest();
     }
-    laterStart.answer(AnswerOf(
-        session.applyRequest(CountedFrom(later.options.request, laterStart.request().issuedAt))));
+    laterStart.answer(
+        AnswerOf(session.applyRequest(CountedFrom(later->request, laterStart.request().issuedAt))));
 }

@@ -5,6 +5,7 @@
 
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
+#include "app/HandedOptions.h"
 #include "app/RequestAnswers.h"
 #include "app/TerminationSignals.h"
 #include "app/WorkingFolder.h"
@@ -189,7 +190,7 @@ int RunWindowless(const DetachedStart::Order &order, int &argc, char **argv) {
         }
         // Another start was quicker: its program takes the request, as from any later start.
         Report(order.descriptor,
-               instance.handToFirst(QCoreApplication::arguments().mid(1), order.issuedAt));
+               instance.handToFirst(EncodeHandedOptions(commandLine.options), order.issuedAt));
         return ExitStatus::Done;
     }
     WindowlessProgram program(*workingFolder);

@@ -6,6 +6,7 @@
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
 #include "app/ControlAnswer.h"
+#include "app/HandedOptions.h"
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
 #include "handover/ExitStatus.h"
@@ -129,7 +130,7 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
         (options.request.eventTime || options.request.delaySeconds || options.request.afterProgram);
     LaterStartRequest::Answer answer;
     if (instance && instance->findsRunningProgram()) {
-        answer = instance->handToFirst(arguments, issuedAt);
+        answer = instance->handToFirst(EncodeHandedOptions(options), issuedAt);
 #ifndef Q_OS_WIN
     } else if (arms) {
         answer = ArmWithoutWindow(arguments, issuedAt);

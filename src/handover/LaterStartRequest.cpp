@@ -52,7 +52,7 @@ Answer Unreadable() {
 
 QByteArray Encode(const Request &request) {
     return Written([&request](QDataStream &writer) {
-        writer << request.issuedAt << request.answerDeadline << request.arguments
+        writer << request.issuedAt << request.answerDeadline << request.options
                << quint8(request.showsWindow ? 1 : 0);
     });
 }
@@ -63,19 +63,9 @@ QByteArray Encode(const Answer &answer) {
 }
 
 std::optional<Request> DecodeRequest(const QByteArray &body) {
-    return ReadWhole<Request>(body, [&body](QDataStream &reader, Request &request) {
-        quint32 count = 0;
-        reader >> request.issuedAt >> request.answerDeadline >> count;
-        // Each argument takes four bytes at least; a larger count is no request of ours, and
-        // must not make room for billions of arguments either.
-        if (count > quint32(body.size() / 4)) {
-            reader.setStatus(QDataStream::ReadCorruptData);
-        }
-        for (quint32 index = 0; index < count && reader.status() == QDataStream::Ok; ++index) {
-            QString argument;
-            reader >> argument;
-            request.arguments.append(argument);
-        }
+    return ReadWhole<Request>(body, [](QDataStream &reader, Request &request) {
+        // A length beyond what the body holds makes no room for it: Qt reads in steps.
+        reader >> request.issuedAt >> request.answerDeadline >> request.options;
         // One byte, 0 or 1, so that a request read encodes back to the bytes it came in.
         quint8 showsWindow = 0;
         reader >> showsWindow;

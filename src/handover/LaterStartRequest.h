@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -16,11 +16,13 @@
 // so a later start that gave up never sees it done afterwards.
 namespace LaterStartRequest {
 
-// Arguments of a few tens of kilobytes are plenty; a longer frame is refused unread.
+// Options of a few tens of kilobytes are plenty; a longer frame is refused unread.
 inline constexpr qsizetype MaxBytes = 64 * 1024;
 
 struct Request {
-    QStringList arguments;
+    // The later start's options, parsed and encoded by it: the program that runs takes them as
+    // they are.
+    QByteArray options;
     // When the later start began, in milliseconds since the epoch: --in counts from there, not
     // from the moment the running program gets to it.
     qint64 issuedAt = 0;

@@ -198,11 +198,11 @@ void SingleInstance::keepPlace() {
     }
 }
 
-LaterStartRequest::Answer SingleInstance::handToFirst(const QStringList &arguments, qint64 issuedAt,
+LaterStartRequest::Answer SingleInstance::handToFirst(const QByteArray &options, qint64 issuedAt,
                                                       bool showsWindow) {
     const QDeadlineTimer deadline(AnswerWaitMs);
     const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
-        arguments, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
+        options, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
         showsWindow});
     const LaterStartRequest::Answer noAnswer{ExitStatus::NoAnswer, QString()};
     while (!deadline.hasExpired()) {

@@ -30,7 +30,7 @@ class SocketListener;
 // the lock file; a named pipe on Windows, named after the folder). On Linux it holds a name of
 // the user's and the folder's in the abstract socket space as well, which keeps the folder its
 // own when the lock file is removed or cannot be made, and on which it listens too. A later
-// start in the same folder hands its request (its command-line arguments) to the first one and
+// start in the same folder hands its request (its parsed options) to the first one and
 // waits for what became of it. A lock left behind by a crash does not count; a program that no
 // longer holds the folder never touches the channel of the one that does.
 //
@@ -51,10 +51,10 @@ public:
     bool claim();
     // Whether a program runs in the folder; takes and creates nothing.
     bool findsRunningProgram() const;
-    // Hands the arguments to the program that runs already and waits until it has done what
-    // they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives none
-    // in time; it then never does it. A start that can show the window says so.
-    LaterStartRequest::Answer handToFirst(const QStringList &arguments, qint64 issuedAt,
+    // Hands the options (encoded) to the program that runs already and waits until it has done
+    // what they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives
+    // none in time; it then never does it. A start that can show the window says so.
+    LaterStartRequest::Answer handToFirst(const QByteArray &options, qint64 issuedAt,
                                           bool showsWindow = false);
     // Where later starts reach this program: the socket file's path, or the pipe's name.
     QString channelAddress() const;

@@ -80,6 +80,12 @@ private Q_SLOTS:
 
 namespace {
 
+// The channel carries a later start's options as bytes it never looks into: a test's words
+// stand for them.
+QByteArray OptionBytes(const QStringList &words) {
+    return words.join(u'\n').toUtf8();
+}
+
 // A later start of the program, in a thread of its own: it waits for the first one, which
 // answers on this thread's event loop. Its answer's exit status; -1 when it ran itself.
 int HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
@@ -87,7 +93,8 @@ int HandToFirst(const QString &folder, const QString &runtime, const QStringList
         SingleInstance later(folder, runtime);
         return later.claim()
                    ? -1
-                   : later.handToFirst(arguments, QDateTime::currentMSecsSinceEpoch()).exitStatus;
+                   : later.handToFirst(OptionBytes(arguments), QDateTime::currentMSecsSinceEpoch())
+                         .exitStatus;
     });
     const bool ended = QTest::qWaitFor(
         [&handed] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
@@ -97,12 +104,12 @@ int HandToFirst(const QString &folder, const QString &runtime, const QStringList
 
 // The first program's part, without a session: each later start that may still be done is
 // answered as done, and what it asked is kept.
-std::shared_ptr<QList<QStringList>> AnswerAsDone(SingleInstance &first) {
-    auto requests = std::make_shared<QList<QStringList>>();
+std::shared_ptr<QList<QByteArray>> AnswerAsDone(SingleInstance &first) {
+    auto requests = std::make_shared<QList<QByteArray>>();
     QObject::connect(&first, &SingleInstance::laterStartArrived, &first,
                      [requests](PendingLaterStart *laterStart) {
                          if (laterStart->begin()) {
-                             requests->append(laterStart->request().arguments);
+                             requests->append(laterStart->request().options);
                              laterStart->answer({ExitStatus::Done, QString()});
                          }
                      });
@@ -120,8 +127,8 @@ bool IsSocket(const QString &path) {
 }
 
 QByteArray RequestFrame(const QStringList &arguments, qint64 answerDeadline) {
-    return LaterStartRequest::Encode(
-        LaterStartRequest::Request{arguments, QDateTime::currentMSecsSinceEpoch(), answerDeadline});
+    return LaterStartRequest::Encode(LaterStartRequest::Request{
+        OptionBytes(arguments), QDateTime::currentMSecsSinceEpoch(), answerDeadline});
 }
 
 } // namespace
@@ -269,8 +276,8 @@ void TestSingleInstance::requestIsReadInAnyPieces_data() {
     using State = LaterStartRequest::FrameReader::State;
     const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m"),
                                 QStringLiteral("--action"), QStringLiteral("Löschen")};
-    const QByteArray request =
-        LaterStartRequest::Encode(LaterStartRequest::Request{arguments, 1000, 1234567});
+    const QByteArray request = LaterStartRequest::Encode(
+        LaterStartRequest::Request{OptionBytes(arguments), 1000, 1234567});
     QTest::newRow("whole") << request << int(request.size()) << int(State::Complete) << true;
     QTest::newRow("byte by byte") << request << 1 << int(State::Complete) << true;
     QTest::newRow("with more behind it") << request + "more" << 3 << int(State::Complete) << true;
@@ -282,12 +289,12 @@ void TestSingleInstance::requestIsReadInAnyPieces_data() {
     QTest::newRow("an answer") << LaterStartRequest::Encode(
                                       LaterStartRequest::Answer{3, QStringLiteral("no")})
                                << 4096 << int(State::Complete) << false;
-    // A count of arguments far beyond what its bytes can hold makes no room for them.
-    QTest::newRow("a count of billions") << QByteArray::fromHex("00000014"
-                                                                "0000000000000001"
-                                                                "0000000000000002"
-                                                                "fffffff0")
-                                         << 4096 << int(State::Complete) << false;
+    // A length of options far beyond what its bytes can hold makes no room for them.
+    QTest::newRow("a length of gigabytes") << QByteArray::fromHex("00000014"
+                                                                  "0000000000000001"
+                                                                  "0000000000000002"
+                                                                  "fffffff0")
+                                           << 4096 << int(State::Complete) << false;
 }
 
 void TestSingleInstance::requestIsReadInAnyPieces() {
@@ -307,8 +314,8 @@ void TestSingleInstance::requestIsReadInAnyPieces() {
             : std::nullopt;
     QCOMPARE(request.has_value(), isRequest);
     if (request) {
-        QCOMPARE(request->arguments,
-                 (QStringList{QStringLiteral("--in"), QStringLiteral("2m"),
+        QCOMPARE(request->options,
+                 OptionBytes({QStringLiteral("--in"), QStringLiteral("2m"),
                               QStringLiteral("--action"), QStringLiteral("Löschen")}));
         QCOMPARE(request->issuedAt, 1000);
         QCOMPARE(request->answerDeadline, 1234567);
@@ -643,7 +650,7 @@ void TestSingleInstance::laterStartHandsOverItsArguments() {
     const QStringList arguments{QStringLiteral("--in"), QStringLiteral("2m")};
     QCOMPARE(HandToFirst(folder.path(), runtime.path(), arguments), ExitStatus::Done);
     // The later start returned only once the request was answered.
-    QCOMPARE(*requests, QList<QStringList>{arguments});
+    QCOMPARE(*requests, QList<QByteArray>{OptionBytes(arguments)});
 }
 
 void TestSingleInstance::laterStartBringsTheHiddenWindowBack() {

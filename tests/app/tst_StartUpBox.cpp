@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/HandedOptions.h"
 #include "app/Program.h"
 #include "handover/PendingLaterStart.h"
 #include "support/DialogInput.h"
@@ -118,7 +119,9 @@ void TestStartUpBox::laterStartWaitsUntilTheWindowShows() {
     program.takeOwnRequest({LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false, {}, {}},
                            now);
     // It began three seconds ago.
-    PendingLaterStart laterStart({{u"--in"_s, u"2h"_s}, now - 3000, now + waitLeftMs});
+    CommandLineOptions inTwoHours;
+    inTwoHours.request.delaySeconds = 2 * 60 * 60;
+    PendingLaterStart laterStart({EncodeHandedOptions(inTwoHours), now - 3000, now + waitLeftMs});
     QSignalSpy answers(&laterStart, &PendingLaterStart::answered);
     platform.duringMessageBox = [&program, &laterStart] {
         program.takeLaterStart(&laterStart);
