@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 // Records what the program asked of the outside world and answers from fixed values.
@@ -212,4 +213,27 @@ public:
     // What tells whether a request to end waits unheard; none: no request.
     std::function<bool()> endRequestCheck;
     bool endRequested() override { return endRequestCheck && endRequestCheck(); }
+
+    // The system's alarm clock: the moment it is set for now, none while clear, and every moment
+    // it was set for. It answers at once with the refusal a test sets, unless a test holds the
+    // answer back to give it later.
+    std::optional<qint64> wakeAlarm;
+    QList<qint64> wakeAlarmsSet;
+    WakeAnswer wakeAnswer;
+    bool wakeAnswersLater = false;
+    std::function<void(const WakeAnswer &)> answerWakeAlarm;
+    void setWakeAlarm(qint64 moment, QObject *,
+                      std::function<void(const WakeAnswer &)> answered) override {
+        wakeAlarm = moment;
+        wakeAlarmsSet.append(moment);
+        if (wakeAnswersLater) {
+            answerWakeAlarm = std::move(answered);
+        } else {
+            answered(wakeAnswer);
+        }
+    }
+    void clearWakeAlarm() override {
+        wakeAlarm.reset();
+        answerWakeAlarm = nullptr;
+    }
 };
