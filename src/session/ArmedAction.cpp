@@ -140,7 +140,8 @@ void ArmedAction::setWake(bool wake) {
 }
 
 void ArmedAction::followWake() {
-    if (!armed() || !m_wake || m_trigger.waitsForProgram()) {
+    // A program's end has no time that the computer could be woken for, not even once it came.
+    if (!armed() || !m_wake || m_trigger.kind == ActionTrigger::Kind::ProgramEnd) {
         m_actionWake->clear();
         return;
     }
@@ -149,7 +150,8 @@ void ArmedAction::followWake() {
     const qint64 beforeWarning = event -
                                  WarningSeconds(m_settings.warningTime, m_countdown.overdue()) -
                                  ActionWake::MarginSeconds;
-    // Within the warning, a sleep still ends before the action: it comes overdue, warned again.
+    // Armed within the warning's time, the computer is woken a margin before the action
+    // instead: the action then comes overdue, warned anew.
     const qint64 moment = beforeWarning > now ? beforeWarning : event - ActionWake::MarginSeconds;
     if (moment <= now) {
         m_actionWake->clear();

@@ -226,11 +226,12 @@ void TestWakeForAction::aWakeOfSomebodyElsesIsNotTheActions() {
     QVERIFY(!harness.session->record().text().contains("The computer was woken"));
 }
 
+// Not before the program ends, nor in the long warning after it.
 void TestWakeForAction::aProgramsEndHasNoTimeToWakeFor() {
 #ifdef Q_OS_WIN
     QSKIP("The program waited for here is a POSIX one.");
 #endif
-    SessionHarness harness;
+    SessionHarness harness("WarningTime = 600\n");
     harness.session->setWakeForAction(true);
     StartRequest request;
     request.actionName = QStringLiteral("Reboot");
@@ -244,9 +245,12 @@ void TestWakeForAction::aProgramsEndHasNoTimeToWakeFor() {
     QVERIFY(harness.session->armedAction().waitingForProgram());
     QVERIFY(!harness.platform.wakeAlarm);
     QVERIFY(!harness.session->status().wake);
-    harness.session->cancel();
+
     program.kill();
-    program.waitForFinished();
+    QTRY_VERIFY(!harness.session->armedAction().waitingForProgram());
+    QVERIFY(harness.session->countdown().running);
+    QVERIFY(!harness.platform.wakeAlarm);
+    harness.session->cancel();
 }
 
 void TestWakeForAction::requestAndStatusAndHandOverCarryIt() {
