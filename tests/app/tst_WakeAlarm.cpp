@@ -31,6 +31,8 @@ private Q_SLOTS:
     void alarmFollowsTheArmedAction();
     void helperCarriesTheAlarmForAnOrdinaryUser_data();
     void helperCarriesTheAlarmForAnOrdinaryUser();
+    void helperAnswersEachLine_data();
+    void helperAnswersEachLine();
 };
 
 namespace {
@@ -207,6 +209,42 @@ void TestWakeAlarm::helperCarriesTheAlarmForAnOrdinaryUser() {
     QCOMPARE(wake.value(u"set"_s).toBool(true), false);
     QVERIFY(AlarmsOf(holder).isEmpty());
     QCOMPARE(run.ask({u"--cancel"_s}).exitCode, ExitStatus::Done);
+}
+
+void TestWakeAlarm::helperAnswersEachLine_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("answer");
+
+    const QByteArray inAnHour = QByteArray::number(QDateTime::currentSecsSinceEpoch() + 3600);
+    QTest::newRow("a moment") << inAnHour + '\n' << QByteArray("set\n");
+    QTest::newRow("words") << QByteArray("soon\n") << QByteArray("refused 22 Invalid argument\n");
+    QTest::newRow("a negative moment")
+        << QByteArray("-5\n") << QByteArray("refused 22 Invalid argument\n");
+    QTest::newRow("a moment with more after it") << inAnHour + " rm -rf /\n"
+                                                 << QByteArray("refused 22 Invalid argument\n");
+    QTest::newRow("beyond any time")
+        << QByteArray("99999999999999999999999\n") << QByteArray("refused 22 Invalid argument\n");
+}
+
+// Only a moment is taken; anything else is answered and changes nothing. The end of its input
+// ends it.
+void TestWakeAlarm::helperAnswersEachLine() {
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, answer);
+    if (!MaySetAlarms()) {
+        QSKIP("Without CAP_WAKE_ALARM the helper refuses every moment");
+    }
+    QProcess helper;
+    EndWithTheTest(helper);
+    helper.start(QStringLiteral(VANTOREL_WAKE_HELPER), {});
+    QVERIFY(helper.waitForStarted());
+    helper.write(line);
+    QTRY_VERIFY(helper.canReadLine());
+    QCOMPARE(helper.readLine(), answer);
+    QCOMPARE(AlarmsOf(helper.processId()).size(), answer == "set\n" ? 1 : 0);
+    helper.closeWriteChannel();
+    QVERIFY(helper.waitForFinished(10000));
+    QCOMPARE(helper.exitCode(), 0);
 }
 
 VANTOREL_TEST_CLASS(TestWakeAlarm)
