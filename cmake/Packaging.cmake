@@ -24,7 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The dependencies are those of the binary, as dpkg-shlibdeps reads them, and Qt's own
 # translations, which put the German words on Qt's buttons.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-translations-l10n)
+# setcap gives the helper that wakes the computer its capability once the package is unpacked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, libcap2-bin")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${debian_folder}/postinst)
 # The Help button hands the manuals to xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -91,6 +91,11 @@ for file in /usr/bin/vantorel "$entry" /usr/share/metainfo/org.vantorel.Vantorel
     [[ -f $file ]] || fail "not installed: $file"
 done
 desktop-file-validate "$entry"
+# The helper that wakes the computer holds the one capability it needs.
+helper=/usr/libexec/vantorel/vantorel-wake
+[[ -x $helper ]] || fail "not installed: $helper"
+capabilities=$(getcap "$helper")
+[[ $capabilities == "$helper cap_wake_alarm=ep" ]] || fail "getcap says: ${capabilities:-nothing}"
 said=$(vantorel --version | head -n 1)
 [[ $said == "Vantorel $version" ]] || fail "vantorel --version says: $said"
 

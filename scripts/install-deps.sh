@@ -17,6 +17,7 @@ build)
         python3 dbus-daemon python3-dbusmock libfaketime
         xdotool desktop-file-utils appstream groff-base mandoc reuse
         clang libclang-rt-14-dev
+        libcap2-bin
     )
     ;;
 windows)
@@ -28,7 +29,7 @@ package)
         fonts-dejavu-core dpkg-dev file wixl icoutils)
     ;;
 check-packages)
-    packages=(lintian desktop-file-utils python3 wine wine64 wixl icoutils)
+    packages=(lintian desktop-file-utils python3 wine wine64 wixl icoutils libcap2-bin)
     ;;
 screenshots)
     packages=(xvfb xauth openbox imagemagick qt6ct xdotool x11-utils)

@@ -11,7 +11,7 @@ if(NOT IS_DIRECTORY ${staged}/bin)
 endif()
 
 # Stripped as dh_strip does: the symbols, and the sections that no one reads.
-file(GLOB programs ${staged}/bin/*)
+file(GLOB programs ${staged}/bin/* ${staged}/libexec/vantorel/*)
 execute_process(
     COMMAND strip --remove-section=.comment --remove-section=.note --strip-unneeded ${programs}
     COMMAND_ERROR_IS_FATAL ANY)

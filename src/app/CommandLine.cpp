@@ -33,6 +33,7 @@ const QCommandLineOption CancelOption(u"cancel"_s);
 const QCommandLineOption PostponeOption(u"postpone"_s);
 const QCommandLineOption JsonOption(u"json"_s);
 const QCommandLineOption AfterOption(u"after"_s, QString(), u"PROGRAM"_s);
+const QCommandLineOption WakeOption(u"wake"_s);
 
 struct Refusal {
     QString reason;
@@ -159,7 +160,15 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
         }
     }
     request.start = parser.isSet(StartOption);
-    return ReadAfter(parser, request);
+    if (std::optional<Refusal> refusal = ReadAfter(parser, request)) {
+        return refusal;
+    }
+    request.wake = parser.isSet(WakeOption);
+    if (request.wake && request.afterProgram) {
+        return Refusal{u"--wake wakes the computer for a time; a program's end has none: give "_s
+                       u"--at or --in instead of --after."_s};
+    }
+    return std::nullopt;
 }
 
 std::optional<Refusal> ReadFolder(const QCommandLineParser &parser, CommandLineOptions &options) {
@@ -258,7 +267,7 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption, JsonOption, AfterOption});
+                       PostponeOption, JsonOption, AfterOption, WakeOption});
     if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
@@ -312,6 +321,11 @@ per working folder; a later start there hands its options to the running one.
                       a name as ps -o comm shows it or an executable's base name,
                       which waits until the last of your processes of that name
                       has ended
+  --wake              wake the computer from sleep for the action, a minute before
+                      its warning, and keep it awake until the action: needs the
+                      capability cap_wake_alarm (the package gives it to the
+                      helper vantorel-wake), a real-time clock, and firmware that
+                      wakes from the sleep state
   --status            print the action that the Vantorel running in the folder has
                       armed, its date and time and the time left, or that its
                       command runs, or that none is, in the language of
@@ -321,8 +335,8 @@ per working folder; a later start there hands its options to the running one.
   --postpone          move its armed action ten minutes on
   --json              with --status: print one JSON object instead, with state
                       (armed, warning, overdue, running or none), action, due
-                      (ISO 8601 with the UTC offset), seconds_left, folder and
-                      warning_unnotified
+                      (ISO 8601 with the UTC offset), seconds_left, folder,
+                      warning_unnotified and wake (null, or set and at)
   -h, --help          show this help and end
   -v, --version       show the version and end
 

@@ -75,13 +75,16 @@ QDataStream &operator>>(QDataStream &stream, std::optional<Value> &value) {
 QDataStream &operator<<(QDataStream &stream, const StartRequest &request) {
     // Every part of the request travels: a part added to it breaks this binding until it is
     // written here, and read below, too.
-    const auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram] = request;
-    return stream << eventTime << delaySeconds << actionName << start << timeOfDay << afterProgram;
+    const auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake] =
+        request;
+    return stream << eventTime << delaySeconds << actionName << start << timeOfDay << afterProgram
+                  << wake;
 }
 
 QDataStream &operator>>(QDataStream &stream, StartRequest &request) {
-    auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram] = request;
-    return stream >> eventTime >> delaySeconds >> actionName >> start >> timeOfDay >> afterProgram;
+    auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake] = request;
+    return stream >> eventTime >> delaySeconds >> actionName >> start >> timeOfDay >>
+           afterProgram >> wake;
 }
 
 } // namespace

@@ -39,6 +39,11 @@ void CVantorelDlg::ApplyLanguage() {
     QRect fromNow = m_fromNowCheckBox->geometry();
     fromNow.setLeft(fromNow.right() + 1 - m_fromNowCheckBox->sizeHint().width());
     m_fromNowCheckBox->setGeometry(fromNow);
+    m_wakeCheckBox->setText(WithMnemonic(texts.message(Msg::WakeCheckBox)));
+    m_wakeCheckBox->setToolTip(texts.message(Msg::WakeToolTip));
+    QRect wake = m_wakeCheckBox->geometry();
+    wake.setLeft(wake.right() + 1 - m_wakeCheckBox->sizeHint().width());
+    m_wakeCheckBox->setGeometry(wake);
 
     std::map<Control, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {

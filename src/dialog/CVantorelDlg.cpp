@@ -155,6 +155,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_loopButton = Made<QPushButton>(made, Control::LoopButton);
     m_invisibleCheckBox = Made<QCheckBox>(made, Control::InvisibleCheckBox);
     m_fromNowCheckBox = Made<QCheckBox>(made, Control::FromNowCheckBox);
+    m_wakeCheckBox = Made<QCheckBox>(made, Control::WakeCheckBox);
     m_actionCombo = Made<QComboBox>(made, Control::ActionCombo);
     m_infoList = Made<InfoLineList>(made, Control::InfoList);
     m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
@@ -177,6 +178,7 @@ void CVantorelDlg::connectHandlers() {
     connect(m_loopButton, &QPushButton::clicked, &m_session, &Session::showLoopTime);
     connect(m_invisibleCheckBox, &QCheckBox::clicked, &m_session, &Session::setHideWhenActive);
     connect(m_fromNowCheckBox, &QCheckBox::clicked, &m_session, &Session::setFromNow);
+    connect(m_wakeCheckBox, &QCheckBox::clicked, &m_session, &Session::setWakeForAction);
     for (int record = 0; record < ColoredButtonCount; ++record) {
         if (const std::optional<StepButton> button =
                 StepButtonOf(ButtonColors()[std::size_t(record)].control)) {
@@ -205,6 +207,8 @@ void CVantorelDlg::followSession() {
     connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);
     connect(&m_session, &Session::hideWhenActiveChanged, this,
             [this] { m_invisibleCheckBox->setChecked(m_session.settings().hideWhenActive); });
+    connect(&m_session, &Session::wakeForActionChanged, this,
+            [this] { m_wakeCheckBox->setChecked(m_session.wakeForAction()); });
     connect(&m_session, &Session::tickStarted, this, &CVantorelDlg::onTickStarted);
     // Only from the field whose entry ran out: the user may have moved on meanwhile.
     connect(&m_session, &Session::focusDeadlineReached, this, [this](Field field) {

@@ -142,6 +142,7 @@ private:
     QPushButton *m_loopButton = nullptr;
     QCheckBox *m_invisibleCheckBox = nullptr;
     QCheckBox *m_fromNowCheckBox = nullptr;
+    QCheckBox *m_wakeCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 43> Controls{{
+constexpr std::array<ControlTemplate, 44> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -63,6 +63,12 @@ constexpr std::array<ControlTemplate, 43> Controls{{
      {284, 91, 80, 16}},
     // On the Input group's frame, right of its caption: what the fields below it mean.
     {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
+    // On the Action group's frame, right of its caption: what the action needs of the computer.
+    {Control::WakeCheckBox,
+     CheckBox,
+     "wakeCheckBox",
+     "Wake the computer for this",
+     {258, 5, 108, 10}},
 }};
 
 } // namespace

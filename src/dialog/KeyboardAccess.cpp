@@ -51,6 +51,8 @@ void CVantorelDlg::setUpKeyboardAccess() {
     moveIntoGroup(m_actionCombo, ActionGroupIndex);
     // In the group of the fields whose meaning it sets, on its frame beside the caption.
     moveIntoGroup(m_fromNowCheckBox, InputGroupIndex);
+    // Beside the action it is for, on its group's frame.
+    moveIntoGroup(m_wakeCheckBox, ActionGroupIndex);
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {
@@ -62,4 +64,6 @@ void CVantorelDlg::setUpKeyboardAccess() {
         previous = next;
     }
     setTabOrder(previous, m_infoList);
+    // Right after the action it is for.
+    setTabOrder(m_actionCombo, m_wakeCheckBox);
 }

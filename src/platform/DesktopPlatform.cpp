@@ -350,3 +350,18 @@ qint64 DesktopPlatform::elapsedMilliseconds() {
     return qint64(boot.tv_sec) * 1000 + qint64(boot.tv_nsec) / 1000000;
 #endif
 }
+
+void DesktopPlatform::setWakeAlarm(qint64 moment, QObject *context,
+                                   std::function<void(const WakeAnswer &)> answered) {
+    if (!m_wakeAlarm) {
+        m_wakeAlarm = std::make_unique<WakeAlarm>(
+            WakeAlarm::helperBeside(QCoreApplication::applicationDirPath()));
+    }
+    m_wakeAlarm->set(moment, context, std::move(answered));
+}
+
+void DesktopPlatform::clearWakeAlarm() {
+    if (m_wakeAlarm) {
+        m_wakeAlarm->clear();
+    }
+}

@@ -11,6 +11,7 @@
 #include "platform/SleepInhibitor.h"
 #endif
 
+#include "platform/WakeAlarm.h"
 #include "platform/WakeWatcher.h"
 #include "platform/ZoneSetting.h"
 
@@ -61,6 +62,9 @@ public:
     qint64 elapsedMilliseconds() override;
     QByteArray unreadableZone() override;
     bool endRequested() override;
+    void setWakeAlarm(qint64 moment, QObject *context,
+                      std::function<void(const WakeAnswer &)> answered) override;
+    void clearWakeAlarm() override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 
@@ -75,6 +79,8 @@ private:
     QMetaObject::Connection m_wokeCall;
     LocalZone m_localZone;
     std::function<bool()> m_endRequestCheck;
+    // Made when first set.
+    std::unique_ptr<WakeAlarm> m_wakeAlarm;
 #ifndef Q_OS_WIN
     // Reached on first use: the buses are no cost to a start that never arms an action.
     std::unique_ptr<DesktopNotifications> m_notifications;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/AlarmClock.h"
 #include "platform/CommandShell.h"
 #include "platform/DesktopEnvironment.h"
 #include "platform/DesktopOpener.h"
@@ -21,7 +22,8 @@ class Platform : public virtual SystemClock,
                  public virtual Notifier,
                  public virtual PowerControl,
                  public virtual MessageBoxes,
-                 public virtual DesktopEnvironment {
+                 public virtual DesktopEnvironment,
+                 public virtual AlarmClock {
 public:
     ~Platform() override = default;
 };

@@ -35,4 +35,10 @@ target_sources(vantorel_core PRIVATE
     platform/Notifier.h
     platform/PowerControl.h
     platform/MessageBoxes.h
-    platform/DesktopEnvironment.h)
+    platform/DesktopEnvironment.h
+    platform/AlarmClock.h)
+target_sources(vantorel_gui PRIVATE
+    platform/WakeAlarm.h
+    platform/WakeAlarm.cpp)
+# MinGW's powrprof.h has no include guard: one unit of the unity build may include it only once.
+set_source_files_properties(platform/WakeAlarm.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

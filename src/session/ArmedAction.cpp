@@ -5,6 +5,7 @@
 
 #include "datetime/FieldTexts.h"
 #include "datetime/TimeText.h"
+#include "datetime/ZoneTime.h"
 #include "session/ActionWarning.h"
 
 #include <QStringList>
@@ -16,13 +17,16 @@ ArmedAction::ArmedAction(Platform &platform, const TextTables &texts,
                          QObject *parent)
     : QObject(parent), m_platform(platform), m_texts(texts), m_settings(settings), m_record(record),
       m_warning(new ActionWarning(platform, texts, this)), m_keepAwake(platform),
-      m_programWatcher(new ProcessWatcher(this)) {
+      m_programWatcher(new ProcessWatcher(this)), m_actionWake(new ActionWake(platform, this)) {
     connect(m_programWatcher, &ProcessWatcher::ended, this,
             [this](const ProcessWatcher::Ending &ending) {
                 m_trigger.programEnded = true;
                 m_trigger.pid = ending.pid;
                 Q_EMIT programEnded(ending);
             });
+    // Every change of the armed action reaches the alarm: moved, postponed, taken over, stopped.
+    connect(this, &ArmedAction::changed, this, &ArmedAction::followWake);
+    connect(m_actionWake, &ActionWake::refused, this, &ArmedAction::tellWakeRefusal);
 }
 
 void ArmedAction::endOfProgramUnseen() {
@@ -83,13 +87,18 @@ void ArmedAction::begin(const ActionTrigger &trigger) {
     }
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
+    m_platform.whenWoken(this, [this] {
+        m_countdown.noticeWaking();
+        wokeForTheAction();
+    });
     m_keepAwake.beginCountdown();
+    m_actionWake->beginCountdown();
+    m_wokenForIt = false;
     keepAwakeUntilTheAction();
 }
 
 void ArmedAction::keepAwakeUntilTheAction() {
-    if (m_settings.keepAwake &&
+    if ((m_settings.keepAwake || m_wokenForIt) &&
         m_keepAwake.hold(armedText(Msg::KeepAwakeReason)) == KeepAwake::Outcome::Failed) {
         Q_EMIT told(m_texts.message(Msg::KeepAwakeFailed));
     }
@@ -113,12 +122,77 @@ QString ArmedAction::stop() {
         recordLine(line);
     }
     m_trigger = {};
+    m_wokenForIt = false;
     return line;
 }
 
 void ArmedAction::endEffects() {
     m_programWatcher->stop();
+    m_actionWake->clear();
     m_keepAwake.release();
     m_warning->withdraw();
     m_platform.closeQuestion();
+}
+
+void ArmedAction::setWake(bool wake) {
+    m_wake = wake;
+    followWake();
+}
+
+void ArmedAction::followWake() {
+    // A program's end has no time that the computer could be woken for, not even once it came.
+    if (!armed() || !m_wake || m_trigger.kind == ActionTrigger::Kind::ProgramEnd) {
+        m_actionWake->clear();
+        return;
+    }
+    const qint64 now = MomentOf(m_platform.localTime());
+    const qint64 event = now + secondsLeft();
+    const qint64 beforeWarning = event -
+                                 WarningSeconds(m_settings.warningTime, m_countdown.overdue()) -
+                                 ActionWake::MarginSeconds;
+    // Armed within the warning's time, the computer is woken a margin before the action
+    // instead: the action then comes overdue, warned anew.
+    const qint64 moment = beforeWarning > now ? beforeWarning : event - ActionWake::MarginSeconds;
+    if (moment <= now) {
+        m_actionWake->clear();
+        return;
+    }
+    m_actionWake->setFor(moment);
+}
+
+void ArmedAction::tellWakeRefusal(const Platform::WakeAnswer &answer) {
+    qWarning("vantorel: the computer cannot be woken: %s", qUtf8Printable(answer.detail));
+    const QString &action = m_countdown.state().selectedActionName;
+    switch (answer.refusal) {
+    case Platform::WakeRefusal::None:
+        break;
+    case Platform::WakeRefusal::NoPermission:
+        Q_EMIT told(m_texts.message(Msg::WakeNoPermission).arg(action));
+        break;
+    case Platform::WakeRefusal::NoClock:
+        Q_EMIT told(m_texts.message(Msg::WakeNoClock).arg(action));
+        break;
+    case Platform::WakeRefusal::TimersOff:
+        Q_EMIT told(m_texts.message(Msg::WakeTimersOff).arg(action));
+        break;
+    case Platform::WakeRefusal::Failed:
+        Q_EMIT told(m_texts.message(Msg::WakeFailed).arg(action, answer.detail));
+        break;
+    }
+}
+
+void ArmedAction::wokeForTheAction() {
+    const std::optional<qint64> alarm = m_actionWake->moment();
+    // A wake long before the alarm was somebody's own.
+    constexpr qint64 EarlySeconds = 5;
+    if (!armed() || !alarm || !m_actionWake->willWake() ||
+        MomentOf(m_platform.localTime()) < *alarm - EarlySeconds) {
+        return;
+    }
+    m_wokenForIt = true;
+    // An action the wake came too late for is warned of as overdue, which says so itself.
+    if (secondsLeft() > 0) {
+        tell(armedText(Msg::WokenForAction));
+    }
+    keepAwakeUntilTheAction();
 }

@@ -10,6 +10,7 @@
 #include "platform/Platform.h"
 #include "platform/ProcessWatcher.h"
 #include "session/ActionTrigger.h"
+#include "session/ActionWake.h"
 #include "session/KeepAwake.h"
 #include "texts/TextTables.h"
 
@@ -77,6 +78,15 @@ public:
     void endEffects();
     void announceChange() { Q_EMIT changed(); }
 
+    // Whether the computer is woken from sleep for the action: the user's choice, which holds for
+    // every action armed at a time (a program's end has none to wake for).
+    bool wake() const { return m_wake; }
+    void setWake(bool wake);
+    // The alarm that wakes the computer for the action: its moment, and whether the system said
+    // it will wake the computer; none while no alarm is set.
+    std::optional<qint64> wakeMoment() const { return m_actionWake->moment(); }
+    bool wakeRefused() const { return m_actionWake->moment() && !m_actionWake->willWake(); }
+
 Q_SIGNALS:
     void changed();
     // An outcome's line, for the list, before the record gets it.
@@ -86,6 +96,12 @@ Q_SIGNALS:
 
 private:
     QString nowText() const;
+    // Sets the alarm clock for the armed action's moment, or clears it where there is none.
+    void followWake();
+    void tellWakeRefusal(const Platform::WakeAnswer &answer);
+    // The system said that the computer woke: when it woke for the action, it is kept awake
+    // until the action, and the record says so.
+    void wokeForTheAction();
 
     Platform &m_platform;
     const TextTables &m_texts;
@@ -97,4 +113,8 @@ private:
     ActionWarning *m_warning;
     KeepAwake m_keepAwake;
     ProcessWatcher *m_programWatcher;
+    ActionWake *m_actionWake;
+    bool m_wake = false;
+    // The computer was woken for this countdown's action: it stays awake until it runs.
+    bool m_wokenForIt = false;
 };

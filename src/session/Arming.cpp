@@ -43,6 +43,14 @@ void Session::setHideWhenActive(bool hide) {
     Q_EMIT hideWhenActiveChanged();
 }
 
+void Session::setWakeForAction(bool wake) {
+    if (wake == m_armed->wake()) {
+        return;
+    }
+    m_armed->setWake(wake);
+    Q_EMIT wakeForActionChanged();
+}
+
 QString Session::start() {
     return arm(shownItem());
 }

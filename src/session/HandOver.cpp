@@ -46,6 +46,7 @@ QByteArray Session::handOverState() const {
         writer << qint32(trigger.kind) << trigger.pid << trigger.programName
                << trigger.programEnded;
     }
+    writer << m_armed->wake();
     return bytes;
 }
 
@@ -71,10 +72,13 @@ bool Session::takeOver(const QByteArray &handedOver) {
             trigger.programName >> trigger.programEnded;
         trigger.kind = ActionTrigger::Kind(triggerKind);
     }
+    bool wake = false;
+    reader >> wake;
     if (tag != StateTag || reader.status() != QDataStream::Ok || !reader.atEnd()) {
         return false;
     }
     m_record.takeEarlierLines(record);
+    setWakeForAction(wake);
     m_actionText = actionText;
     Q_EMIT actionTextChanged();
     if (!running) {

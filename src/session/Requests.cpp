@@ -57,6 +57,9 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
                     .arg(request.actionName, m_armed->countdown().state().selectedActionName));
         }
     }
+    if (request.wake) {
+        setWakeForAction(true);
+    }
     if (request.start && request.afterProgram) {
         if (QString refusal = armAfterProgram(shownItem(), *request.afterProgram);
             !refusal.isEmpty()) {
@@ -138,6 +141,11 @@ StatusReport Session::status() {
                 report.due = {};
                 report.secondsLeft = 0;
             }
+        }
+        if (const std::optional<qint64> wake = m_armed->wakeMoment()) {
+            report.wake =
+                StatusReport::Wake{!m_armed->wakeRefused(),
+                                   QDateTime::fromSecsSinceEpoch(*wake, m_platform.timeZone())};
         }
     } else if (const std::optional<CommandRunner::RunningAction> running =
                    m_commands->runningAction()) {

@@ -124,6 +124,10 @@ public:
     // What is armed or runs now.
     StatusReport status();
     void setHideWhenActive(bool hide);
+    // Whether the computer is woken from sleep for an action armed at a time: the window's check
+    // box and --wake. It holds for the action armed already, too.
+    void setWakeForAction(bool wake);
+    bool wakeForAction() const { return m_armed->wake(); }
     void toggleLanguage();
     void openHelp();
     // Whether the user lets the program end now: ending drops an armed action, so the user
@@ -214,6 +218,7 @@ Q_SIGNALS:
     // Closing could not write the settings or the record; the lines say which and why. The
     // list that shows them is about to vanish.
     void closingFailed(const QString &lines);
+    void wakeForActionChanged();
 
 private:
     // Each reads its file and tells what it found; a folder already reported gets no box.

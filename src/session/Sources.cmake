@@ -31,3 +31,6 @@ target_sources(vantorel_core PRIVATE
     session/ArmedAction.h
     session/ArmedAction.cpp
     session/StartUpFiles.cpp)
+target_sources(vantorel_core PRIVATE
+    session/ActionWake.h
+    session/ActionWake.cpp)

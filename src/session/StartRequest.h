@@ -26,6 +26,8 @@ struct StartRequest {
     std::optional<TimeOfDay> timeOfDay;
     // --after: the action comes when this program ends, after a warning.
     std::optional<WatchedProgram> afterProgram;
+    // --wake: the computer is woken from sleep for the action.
+    bool wake = false;
 
     friend bool operator==(const StartRequest &, const StartRequest &) = default;
 };

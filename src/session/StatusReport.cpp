@@ -65,6 +65,12 @@ QString StatusJson(const StatusReport &report) {
     }
     object.insert(u"folder"_s, report.folder);
     object.insert(u"warning_unnotified"_s, report.warningUnnotified);
+    if (report.wake) {
+        object.insert(u"wake"_s, QJsonObject{{u"set"_s, report.wake->willWake},
+                                             {u"at"_s, IsoWithOffset(report.wake->at)}});
+    } else {
+        object.insert(u"wake"_s, QJsonValue());
+    }
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -85,6 +91,10 @@ std::optional<StatusReport> StatusFromJson(const QString &json) {
     report.state = named->first;
     report.folder = object.value(u"folder"_s).toString();
     report.warningUnnotified = object.value(u"warning_unnotified"_s).toBool();
+    if (const QJsonValue wake = object.value(u"wake"_s); wake.isObject()) {
+        report.wake = StatusReport::Wake{
+            wake[u"set"_s].toBool(), QDateTime::fromString(wake[u"at"_s].toString(), Qt::ISODate)};
+    }
     if (object.value(u"trigger"_s).toString() == u"program"_s) {
         report.program = StatusReport::Program{
             object.value(u"pid"_s).toInteger(), object.value(u"name"_s).toString(),
@@ -121,9 +131,17 @@ QString StatusSentence(const StatusReport &report, Language language) {
         const QString armed =
             TextTables::message(Msg::WarningBody, language)
                 .arg(report.action, date, time, SecondsCount(report.secondsLeft, language));
-        return report.warningUnnotified
-                   ? armed + u'\n' + TextTables::message(Msg::WarningNotShown, language)
-                   : armed;
+        QString sentence = report.warningUnnotified
+                               ? armed + u'\n' + TextTables::message(Msg::WarningNotShown, language)
+                               : armed;
+        if (report.wake) {
+            sentence +=
+                u'\n' + (report.wake->willWake ? TextTables::message(Msg::WakeSetFor, language)
+                                                     .arg(report.wake->at.toString(u"yyyy-MM-dd"_s),
+                                                          report.wake->at.toString(u"HH:mm:ss"_s))
+                                               : TextTables::message(Msg::WakeNotSet, language));
+        }
+        return sentence;
     }
     }
     return TextTables::message(Msg::NothingArmed, language);

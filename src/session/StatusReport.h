@@ -39,6 +39,14 @@ struct StatusReport {
         friend bool operator==(const Program &, const Program &) = default;
     };
     std::optional<Program> program;
+    // The alarm that wakes the computer for the action, while one is set: whether the system
+    // said it will wake it, and when.
+    struct Wake {
+        bool willWake = false;
+        QDateTime at;
+        friend bool operator==(const Wake &, const Wake &) = default;
+    };
+    std::optional<Wake> wake;
 
     friend bool operator==(const StatusReport &, const StatusReport &) = default;
 };
@@ -46,7 +54,9 @@ struct StatusReport {
 // One JSON object on one line: state, action, due (ISO 8601 with the UTC offset),
 // seconds_left, folder and warning_unnotified; action, due and seconds_left are null when nothing
 // is armed or runs. trigger is "time" or "program"; a program's adds pid, name, program (its text)
-// and waiting, and its due and seconds_left are null while it waits.
+// and waiting, and its due and seconds_left are null while it waits. wake is null while no alarm
+// wakes the computer for the action, else an object of set (whether the system will wake it) and
+// at (ISO 8601 with the UTC offset).
 QString StatusJson(const StatusReport &report);
 // The report of StatusJson's text; none for any other text.
 std::optional<StatusReport> StatusFromJson(const QString &json);

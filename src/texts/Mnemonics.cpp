@@ -16,7 +16,7 @@ struct MarkedCaption {
 };
 
 // Captions that both languages share (Start, Reset, Min, Sec) have one letter in both.
-constexpr std::array<MarkedCaption, 30> MarkedCaptions{{
+constexpr std::array<MarkedCaption, 32> MarkedCaptions{{
     {u"Start", u"&Start"},
     {u"Reset", u"&Reset"},
     {u"Min", u"M&in"},
@@ -47,6 +47,8 @@ constexpr std::array<MarkedCaption, 30> MarkedCaptions{{
     {u"10 Minuten verschieben", u"10 Minuten &verschieben"},
     {u"From now", u"&From now"},
     {u"Ab jetzt", u"Ab jet&zt"},
+    {u"Wake the computer for this", u"&Wake the computer for this"},
+    {u"Computer dafür aufwecken", u"&Computer dafür aufwecken"},
 }};
 
 } // namespace

@@ -370,6 +370,49 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
      u"stops it.",
      u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung. Vantorel wartet ohne Fenster "
      u"darauf; \"%3\" bricht es ab."},
+    {Msg::WakeCheckBox, u"Wake the computer for this", u"Computer dafür aufwecken"},
+    {Msg::WakeToolTip,
+     u"Sets the system's alarm clock to wake the computer from sleep before the warning, and keeps "
+     u"it awake until the action.",
+     u"Stellt den Weckalarm des Systems, damit der Rechner vor der Warnung aus dem Ruhezustand "
+     u"aufwacht, und hält ihn bis zur Aktion wach."},
+    // %1 stands for the action.
+    {Msg::WakeNoPermission,
+     u"Attention, the computer cannot be woken for %1: Vantorel may not set the system's alarm "
+     u"clock (its helper vantorel-wake lacks the capability cap_wake_alarm). %1 stays armed and "
+     u"runs if the computer is awake at its time.",
+     u"Achtung, der Rechner kann für %1 nicht aufgeweckt werden: Vantorel darf den Weckalarm des "
+     u"Systems nicht stellen (seinem Helfer vantorel-wake fehlt die Fähigkeit cap_wake_alarm). %1 "
+     u"bleibt gestartet und wird ausgeführt, wenn der Rechner zu seiner Zeit wach ist."},
+    // %1 stands for the action.
+    {Msg::WakeNoClock,
+     u"Attention, the computer cannot be woken for %1: it has no real-time clock that can wake it "
+     u"from sleep. %1 stays armed and runs if the computer is awake at its time.",
+     u"Achtung, der Rechner kann für %1 nicht aufgeweckt werden: Er hat keine Echtzeituhr, die ihn "
+     u"aus dem Ruhezustand wecken kann. %1 bleibt gestartet und wird ausgeführt, wenn der Rechner "
+     u"zu seiner Zeit wach ist."},
+    // %1 stands for the action.
+    {Msg::WakeTimersOff,
+     u"Attention, the computer may not be woken for %1: the power plan turns wake timers off "
+     u"(Allow wake timers). %1 stays armed and runs if the computer is awake at its time.",
+     u"Achtung, der Rechner wird für %1 vielleicht nicht aufgeweckt: Der Energiesparplan schaltet "
+     u"Zeitgeber zur Aktivierung aus. %1 bleibt gestartet und wird ausgeführt, wenn der Rechner zu "
+     u"seiner Zeit wach ist."},
+    // %1 stands for the action, %2 for the system's reason.
+    {Msg::WakeFailed,
+     u"Attention, the computer cannot be woken for %1: the system refused the alarm (%2). %1 stays "
+     u"armed and runs if the computer is awake at its time.",
+     u"Achtung, der Rechner kann für %1 nicht aufgeweckt werden: Das System hat den Weckalarm "
+     u"abgelehnt (%2). %1 bleibt gestartet und wird ausgeführt, wenn der Rechner zu seiner Zeit "
+     u"wach ist."},
+    // %1 stands for the action, %2 and %3 for its date and time.
+    {Msg::WokenForAction, u"The computer was woken for %1, which runs on %2 at %3.",
+     u"Der Rechner wurde für %1 aufgeweckt, das am %2 um %3 ausgeführt wird."},
+    // %1 and %2 stand for the date and time of the wake.
+    {Msg::WakeSetFor, u"The computer will be woken on %1 at %2.",
+     u"Der Rechner wird am %1 um %2 aufgeweckt."},
+    {Msg::WakeNotSet, u"The computer cannot be woken for it.",
+     u"Der Rechner kann dafür nicht aufgeweckt werden."},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

@@ -139,6 +139,15 @@ enum class Msg {
     ProgramNotFound = 116,   // holds %1 for the process id or name
     ProgramWaitsWithoutWindow = 117, // holds %1 for the action, %2 for the program, %3 for the
                                      // command that stops it
+    WakeCheckBox = 118,
+    WakeToolTip = 119,
+    WakeNoPermission = 120, // holds %1 for the action
+    WakeNoClock = 121,      // holds %1 for the action
+    WakeTimersOff = 122,    // holds %1 for the action
+    WakeFailed = 123,       // holds %1 for the action, %2 for the system's reason
+    WokenForAction = 124,   // holds %1 for the action, %2 and %3 for its date and time
+    WakeSetFor = 125,       // holds %1 and %2 for the date and time of the wake
+    WakeNotSet = 126,
 };
 
 // The captions, by the control they stand on.
@@ -197,7 +206,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 118;
+inline constexpr int MessageCount = 127;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -50,4 +50,5 @@ enum class Control {
     LoopPlusButton = 1043,
     LoopButton = 1044,
     FromNowCheckBox = 1045,
+    WakeCheckBox = 1046,
 };

@@ -42,6 +42,8 @@ public:
     QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel;
     // A command that runs the program in its stead, with its arguments ("prlimit", ...).
     QStringList wrapper;
+    // The program started; a test may start a copy of it instead.
+    QString executable = QStringLiteral(VANTOREL_EXECUTABLE);
 
     // Started in the working folder unless another directory is given.
     QProcess *start(const QStringList &arguments = {}, const QString &directory = {}) {
@@ -52,10 +54,9 @@ public:
         process->setProcessChannelMode(channels);
         EndWithTheTest(*process);
         if (wrapper.isEmpty()) {
-            process->start(QStringLiteral(VANTOREL_EXECUTABLE), arguments);
+            process->start(executable, arguments);
         } else {
-            process->start(wrapper.first(),
-                           wrapper.mid(1) + QStringList{VANTOREL_EXECUTABLE} + arguments);
+            process->start(wrapper.first(), wrapper.mid(1) + QStringList{executable} + arguments);
         }
         return process;
     }

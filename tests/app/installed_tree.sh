@@ -42,6 +42,8 @@ for file in "$entry" \
     "$prefix/share/vantorel/help/Hilfe.pdf"; do
     [[ -f $file ]] || fail "not installed: $file"
 done
+# The helper that holds the alarm clock lies where the program looks for it, beside its own folder.
+[[ -x $prefix/libexec/vantorel/vantorel-wake ]] || fail "not installed: libexec/vantorel/vantorel-wake"
 for size in 16 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$application_id.png
     [[ -f $icon ]] || fail "not installed: $icon"

@@ -152,6 +152,11 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         << QStringList{u"-display"_s, u":0"_s, u"--in"_s, u"45m"_s, u"-platformtheme"_s, u"qt6ct"_s}
         << WithDelay(45 * 60);
 
+    CommandLineOptions wake = WithDelay(45 * 60);
+    wake.request.start = true;
+    wake.request.wake = true;
+    QTest::newRow("--wake") << QStringList{u"--in=45m"_s, u"--wake"_s, u"--start"_s} << wake;
+
     QTest::newRow("all at once, any order")
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
                        u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
@@ -283,6 +288,14 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("--folder empty") << QStringList{u"--folder="_s} << u"--folder needs a value."_s;
     QTest::newRow("--action blank")
         << QStringList{u"--action"_s, u"  "_s} << u"--action needs a value."_s;
+    QTest::newRow("--wake with --after")
+        << QStringList{u"--after=1"_s, u"--start"_s, u"--wake"_s}
+        << u"--wake wakes the computer for a time; a program's end has none: give --at or --in "
+           u"instead of --after."_s;
+    QTest::newRow("--wake with --status")
+        << QStringList{u"--status"_s, u"--wake"_s}
+        << u"--status takes no --at, --in, --action or --start: it only asks the running "
+           u"Vantorel."_s;
 }
 
 void TestCommandLine::refusesBadOptionsAndValues() {

@@ -223,9 +223,11 @@ void TestLaterStartAnswers::statusAsJson() {
     QJsonParseError error{};
     const QJsonObject object = QJsonDocument::fromJson(armed.output.toUtf8(), &error).object();
     QCOMPARE(error.error, QJsonParseError::NoError);
-    QCOMPARE(object.keys(), (QStringList{u"action"_s, u"due"_s, u"folder"_s, u"seconds_left"_s,
-                                         u"state"_s, u"trigger"_s, u"warning_unnotified"_s}));
+    QCOMPARE(object.keys(),
+             (QStringList{u"action"_s, u"due"_s, u"folder"_s, u"seconds_left"_s, u"state"_s,
+                          u"trigger"_s, u"wake"_s, u"warning_unnotified"_s}));
     QCOMPARE(object.value(u"state"_s).toString(), u"armed"_s);
+    QVERIFY(object.value(u"wake"_s).isNull());
     QCOMPARE(object.value(u"trigger"_s).toString(), u"time"_s);
     QCOMPARE(object.value(u"warning_unnotified"_s).toBool(true), false);
     QCOMPARE(object.value(u"action"_s).toString(), u"One"_s);

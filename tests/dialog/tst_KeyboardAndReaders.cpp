@@ -110,8 +110,10 @@ void KeyboardAndReadersTest::tabFollowsTheLayout_data() {
     QTest::addColumn<bool>("warning");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("as the window opens") << false << LayoutOrder;
-    QStringList withWarning = LayoutOrder;
+    QStringList opening = LayoutOrder;
+    opening.insert(opening.indexOf("actionCombo") + 1, "wakeCheckBox");
+    QTest::newRow("as the window opens") << false << opening;
+    QStringList withWarning = opening;
     withWarning.insert(1, "warningPostponeButton");
     withWarning.insert(1, "warningCancelButton");
     QTest::newRow("with the warning in the window") << true << withWarning;
@@ -287,7 +289,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
         }
     }
     captions.append(harness.child<QGroupBox>("actionGroup")->title());
-    QCOMPARE(captions.size(), 17);
+    QCOMPARE(captions.size(), 18);
 
     std::set<QKeySequence> letters;
     for (const QString &caption : std::as_const(captions)) {
@@ -308,6 +310,8 @@ void KeyboardAndReadersTest::mnemonicsReachTheirControls_data() {
     QTest::newRow("Alt+U, Stunde") << true << int(Qt::Key_U) << "hourEdit";
     QTest::newRow("Alt+J, Jahr") << true << int(Qt::Key_J) << "yearEdit";
     QTest::newRow("Alt+A, Aktion") << true << int(Qt::Key_A) << "actionCombo";
+    QTest::newRow("Alt+W, Wake the computer for this") << false << int(Qt::Key_W) << "wakeCheckBox";
+    QTest::newRow("Alt+C, Computer dafür aufwecken") << true << int(Qt::Key_C) << "wakeCheckBox";
 }
 
 void KeyboardAndReadersTest::mnemonicsReachTheirControls() {

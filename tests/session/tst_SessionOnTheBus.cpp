@@ -7,6 +7,8 @@
 #include "support/SessionInput.h"
 #include "support/TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void logindsWakingMakesAPassedEventWarnFirst();
     void suspendFollowsLogindsAnswer_data();
     void suspendFollowsLogindsAnswer();
+    void wokenForTheActionTheLockIsHeldUntilIt();
 
 private:
     bool m_busesStarted = false;
@@ -195,6 +198,39 @@ void TestSessionOnTheBus::suspendFollowsLogindsAnswer() {
     QCOMPARE(lines.last(), "Suspend was asked of the system.");
     QVERIFY(platform.fake.commands.isEmpty());
     QTRY_COMPARE(LockReasons(), QStringList());
+}
+
+// Keeping awake is off in the settings: only logind's word that the computer woke for the action
+// takes the lock, so that it does not sleep again before the warning.
+void TestSessionOnTheBus::wokenForTheActionTheLockIsHeldUntilIt() {
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("_Settings")));
+    QFile settings(folder.filePath(QStringLiteral("_Settings/Settings.txt")));
+    QVERIFY(settings.open(QIODevice::WriteOnly));
+    settings.write("KeepAwake = False\n");
+    settings.close();
+    BusPlatform platform;
+    Session session(platform, folder.path());
+    session.initialise();
+    session.tickTimer()->stop();
+    session.setWakeForAction(true);
+    ArmAt(session, platform.fake.after(600), QStringLiteral("Reboot"));
+    QCOMPARE(platform.fake.wakeAlarm,
+             FakePlatform::Moment(platform.fake.now, platform.fake.zone) + 600 - 120);
+    QCOMPARE(LockReasons(), QStringList());
+
+    const MockService logind(SystemBus().connection(), LogindService,
+                             QStringLiteral("/org/freedesktop/login1"));
+    QVERIFY(logind.emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {true}));
+    platform.fake.advanceClock(600 - 120);
+    QVERIFY(logind.emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
+    QTRY_COMPARE(LockReasons(), QStringList{"Reboot will run on 2023-09-27 at 09:20:03"});
+    QVERIFY(session.record().text().contains(
+        "The computer was woken for Reboot, which runs on 2023-09-27 at 09:20:03."));
+
+    session.cancel();
+    QTRY_COMPARE(LockReasons(), QStringList());
+    QVERIFY(!platform.fake.wakeAlarm);
 }
 
 VANTOREL_TEST_CLASS(TestSessionOnTheBus)

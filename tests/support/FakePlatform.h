@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "support/FakeAlarmClock.h"
 #include "support/FakeClock.h"
 #include "support/FakeDesktopEnvironment.h"
 #include "support/FakeDesktopOpener.h"
@@ -21,4 +22,5 @@ class FakePlatform final : public Platform,
                            public FakeNotifier,
                            public FakePower,
                            public FakeMessageBoxes,
-                           public FakeDesktopEnvironment {};
+                           public FakeDesktopEnvironment,
+                           public FakeAlarmClock {};

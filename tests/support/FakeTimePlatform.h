@@ -25,4 +25,9 @@ public:
     qint64 elapsedMilliseconds() override { return fake.elapsedMilliseconds(); }
     QByteArray unreadableZone() override { return fake.unreadableZone(); }
     bool endRequested() override { return fake.endRequested(); }
+    void setWakeAlarm(qint64 moment, QObject *context,
+                      std::function<void(const WakeAnswer &)> answered) override {
+        fake.setWakeAlarm(moment, context, std::move(answered));
+    }
+    void clearWakeAlarm() override { fake.clearWakeAlarm(); }
 };
