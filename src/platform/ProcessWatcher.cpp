@@ -255,19 +255,24 @@ bool ProcessWatcher::add(qint64 pid) {
     return true;
 }
 
+// Lets go of the process and deletes the watch; its notifier is the caller's to dispose of.
+void ProcessWatcher::release(Watch *watch) {
+#ifdef Q_OS_WIN
+    CloseHandle(watch->handle);
+#else
+    if (watch->pidFd >= 0) {
+        ::close(watch->pidFd);
+    }
+#endif
+    delete watch;
+}
+
 void ProcessWatcher::stop() {
     m_looks->stop();
     m_program = {};
     for (Watch *watch : std::as_const(m_watches)) {
         delete watch->notifier;
-#ifdef Q_OS_WIN
-        CloseHandle(watch->handle);
-#else
-        if (watch->pidFd >= 0) {
-            ::close(watch->pidFd);
-        }
-#endif
-        delete watch;
+        release(watch);
     }
     m_watches.clear();
 }
@@ -304,14 +309,7 @@ void ProcessWatcher::processEnded(qint64 pid, std::optional<int> exitStatus) {
     if (watch->notifier) {
         watch->notifier->deleteLater();
     }
-#ifdef Q_OS_WIN
-    CloseHandle(watch->handle);
-#else
-    if (watch->pidFd >= 0) {
-        ::close(watch->pidFd);
-    }
-#endif
-    delete watch;
+    release(watch);
     // A process of the name that started meanwhile is waited for too.
     lookForNewProcesses();
     if (!m_watches.isEmpty()) {

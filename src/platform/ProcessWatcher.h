@@ -52,6 +52,7 @@ Q_SIGNALS:
 private:
     struct Watch;
     bool add(qint64 pid);
+    static void release(Watch *watch);
     void lookForNewProcesses();
     void checkStartTimes();
     void processEnded(qint64 pid, std::optional<int> exitStatus);
