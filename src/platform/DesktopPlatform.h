@@ -61,6 +61,7 @@ public:
     qint64 elapsedMilliseconds() override;
     QByteArray unreadableZone() override;
     bool endRequested() override;
+    QList<RunningProgram> runningPrograms() override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 

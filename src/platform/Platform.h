@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/LocalTime.h"
+#include "platform/RunningProgram.h"
 
 #include <QList>
 #include <QObject>
@@ -104,4 +105,6 @@ public:
     // Whether the system has asked the program to end (a termination signal) while a pause kept
     // the program from hearing it yet.
     virtual bool endRequested() = 0;
+    // The user's own programs that run now, with a window's title where the desktop tells it.
+    virtual QList<RunningProgram> runningPrograms() = 0;
 };

@@ -26,7 +26,7 @@ public:
     ~ProcessWatcher() override;
 
     // Starts waiting; false, watching nothing, when no process matches. The program's name
-    // is filled in for a process id.
+    // is filled in for a process id; one given with the id must be the process's.
     bool watch(WatchedProgram &program);
     void stop();
     bool watching() const { return !m_watches.isEmpty(); }

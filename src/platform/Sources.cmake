@@ -28,3 +28,15 @@ target_sources(vantorel_core PRIVATE
     platform/WatchedProgram.h
     platform/ProcessWatcher.h
     platform/ProcessWatcher.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/RunningProgram.h
+    platform/ProcessList.h
+    platform/ProcessList.cpp)
+target_sources(vantorel_gui PRIVATE
+    platform/WindowTitles.h
+    platform/WindowTitles.cpp)
+if(NOT WIN32)
+    # The window titles of the programs, where an X server tells them.
+    find_library(VANTOREL_XCB_LIBRARY xcb REQUIRED)
+    target_link_libraries(vantorel_gui PRIVATE ${VANTOREL_XCB_LIBRARY})
+endif()

@@ -212,4 +212,11 @@ public:
     // What tells whether a request to end waits unheard; none: no request.
     std::function<bool()> endRequestCheck;
     bool endRequested() override { return endRequestCheck && endRequestCheck(); }
+    // The user's programs as the system would list them, and how often they were listed.
+    QList<RunningProgram> programs;
+    int programListings = 0;
+    QList<RunningProgram> runningPrograms() override {
+        ++programListings;
+        return programs;
+    }
 };
