@@ -6,6 +6,7 @@
 #include "texts/Mnemonics.h"
 #include "ui/CColoredLabel.h"
 #include "ui/InfoLineList.h"
+#include "ui/ProgramChoicePane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,6 +40,12 @@ void CVantorelDlg::ApplyLanguage() {
     QRect fromNow = m_fromNowCheckBox->geometry();
     fromNow.setLeft(fromNow.right() + 1 - m_fromNowCheckBox->sizeHint().width());
     m_fromNowCheckBox->setGeometry(fromNow);
+    m_whenCombo->setItemText(int(ArmingChoice::AtTime), texts.message(Msg::ArmAtTime));
+    m_whenCombo->setItemText(int(ArmingChoice::ProgramEnd), texts.message(Msg::ArmWhenProgramEnds));
+    m_whenCombo->setAccessibleName(texts.message(Msg::ArmingChoiceName));
+    m_whenCombo->setToolTip(texts.message(Msg::ArmingChoiceToolTip));
+    placeWhenCombo();
+    m_programPane->applyLanguage();
 
     std::map<Control, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {

@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 43> Controls{{
+constexpr std::array<ControlTemplate, 45> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -63,6 +63,11 @@ constexpr std::array<ControlTemplate, 43> Controls{{
      {284, 91, 80, 16}},
     // On the Input group's frame, right of its caption: what the fields below it mean.
     {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
+    // On the Input group's frame, after its caption: what Start arms for. Its left edge and
+    // width follow the caption and the choice shown.
+    {Control::WhenCombo, DropDownList, "whenCombo", "", {64, 45, 80, 12}},
+    // Where the fields stand, while Start waits for a program's end instead.
+    {Control::ProgramPane, ProgramPane, "programPane", "", {9, 61, 209, 47}},
 }};
 
 } // namespace

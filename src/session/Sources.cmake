@@ -30,3 +30,6 @@ target_sources(vantorel_core PRIVATE
     session/ActionTrigger.h
     session/ArmedAction.h
     session/ArmedAction.cpp)
+target_sources(vantorel_core PRIVATE
+    session/ArmingChoice.h
+    session/ProgramChoice.cpp)

@@ -15,8 +15,9 @@ struct MarkedCaption {
     QStringView marked;
 };
 
-// Captions that both languages share (Start, Reset, Min, Sec) have one letter in both.
-constexpr std::array<MarkedCaption, 30> MarkedCaptions{{
+// Captions that both languages share (Start, Reset, Min, Sec) have one letter in both. The
+// program picker's, at the end, are unique in its own window.
+constexpr std::array<MarkedCaption, 38> MarkedCaptions{{
     {u"Start", u"&Start"},
     {u"Reset", u"&Reset"},
     {u"Min", u"M&in"},
@@ -47,6 +48,16 @@ constexpr std::array<MarkedCaption, 30> MarkedCaptions{{
     {u"10 Minuten verschieben", u"10 Minuten &verschieben"},
     {u"From now", u"&From now"},
     {u"Ab jetzt", u"Ab jet&zt"},
+    {u"Choose the program…", u"Choose &the program…"},
+    {u"Programm wählen…", u"Programm &wählen…"},
+    {u"Search:", u"&Search:"},
+    {u"Suchen:", u"&Suchen:"},
+    {u"Wait for every program of this name, new ones too",
+     u"&Wait for every program of this name, new ones too"},
+    {u"Auf jedes Programm dieses Namens warten, auch neue",
+     u"&Auf jedes Programm dieses Namens warten, auch neue"},
+    {u"Choose", u"C&hoose"},
+    {u"Wählen", u"&Wählen"},
 }};
 
 } // namespace

@@ -139,6 +139,29 @@ enum class Msg {
     ProgramNotFound = 116,   // holds %1 for the process id or name
     ProgramWaitsWithoutWindow = 117, // holds %1 for the action, %2 for the program, %3 for the
                                      // command that stops it
+    ArmAtTime = 118,
+    ArmWhenProgramEnds = 119,
+    ArmingChoiceName = 120,
+    ArmingChoiceToolTip = 121,
+    ChoseAtTime = 122,
+    ChoseProgramEnd = 123,
+    ProgramToWaitFor = 124,
+    NoProgramChosen = 125,
+    ChooseProgram = 126,
+    ChooseProgramToolTip = 127,
+    ChooseProgramFirst = 128,
+    ProgramRuns = 129,       // holds %1 for the program, as firefox (PID 4242)
+    EveryProgramNamed = 130, // holds %1 for the program's name
+    PickerTitle = 131,
+    PickerSearch = 132,
+    PickerSearchHint = 133,
+    PickerName = 134,
+    PickerPid = 135,
+    PickerWindowTitle = 136,
+    PickerByName = 137,
+    PickerChoose = 138,
+    PickerCancel = 139,
+    PickerCount = 140, // holds %1 for the programs shown, %2 for all of them
 };
 
 // The captions, by the control they stand on.
@@ -197,7 +220,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 118;
+inline constexpr int MessageCount = 141;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

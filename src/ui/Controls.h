@@ -50,4 +50,6 @@ enum class Control {
     LoopPlusButton = 1043,
     LoopButton = 1044,
     FromNowCheckBox = 1045,
+    WhenCombo = 1046,
+    ProgramPane = 1047,
 };

@@ -62,14 +62,14 @@ namespace {
 
 // The window's controls as the Tab key reaches them, without a warning in the window.
 const QStringList LayoutOrder{
-    "startButton",       "resetButton",      "helpButton",      "languageButton",
-    "invisibleCheckBox", "actionCombo",      "fromNowCheckBox", "yearEdit",
-    "yearMinusButton",   "yearPlusButton",   "monthEdit",       "monthMinusButton",
-    "monthPlusButton",   "dayEdit",          "dayMinusButton",  "dayPlusButton",
-    "hourEdit",          "hourMinusButton",  "hourPlusButton",  "minuteEdit",
-    "minuteMinusButton", "minutePlusButton", "secondEdit",      "secondMinusButton",
-    "secondPlusButton",  "validateButton",   "loopMinusButton", "loopButton",
-    "loopPlusButton",    "infoList"};
+    "startButton",       "resetButton",       "helpButton",       "languageButton",
+    "invisibleCheckBox", "actionCombo",       "whenCombo",        "fromNowCheckBox",
+    "yearEdit",          "yearMinusButton",   "yearPlusButton",   "monthEdit",
+    "monthMinusButton",  "monthPlusButton",   "dayEdit",          "dayMinusButton",
+    "dayPlusButton",     "hourEdit",          "hourMinusButton",  "hourPlusButton",
+    "minuteEdit",        "minuteMinusButton", "minutePlusButton", "secondEdit",
+    "secondMinusButton", "secondPlusButton",  "validateButton",   "loopMinusButton",
+    "loopButton",        "loopPlusButton",    "infoList"};
 
 QString FocusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -108,23 +108,35 @@ protected:
 
 void KeyboardAndReadersTest::tabFollowsTheLayout_data() {
     QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("programEnd");
     QTest::addColumn<QStringList>("order");
 
-    QTest::newRow("as the window opens") << false << LayoutOrder;
+    QTest::newRow("as the window opens") << false << false << LayoutOrder;
     QStringList withWarning = LayoutOrder;
     withWarning.insert(1, "warningPostponeButton");
     withWarning.insert(1, "warningCancelButton");
-    QTest::newRow("with the warning in the window") << true << withWarning;
+    QTest::newRow("with the warning in the window") << true << false << withWarning;
+    // The program chosen and its button stand where the fields and their steps stood.
+    QStringList afterProgram = LayoutOrder;
+    afterProgram.erase(afterProgram.begin() + afterProgram.indexOf("fromNowCheckBox"),
+                       afterProgram.begin() + afterProgram.indexOf("validateButton"));
+    afterProgram.insert(afterProgram.indexOf("validateButton"), "programEdit");
+    afterProgram.insert(afterProgram.indexOf("validateButton"), "chooseProgramButton");
+    QTest::newRow("with a program's end chosen") << false << true << afterProgram;
 }
 
 void KeyboardAndReadersTest::tabFollowsTheLayout() {
     QFETCH(bool, warning);
+    QFETCH(bool, programEnd);
     QFETCH(QStringList, order);
     DialogHarness harness;
     if (warning) {
         ArmWithTheWarningInTheWindow(harness);
     } else {
         harness.start();
+    }
+    if (programEnd) {
+        harness.session->setArmingChoice(ArmingChoice::ProgramEnd);
     }
     harness.child<QWidget>("startButton")->setFocus(Qt::TabFocusReason);
 
@@ -287,7 +299,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
         }
     }
     captions.append(harness.child<QGroupBox>("actionGroup")->title());
-    QCOMPARE(captions.size(), 17);
+    QCOMPARE(captions.size(), 18);
 
     std::set<QKeySequence> letters;
     for (const QString &caption : std::as_const(captions)) {
