@@ -42,7 +42,8 @@ void CVantorelDlg::ApplyLanguage() {
     m_fromNowCheckBox->setGeometry(fromNow);
     m_whenCombo->setItemText(int(ArmingChoice::AtTime), texts.message(Msg::ArmAtTime));
     m_whenCombo->setItemText(int(ArmingChoice::ProgramEnd), texts.message(Msg::ArmWhenProgramEnds));
-    m_whenCombo->setAccessibleName(texts.message(Msg::ArmingChoiceName));
+    // A reader names the box by the choice it shows, and this tells what the choice is of.
+    m_whenCombo->setAccessibleDescription(texts.message(Msg::ArmingChoiceName));
     m_whenCombo->setToolTip(texts.message(Msg::ArmingChoiceToolTip));
     placeWhenCombo();
     m_programPane->applyLanguage();

@@ -38,8 +38,13 @@ ProgramChoicePane::ProgramChoicePane(Session &session, QWidget *parent)
 void ProgramChoicePane::openPicker() {
     auto *picker = new ProgramPicker(m_session, window());
     // Back to the button, whatever the answer, so that Start is a Tab away.
-    connect(picker, &QDialog::finished, m_choose, [choose = m_choose] { choose->setFocus(); });
+    connect(picker, &QDialog::finished, m_choose, [choose = m_choose] {
+        choose->activateWindow();
+        choose->setFocus();
+    });
     picker->open();
+    // Typing goes into its search field at once.
+    picker->activateWindow();
 }
 
 void ProgramChoicePane::applyLanguage() {
