@@ -64,11 +64,16 @@ xcb_get_property_cookie_t AskProperty(xcb_connection_t *connection, xcb_window_t
     return xcb_get_property(connection, 0, window, property, type, 0, 4096);
 }
 
-QByteArray PropertyBytes(xcb_connection_t *connection, xcb_get_property_cookie_t cookie) {
+// The property's bytes, and its type where the one asked for was any.
+QByteArray PropertyBytes(xcb_connection_t *connection, xcb_get_property_cookie_t cookie,
+                         xcb_atom_t *type = nullptr) {
     const ReplyPointer<xcb_get_property_reply_t> reply(
         xcb_get_property_reply(connection, cookie, nullptr));
     if (!reply || reply->format == 0) {
         return {};
+    }
+    if (type) {
+        *type = reply->type;
     }
     return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
                       xcb_get_property_value_length(reply.get()));
@@ -103,21 +108,26 @@ QHash<qint64, QString> WindowTitlesByProcess() {
     std::vector<Asked> asked;
     asked.reserve(windows.size());
     for (const xcb_window_t window : windows) {
-        asked.push_back({AskProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL),
-                         AskProperty(connection, window, nameAtom, utf8),
-                         AskProperty(connection, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING)});
+        asked.push_back(
+            {AskProperty(connection, window, pidAtom, XCB_ATOM_CARDINAL),
+             AskProperty(connection, window, nameAtom, utf8),
+             AskProperty(connection, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY)});
     }
     for (const Asked &each : asked) {
         const QByteArray pidBytes = PropertyBytes(connection, each.pid);
         const QByteArray name = PropertyBytes(connection, each.name);
-        const QByteArray plainName = PropertyBytes(connection, each.plainName);
+        // The old title is Latin-1, or UTF-8 where a client says so.
+        xcb_atom_t plainType = XCB_ATOM_NONE;
+        const QByteArray plainName = PropertyBytes(connection, each.plainName, &plainType);
         if (pidBytes.size() < qsizetype(sizeof(quint32))) {
             continue;
         }
         quint32 pid = 0;
         std::memcpy(&pid, pidBytes.constData(), sizeof(pid));
-        const QString title =
-            name.isEmpty() ? QString::fromLatin1(plainName) : QString::fromUtf8(name);
+        const QString title = !name.isEmpty()                ? QString::fromUtf8(name)
+                              : plainType == utf8            ? QString::fromUtf8(plainName)
+                              : plainType == XCB_ATOM_STRING ? QString::fromLatin1(plainName)
+                                                             : QString();
         if (!title.isEmpty() && !titles.contains(pid)) {
             titles.insert(qint64(pid), title);
         }
