@@ -19,9 +19,37 @@
 
 #ifdef Q_OS_WIN
 
+namespace {
+
+// Whose the process is: the user of its token, empty where the process cannot be asked.
+QByteArray ProcessUser(DWORD pid) {
+    QByteArray user;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+    if (!process) {
+        return user;
+    }
+    HANDLE token = nullptr;
+    if (OpenProcessToken(process, TOKEN_QUERY, &token)) {
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        QByteArray information(qsizetype(size), '\0');
+        if (size > 0 && GetTokenInformation(token, TokenUser, information.data(), size, &size)) {
+            const PSID sid =
+                reinterpret_cast<const TOKEN_USER *>(information.constData())->User.Sid;
+            user = QByteArray(static_cast<const char *>(sid), qsizetype(GetLengthSid(sid)));
+        }
+        CloseHandle(token);
+    }
+    CloseHandle(process);
+    return user;
+}
+
+} // namespace
+
 QList<RunningProgram> UserProcesses() {
     QList<RunningProgram> found;
     const qint64 own = QCoreApplication::applicationPid();
+    const QByteArray ownUser = ProcessUser(GetCurrentProcessId());
     DWORD ownSession = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &ownSession);
     const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -33,9 +61,10 @@ QList<RunningProgram> UserProcesses() {
     for (BOOL more = Process32FirstW(snapshot, &entry); more;
          more = Process32NextW(snapshot, &entry)) {
         DWORD session = 0;
-        // The user's own are those of the desktop session the program runs in.
+        // The user's own are those of the user in the desktop session the program runs in.
         if (qint64(entry.th32ProcessID) == own || entry.th32ProcessID == 0 ||
-            !ProcessIdToSessionId(entry.th32ProcessID, &session) || session != ownSession) {
+            !ProcessIdToSessionId(entry.th32ProcessID, &session) || session != ownSession ||
+            ProcessUser(entry.th32ProcessID) != ownUser) {
             continue;
         }
         const QString exeName = QString::fromWCharArray(entry.szExeFile);
