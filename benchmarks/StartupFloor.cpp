@@ -40,6 +40,14 @@ QWidget *CreateControl(const ControlTemplate &control, QWidget *parent) {
         return new QListWidget(parent);
     case ControlKind::CheckBox:
         return new QCheckBox(text, parent);
+    case ControlKind::DropDownList:
+        return new QComboBox(parent);
+    case ControlKind::ProgramPane: {
+        // Hidden until a program's end is chosen, as in the program.
+        auto *pane = new QWidget(parent);
+        pane->hide();
+        return pane;
+    }
     }
     return nullptr;
 }

@@ -141,3 +141,55 @@ for language in en de; do
         echo "$output/$language-$palette.png"
     done
 done
+
+# When a program ends, in both languages (docs/screenshots/{en,de}-program-{list,chosen}.png): the
+# list of running programs with a search typed, then the window with the program chosen. The
+# programs are stand-ins under other names, one with a window whose process the desktop names.
+stand_ins=$scratch/bin
+mkdir -p "$stand_ins"
+cp /bin/sleep "$stand_ins/ffmpeg"
+cp "$(command -v xmessage)" "$stand_ins/blender"
+"$stand_ins/ffmpeg" 600 &
+pids+=($!)
+"$stand_ins/blender" -title "Render: shot 12" "Rendering frame 812 of 2400" &
+blender=$!
+pids+=("$blender")
+for _ in $(seq 200); do
+    blender_window=$(xdotool search --onlyvisible --name "Render" 2>/dev/null | head -n 1 || true)
+    [[ -n $blender_window ]] && break
+    sleep 0.05
+done
+# An old X client names no process of its own; the window manager would, for a newer one.
+xprop -id "$blender_window" -f _NET_WM_PID 32c -set _NET_WM_PID "$blender"
+xdotool windowmove "$blender_window" 600 500
+for language in en de; do
+    folder=$scratch/$language-program
+    mkdir -p "$folder/_Commands"
+    printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
+    (cd "$folder" && exec env LANGUAGE="$language" "$program") >"$folder/output.txt" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    if ! window=$(window_of "$pid"); then
+        echo "screenshots.sh: no window for $language-program:" >&2
+        cat "$folder/output.txt" >&2
+        exit 1
+    fi
+    sleep 1
+    xdotool windowactivate --sync "$window"
+    # From Start, where the focus goes as the window comes up, on to the choice, its second one,
+    # on to the button, and the list opens.
+    xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Down Tab Tab space
+    sleep 1
+    xdotool type --delay 100 ble
+    sleep 0.5
+    picker=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -v "^$window\$" | head -n 1)
+    import -window root -crop "$(frame_geometry "$picker")" +repage \
+        "$output/$language-program-list.png"
+    xdotool key Return
+    sleep 0.5
+    import -window root -crop "$(frame_geometry "$window")" +repage \
+        "$output/$language-program-chosen.png"
+    kill "$pid"
+    wait "$pid" || true
+    echo "$output/$language-program-list.png $output/$language-program-chosen.png"
+done

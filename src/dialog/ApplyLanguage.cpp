@@ -6,6 +6,7 @@
 #include "texts/Mnemonics.h"
 #include "ui/CColoredLabel.h"
 #include "ui/InfoLineList.h"
+#include "ui/ProgramChoicePane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,6 +45,13 @@ void CVantorelDlg::ApplyLanguage() {
     QRect wake = m_wakeCheckBox->geometry();
     wake.setLeft(wake.right() + 1 - m_wakeCheckBox->sizeHint().width());
     m_wakeCheckBox->setGeometry(wake);
+    m_whenCombo->setItemText(int(ArmingChoice::AtTime), texts.message(Msg::ArmAtTime));
+    m_whenCombo->setItemText(int(ArmingChoice::ProgramEnd), texts.message(Msg::ArmWhenProgramEnds));
+    // A reader names the box by the choice it shows, and this tells what the choice is of.
+    m_whenCombo->setAccessibleDescription(texts.message(Msg::ArmingChoiceName));
+    m_whenCombo->setToolTip(texts.message(Msg::ArmingChoiceToolTip));
+    placeWhenCombo();
+    m_programPane->applyLanguage();
 
     std::map<Control, QWidget *> toolTipControls;
     for (std::size_t record = 0; record < m_buttons.size(); ++record) {

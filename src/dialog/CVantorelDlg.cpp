@@ -10,6 +10,7 @@
 #include "ui/ControlEdgeStyle.h"
 #include "ui/GroupFrameStyle.h"
 #include "ui/InfoLineList.h"
+#include "ui/ProgramChoicePane.h"
 #include "ui/WarningBar.h"
 
 #include <QApplication>
@@ -110,6 +111,12 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
         case ControlKind::ListBox:
             widget = new InfoLineList(surface);
             break;
+        case ControlKind::DropDownList:
+            widget = new QComboBox(surface);
+            break;
+        case ControlKind::ProgramPane:
+            widget = new ProgramChoicePane(m_session, surface);
+            break;
         case ControlKind::CheckBox: {
             auto *checkBox = new QCheckBox(text, surface);
             // The caption stands left of the box.
@@ -122,7 +129,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
         widget->setStyle(control.kind == ControlKind::GroupBox ? m_groupFrameStyle
                                                                : m_controlStyle);
         QRect geometry = units.toPixels(control.dialogUnits);
-        if (control.kind == ControlKind::ComboBox) {
+        if (control.kind == ControlKind::ComboBox || control.kind == ControlKind::DropDownList) {
             // The template's height is that of the opened list; the closed box is one line.
             geometry.setHeight(widget->sizeHint().height());
         }
@@ -160,6 +167,11 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_infoList = Made<InfoLineList>(made, Control::InfoList);
     m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
     m_remainingValue = Made<CColoredLabel>(made, Control::RemainingValueLabel);
+    m_whenCombo = Made<QComboBox>(made, Control::WhenCombo);
+    // In the order of the choices; their captions come with the language.
+    m_whenCombo->addItems({QString(), QString()});
+    m_programPane = Made<ProgramChoicePane>(made, Control::ProgramPane);
+    m_programPane->hide();
     // The warning's answers lie over the information list while they are wanted.
     m_warningBar = new WarningBar(m_session, m_startButton, surface);
     m_warningBar->setGeometry(m_infoList->geometry());
@@ -196,12 +208,15 @@ void CVantorelDlg::connectHandlers() {
     connect(m_actionCombo, &QComboBox::activated, this,
             [this](int index) { m_session.chooseAction(m_actionCombo->itemText(index)); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
+    connect(m_whenCombo, &QComboBox::activated, this,
+            [this](int index) { m_session.setArmingChoice(ArmingChoice(index)); });
 }
 
 void CVantorelDlg::followSession() {
     connect(&m_session, &Session::infoLineAdded, this, &CVantorelDlg::showInfoLine);
     connect(&m_session, &Session::fieldsChanged, this, &CVantorelDlg::showFields);
     connect(&m_session, &Session::fromNowChanged, this, &CVantorelDlg::showFromNow);
+    connect(&m_session, &Session::armingChoiceChanged, this, &CVantorelDlg::showArmingChoice);
     connect(&m_session, &Session::actionTextChanged, this, &CVantorelDlg::showActionText);
     connect(&m_session, &Session::valueDisplayChanged, this, &CVantorelDlg::showValueDisplay);
     connect(&m_session, &Session::languageChanged, this, &CVantorelDlg::ApplyLanguage);

@@ -16,6 +16,7 @@ class Announcer;
 class CColoredLabel;
 class DialogUnits;
 class InfoLineList;
+class ProgramChoicePane;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -39,6 +40,7 @@ class WarningBar;
 //   ApplyLanguage.cpp    captions, mnemonics, tooltips and names for screen readers
 //   StyleSetUp.cpp       fonts and colours
 //   StepButtons.cpp      telling a screen reader what a + or - button stepped to
+//   ArmingChoice.cpp     what Start arms for: the fields of a time, or the program to wait for
 //   WindowLife.cpp       showing, hiding, first exposure, the pointer's highlight, letting go
 //                        of a held step button that the pointer left
 //   Closing.cpp          Escape and the close box
@@ -86,6 +88,11 @@ private:
     void showInfoLine(const QString &line);
     void showFields();
     void showFromNow();
+    // The fields of a time, or the program to wait for, as Start arms for one or the other.
+    void showArmingChoice();
+    // The choice of what Start arms for sits on the Input group's frame right after its caption,
+    // as wide as the choice it shows.
+    void placeWhenCombo();
     void showValueDisplay();
     void showActionText();
     void ApplyLanguage();
@@ -148,5 +155,7 @@ private:
     CColoredLabel *m_remainingTitle = nullptr;
     CColoredLabel *m_remainingValue = nullptr;
     WarningBar *m_warningBar = nullptr;
+    QComboBox *m_whenCombo = nullptr;
+    ProgramChoicePane *m_programPane = nullptr;
     Announcer *m_announcer = nullptr;
 };

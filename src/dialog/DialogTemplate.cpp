@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 44> Controls{{
+constexpr std::array<ControlTemplate, 46> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -69,6 +69,11 @@ constexpr std::array<ControlTemplate, 44> Controls{{
      "wakeCheckBox",
      "Wake the computer for this",
      {258, 5, 108, 10}},
+    // On the Input group's frame, after its caption: what Start arms for. Its left edge and
+    // width follow the caption and the choice shown.
+    {Control::WhenCombo, DropDownList, "whenCombo", "", {64, 45, 80, 12}},
+    // Where the fields stand, while Start waits for a program's end instead.
+    {Control::ProgramPane, ProgramPane, "programPane", "", {9, 61, 209, 47}},
 }};
 
 } // namespace

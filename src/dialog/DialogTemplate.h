@@ -11,7 +11,17 @@
 #include <span>
 
 // The window's controls as the dialog template lays them out, in dialog units.
-enum class ControlKind { Edit, ColoredLabel, Button, GroupBox, ComboBox, ListBox, CheckBox };
+enum class ControlKind {
+    Edit,
+    ColoredLabel,
+    Button,
+    GroupBox,
+    ComboBox,
+    ListBox,
+    CheckBox,
+    DropDownList, // a combo box without an edit field
+    ProgramPane,  // the program chosen to wait for, and the button to choose it
+};
 
 struct ControlTemplate {
     Control control; // its template id

@@ -5,6 +5,7 @@
 
 #include "ui/CColoredLabel.h"
 #include "ui/InfoLineList.h"
+#include "ui/ProgramChoicePane.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -17,18 +18,40 @@ namespace {
 // Group by group as a reader scans the window: the main buttons (with the warning's answers
 // right after Start while it shows), the action, what the fields mean, each field with its steps,
 // the loop, the list.
-constexpr std::array<const char *, 31> TabOrder{
-    "startButton",       "warningCancelButton", "warningPostponeButton",
-    "resetButton",       "helpButton",          "languageButton",
-    "invisibleCheckBox", "actionCombo",         "fromNowCheckBox",
-    "yearEdit",          "yearMinusButton",     "yearPlusButton",
-    "monthEdit",         "monthMinusButton",    "monthPlusButton",
-    "dayEdit",           "dayMinusButton",      "dayPlusButton",
-    "hourEdit",          "hourMinusButton",     "hourPlusButton",
-    "minuteEdit",        "minuteMinusButton",   "minutePlusButton",
-    "secondEdit",        "secondMinusButton",   "secondPlusButton",
-    "validateButton",    "loopMinusButton",     "loopButton",
-    "loopPlusButton"};
+constexpr std::array<const char *, 34> TabOrder{"startButton",
+                                                "warningCancelButton",
+                                                "warningPostponeButton",
+                                                "resetButton",
+                                                "helpButton",
+                                                "languageButton",
+                                                "invisibleCheckBox",
+                                                "actionCombo",
+                                                "whenCombo",
+                                                "fromNowCheckBox",
+                                                "yearEdit",
+                                                "yearMinusButton",
+                                                "yearPlusButton",
+                                                "monthEdit",
+                                                "monthMinusButton",
+                                                "monthPlusButton",
+                                                "dayEdit",
+                                                "dayMinusButton",
+                                                "dayPlusButton",
+                                                "hourEdit",
+                                                "hourMinusButton",
+                                                "hourPlusButton",
+                                                "minuteEdit",
+                                                "minuteMinusButton",
+                                                "minutePlusButton",
+                                                "secondEdit",
+                                                "secondMinusButton",
+                                                "secondPlusButton",
+                                                "programEdit",
+                                                "chooseProgramButton",
+                                                "validateButton",
+                                                "loopMinusButton",
+                                                "loopButton",
+                                                "loopPlusButton"};
 
 } // namespace
 
@@ -53,6 +76,8 @@ void CVantorelDlg::setUpKeyboardAccess() {
     moveIntoGroup(m_fromNowCheckBox, InputGroupIndex);
     // Beside the action it is for, on its group's frame.
     moveIntoGroup(m_wakeCheckBox, ActionGroupIndex);
+    moveIntoGroup(m_whenCombo, InputGroupIndex);
+    moveIntoGroup(m_programPane, InputGroupIndex);
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {

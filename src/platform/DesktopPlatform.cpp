@@ -4,6 +4,8 @@
 #include "platform/DesktopPlatform.h"
 
 #include "datetime/ZoneTime.h"
+#include "platform/ProcessList.h"
+#include "platform/WindowTitles.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -84,6 +86,15 @@ QByteArray DesktopPlatform::unreadableZone() {
 
 bool DesktopPlatform::endRequested() {
     return m_endRequestCheck && m_endRequestCheck();
+}
+
+QList<RunningProgram> DesktopPlatform::runningPrograms() {
+    QList<RunningProgram> programs = UserProcesses();
+    const QHash<qint64, QString> titles = WindowTitlesByProcess();
+    for (RunningProgram &program : programs) {
+        program.windowTitle = titles.value(program.pid);
+    }
+    return programs;
 }
 
 void DesktopPlatform::pause(int milliseconds) {

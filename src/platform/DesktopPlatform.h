@@ -65,6 +65,7 @@ public:
     void setWakeAlarm(qint64 moment, QObject *context,
                       std::function<void(const WakeAnswer &)> answered) override;
     void clearWakeAlarm() override;
+    QList<RunningProgram> runningPrograms() override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 

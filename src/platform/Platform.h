@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Notifier.h"
 #include "platform/PowerControl.h"
+#include "platform/ProgramList.h"
 #include "platform/SystemClock.h"
 
 // Everything the program does outside its own process, seam by seam. The session gets one at
@@ -23,7 +24,8 @@ class Platform : public virtual SystemClock,
                  public virtual PowerControl,
                  public virtual MessageBoxes,
                  public virtual DesktopEnvironment,
-                 public virtual AlarmClock {
+                 public virtual AlarmClock,
+                 public virtual ProgramList {
 public:
     ~Platform() override = default;
 };

@@ -3,6 +3,8 @@
 
 #include "platform/ProcessWatcher.h"
 
+#include "platform/ProcessList.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -12,12 +14,8 @@
 #include <QWinEventNotifier>
 
 #include <windows.h>
-
-#include <tlhelp32.h>
 #else
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSocketNotifier>
 
 #include <csignal>
@@ -33,24 +31,9 @@ constexpr int LookIntervalMs = 1000;
 
 #ifdef Q_OS_WIN
 
-// Each process of the system with its executable's name ("firefox.exe").
-template <typename Each> void ForEachProcess(const Each &each) {
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    PROCESSENTRY32W entry;
-    entry.dwSize = sizeof(entry);
-    for (BOOL more = Process32FirstW(snapshot, &entry); more;
-         more = Process32NextW(snapshot, &entry)) {
-        each(qint64(entry.th32ProcessID), QString::fromWCharArray(entry.szExeFile));
-    }
-    CloseHandle(snapshot);
-}
-
-bool NameMatches(const QString &exeName, const QString &name) {
-    return exeName.compare(name, Qt::CaseInsensitive) == 0 ||
-           exeName.compare(name + QStringLiteral(".exe"), Qt::CaseInsensitive) == 0;
+bool NameMatches(const RunningProgram &process, const QString &name) {
+    return process.executable.compare(name, Qt::CaseInsensitive) == 0 ||
+           process.executable.compare(name + QStringLiteral(".exe"), Qt::CaseInsensitive) == 0;
 }
 
 #else
@@ -148,13 +131,18 @@ QString ProcessWatcher::nameOf(qint64 pid) {
         return {};
     }
 #ifdef Q_OS_WIN
-    QString found;
-    ForEachProcess([pid, &found](qint64 each, const QString &exeName) {
-        if (each == pid) {
-            found = exeName;
-        }
-    });
-    return found;
+    const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, DWORD(pid));
+    if (!process) {
+        return {};
+    }
+    wchar_t path[MAX_PATH];
+    DWORD length = MAX_PATH;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    const bool named = QueryFullProcessImageNameW(process, 0, path, &length);
+    CloseHandle(process);
+    return running && named ? QString::fromWCharArray(path, int(length)).section(u'\\', -1)
+                            : QString();
 #else
     QFile comm(ProcFile(pid, "comm"));
     if (!comm.open(QIODevice::ReadOnly) || IsZombie(pid)) {
@@ -166,28 +154,16 @@ QString ProcessWatcher::nameOf(qint64 pid) {
 
 QList<qint64> ProcessWatcher::processesNamed(const QString &name) {
     QList<qint64> found;
-    const qint64 own = QCoreApplication::applicationPid();
+    for (const RunningProgram &process : UserProcesses()) {
 #ifdef Q_OS_WIN
-    ForEachProcess([&](qint64 pid, const QString &exeName) {
-        if (pid != own && NameMatches(exeName, name)) {
-            found.append(pid);
-        }
-    });
+        const bool matches = NameMatches(process, name);
 #else
-    const uint user = getuid();
-    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
-    for (const QString &entry : entries) {
-        bool isPid = false;
-        const qint64 pid = entry.toLongLong(&isPid);
-        if (!isPid || pid == own || QFileInfo(ProcFile(pid, "")).ownerId() != user) {
-            continue;
-        }
-        const QString exe = QFileInfo(QFile::symLinkTarget(ProcFile(pid, "exe"))).fileName();
-        if ((nameOf(pid) == name || exe == name) && !IsZombie(pid)) {
-            found.append(pid);
+        const bool matches = process.name == name || process.executable == name;
+#endif
+        if (matches) {
+            found.append(process.pid);
         }
     }
-#endif
     return found;
 }
 
@@ -199,8 +175,10 @@ bool ProcessWatcher::watch(WatchedProgram &program) {
             add(pid);
         }
     } else if (program.pid != QCoreApplication::applicationPid()) {
-        m_program.name = program.name = nameOf(program.pid);
-        if (!m_program.name.isEmpty()) {
+        // A process chosen by its id and name: one that got the id since is another program.
+        const QString name = nameOf(program.pid);
+        if (!name.isEmpty() && (program.name.isEmpty() || program.name == name)) {
+            m_program.name = program.name = name;
             add(program.pid);
         }
     }
@@ -255,19 +233,24 @@ bool ProcessWatcher::add(qint64 pid) {
     return true;
 }
 
+// Lets go of the process and deletes the watch; its notifier is the caller's to dispose of.
+void ProcessWatcher::release(Watch *watch) {
+#ifdef Q_OS_WIN
+    CloseHandle(watch->handle);
+#else
+    if (watch->pidFd >= 0) {
+        ::close(watch->pidFd);
+    }
+#endif
+    delete watch;
+}
+
 void ProcessWatcher::stop() {
     m_looks->stop();
     m_program = {};
     for (Watch *watch : std::as_const(m_watches)) {
         delete watch->notifier;
-#ifdef Q_OS_WIN
-        CloseHandle(watch->handle);
-#else
-        if (watch->pidFd >= 0) {
-            ::close(watch->pidFd);
-        }
-#endif
-        delete watch;
+        release(watch);
     }
     m_watches.clear();
 }
@@ -304,14 +287,7 @@ void ProcessWatcher::processEnded(qint64 pid, std::optional<int> exitStatus) {
     if (watch->notifier) {
         watch->notifier->deleteLater();
     }
-#ifdef Q_OS_WIN
-    CloseHandle(watch->handle);
-#else
-    if (watch->pidFd >= 0) {
-        ::close(watch->pidFd);
-    }
-#endif
-    delete watch;
+    release(watch);
     // A process of the name that started meanwhile is waited for too.
     lookForNewProcesses();
     if (!m_watches.isEmpty()) {

@@ -26,7 +26,7 @@ public:
     ~ProcessWatcher() override;
 
     // Starts waiting; false, watching nothing, when no process matches. The program's name
-    // is filled in for a process id.
+    // is filled in for a process id; one given with the id must be the process's.
     bool watch(WatchedProgram &program);
     void stop();
     bool watching() const { return !m_watches.isEmpty(); }
@@ -52,6 +52,7 @@ Q_SIGNALS:
 private:
     struct Watch;
     bool add(qint64 pid);
+    static void release(Watch *watch);
     void lookForNewProcesses();
     void checkStartTimes();
     void processEnded(qint64 pid, std::optional<int> exitStatus);

@@ -42,3 +42,16 @@ target_sources(vantorel_gui PRIVATE
     platform/WakeAlarm.cpp)
 # MinGW's powrprof.h has no include guard: one unit of the unity build may include it only once.
 set_source_files_properties(platform/WakeAlarm.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+target_sources(vantorel_core PRIVATE
+    platform/RunningProgram.h
+    platform/ProgramList.h
+    platform/ProcessList.h
+    platform/ProcessList.cpp)
+target_sources(vantorel_gui PRIVATE
+    platform/WindowTitles.h
+    platform/WindowTitles.cpp)
+if(NOT WIN32)
+    # The window titles of the programs, where an X server tells them.
+    find_library(VANTOREL_XCB_LIBRARY xcb REQUIRED)
+    target_link_libraries(vantorel_gui PRIVATE ${VANTOREL_XCB_LIBRARY})
+endif()

@@ -52,7 +52,8 @@ void Session::setWakeForAction(bool wake) {
 }
 
 QString Session::start() {
-    return arm(shownItem());
+    return m_armingChoice == ArmingChoice::ProgramEnd ? startAfterChosenProgram()
+                                                      : arm(shownItem());
 }
 
 QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
@@ -120,7 +121,10 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
     if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
         return refusal;
     }
-    const QString asked = program.byName() ? program.name : QString::number(program.pid);
+    const QString asked = program.byName() ? program.name
+                          : program.name.isEmpty()
+                              ? QString::number(program.pid)
+                              : QStringLiteral("%1 (PID %2)").arg(program.name).arg(program.pid);
     if (!m_armed->watchProgram(program)) {
         const QString refusal = m_texts.message(Msg::ProgramNotFound).arg(asked);
         reportOutcome(refusal);
@@ -144,6 +148,11 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
 }
 
 void Session::validate() {
+    // An action already waiting for its program is measured as before.
+    if (m_armingChoice == ArmingChoice::ProgramEnd && !m_armed->waitingForProgram()) {
+        validateChosenProgram();
+        return;
+    }
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
     const MeasuredEvent event = EventDistance();

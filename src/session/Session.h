@@ -15,6 +15,7 @@
 #include "files/Settings.h"
 #include "platform/Platform.h"
 #include "session/ArmedAction.h"
+#include "session/ArmingChoice.h"
 #include "session/HeldStep.h"
 #include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
@@ -54,6 +55,7 @@ class QTimer;
 //                        what the readers found: which becomes a box and which a line
 //   Input.cpp            the fields, the step buttons, the loop time and its display
 //   Arming.cpp           Start, Validate, Reset, the action box, aiming at an event or refusing
+//   ProgramChoice.cpp    Start's choice of a program's end, and the program chosen
 //   Tick.cpp             the tick: hiding the window, the countdown's step, an overdue event,
 //                        waking from sleep, the warning's moment, keeping awake
 //   Retargeting.cpp      Cancel and Postpone, stopping, following a change of the time zone
@@ -114,6 +116,19 @@ public:
     QString start();
     // An item was chosen from the action list; the directory item opens the working folder.
     void chooseAction(const QString &itemText);
+    // What Start arms the action for: the time in the fields (the default), or the end of the
+    // program chosen.
+    void setArmingChoice(ArmingChoice choice);
+    ArmingChoice armingChoice() const { return m_armingChoice; }
+    // The program whose end Start waits for: a process by its id and name, or every process of
+    // a name. None until one is chosen.
+    void chooseProgram(const WatchedProgram &program);
+    const std::optional<WatchedProgram> &chosenProgram() const { return m_chosenProgram; }
+    // The chosen program as the window names it: "firefox (PID 4242)", "every program named
+    // firefox"; empty when none is chosen.
+    QString chosenProgramText() const;
+    // The user's programs that run now, which Start could wait for.
+    QList<RunningProgram> runningPrograms();
 
     // What a start of the program asks: the event time into the fields as if typed, the action
     // by its exact name, Start. An action this session lacks refuses the whole request.
@@ -194,6 +209,10 @@ Q_SIGNALS:
     void fieldsChanged();
     // The fields changed between a date and time and a duration from now.
     void fromNowChanged();
+    // Start arms for another moment: the time, or a program's end.
+    void armingChoiceChanged();
+    // Another program was chosen to wait for.
+    void programChosen();
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
@@ -255,6 +274,10 @@ private:
                 std::optional<qint64> delaySeconds = std::nullopt);
     // Arms the item for the end of the program, with a warning's time between.
     QString armAfterProgram(const std::optional<QString> &item, WatchedProgram program);
+    // Start with a program's end chosen: arms for the program chosen, or says that none is.
+    QString startAfterChosenProgram();
+    // Validate with a program's end chosen: whether the program chosen runs.
+    void validateChosenProgram();
     // The refusal of an item that is no action, empty for an action.
     QString refuseNoAction(const std::optional<QString> &item);
     void followProgramEnd(const ProcessWatcher::Ending &ending);
@@ -296,6 +319,8 @@ private:
     QStringList m_systemActions;
     QStringList m_actionItems;
     QString m_actionText;
+    ArmingChoice m_armingChoice = ArmingChoice::AtTime;
+    std::optional<WatchedProgram> m_chosenProgram;
     ExecutedActionsRecord m_record;
     FieldInput *m_fieldInput;
     HeldStep m_heldStep;

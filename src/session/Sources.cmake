@@ -34,3 +34,6 @@ target_sources(vantorel_core PRIVATE
 target_sources(vantorel_core PRIVATE
     session/ActionWake.h
     session/ActionWake.cpp)
+target_sources(vantorel_core PRIVATE
+    session/ArmingChoice.h
+    session/ProgramChoice.cpp)

@@ -15,8 +15,9 @@ struct MarkedCaption {
     QStringView marked;
 };
 
-// Captions that both languages share (Start, Reset, Min, Sec) have one letter in both.
-constexpr std::array<MarkedCaption, 32> MarkedCaptions{{
+// Captions that both languages share (Start, Reset, Min, Sec) have one letter in both. The
+// program picker's, at the end, are unique in its own window.
+constexpr std::array<MarkedCaption, 40> MarkedCaptions{{
     {u"Start", u"&Start"},
     {u"Reset", u"&Reset"},
     {u"Min", u"M&in"},
@@ -49,6 +50,16 @@ constexpr std::array<MarkedCaption, 32> MarkedCaptions{{
     {u"Ab jetzt", u"Ab jet&zt"},
     {u"Wake the computer for this", u"&Wake the computer for this"},
     {u"Computer dafür aufwecken", u"&Computer dafür aufwecken"},
+    {u"Choose the program…", u"Choose &the program…"},
+    {u"Programm wählen…", u"Programm &wählen…"},
+    {u"Search:", u"&Search:"},
+    {u"Suchen:", u"&Suchen:"},
+    {u"Wait for every program of this name, new ones too",
+     u"&Wait for every program of this name, new ones too"},
+    {u"Auf jedes Programm dieses Namens warten, auch neue",
+     u"&Auf jedes Programm dieses Namens warten, auch neue"},
+    {u"Choose", u"C&hoose"},
+    {u"Wählen", u"&Wählen"},
 }};
 
 } // namespace

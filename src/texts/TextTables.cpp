@@ -413,6 +413,47 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
      u"Der Rechner wird am %1 um %2 aufgeweckt."},
     {Msg::WakeNotSet, u"The computer cannot be woken for it.",
      u"Der Rechner kann dafür nicht aufgeweckt werden."},
+    {Msg::ArmAtTime, u"At the time", u"Zum Zeitpunkt"},
+    {Msg::ArmWhenProgramEnds, u"When a program ends", u"Wenn ein Programm endet"},
+    {Msg::ArmingChoiceName, u"When the action comes", u"Wann die Aktion kommt"},
+    {Msg::ArmingChoiceToolTip,
+     u"Runs the action at the time in the fields, or when a program of yours ends (after a "
+     u"warning)",
+     u"Führt die Aktion zum Zeitpunkt in den Feldern aus oder wenn eines Ihrer Programme endet "
+     u"(nach einer Warnung)"},
+    {Msg::ChoseAtTime, u"At the time: Start arms the action for the date and time in the fields.",
+     u"Zum Zeitpunkt: Start stellt die Aktion auf Datum und Uhrzeit in den Feldern."},
+    {Msg::ChoseProgramEnd,
+     u"When a program ends: choose the program; Start arms the action for its end, after which a "
+     u"warning comes.",
+     u"Wenn ein Programm endet: Wählen Sie das Programm; Start stellt die Aktion auf sein Ende, "
+     u"nach dem eine Warnung kommt."},
+    {Msg::ProgramToWaitFor, u"Program to wait for", u"Programm, auf das gewartet wird"},
+    {Msg::NoProgramChosen, u"None chosen yet", u"Noch keines gewählt"},
+    {Msg::ChooseProgram, u"Choose the program…", u"Programm wählen…"},
+    {Msg::ChooseProgramToolTip, u"Lists your running programs: type to find one, Enter chooses it",
+     u"Listet Ihre laufenden Programme auf: Tippen sucht, die Eingabetaste wählt"},
+    {Msg::ChooseProgramFirst, u"Choose the program to wait for first.",
+     u"Wählen Sie zuerst das Programm, auf das gewartet wird."},
+    // %1 stands for the program, as "firefox (PID 4242)".
+    {Msg::ProgramRuns, u"%1 runs; Start arms the action for its end.",
+     u"%1 läuft; Start stellt die Aktion auf sein Ende."},
+    // %1 stands for the program's name.
+    {Msg::EveryProgramNamed, u"every program named %1", u"jedes Programm namens %1"},
+    {Msg::PickerTitle, u"Choose the program to wait for",
+     u"Programm wählen, auf das gewartet wird"},
+    {Msg::PickerSearch, u"Search:", u"Suchen:"},
+    {Msg::PickerSearchHint, u"Part of a name, a PID or a window title",
+     u"Teil eines Namens, einer PID oder eines Fenstertitels"},
+    {Msg::PickerName, u"Name", u"Name"},
+    {Msg::PickerPid, u"PID", u"PID"},
+    {Msg::PickerWindowTitle, u"Window title", u"Fenstertitel"},
+    {Msg::PickerByName, u"Wait for every program of this name, new ones too",
+     u"Auf jedes Programm dieses Namens warten, auch neue"},
+    {Msg::PickerChoose, u"Choose", u"Wählen"},
+    {Msg::PickerCancel, u"Cancel", u"Abbrechen"},
+    // %1 stands for the programs shown, %2 for all of them.
+    {Msg::PickerCount, u"%1 of %2 programs", u"%1 von %2 Programmen"},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

@@ -148,6 +148,29 @@ enum class Msg {
     WokenForAction = 124,   // holds %1 for the action, %2 and %3 for its date and time
     WakeSetFor = 125,       // holds %1 and %2 for the date and time of the wake
     WakeNotSet = 126,
+    ArmAtTime = 127,
+    ArmWhenProgramEnds = 128,
+    ArmingChoiceName = 129,
+    ArmingChoiceToolTip = 130,
+    ChoseAtTime = 131,
+    ChoseProgramEnd = 132,
+    ProgramToWaitFor = 133,
+    NoProgramChosen = 134,
+    ChooseProgram = 135,
+    ChooseProgramToolTip = 136,
+    ChooseProgramFirst = 137,
+    ProgramRuns = 138,       // holds %1 for the program, as firefox (PID 4242)
+    EveryProgramNamed = 139, // holds %1 for the program's name
+    PickerTitle = 140,
+    PickerSearch = 141,
+    PickerSearchHint = 142,
+    PickerName = 143,
+    PickerPid = 144,
+    PickerWindowTitle = 145,
+    PickerByName = 146,
+    PickerChoose = 147,
+    PickerCancel = 148,
+    PickerCount = 149, // holds %1 for the programs shown, %2 for all of them
 };
 
 // The captions, by the control they stand on.
@@ -206,7 +229,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 127;
+inline constexpr int MessageCount = 150;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -51,4 +51,6 @@ enum class Control {
     LoopButton = 1044,
     FromNowCheckBox = 1045,
     WakeCheckBox = 1046,
+    WhenCombo = 1047,
+    ProgramPane = 1048,
 };

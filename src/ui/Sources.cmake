@@ -25,3 +25,8 @@ target_sources(vantorel_gui PRIVATE
     ui/WholeLineDelegate.cpp
     ui/QtTranslation.h
     ui/QtTranslation.cpp)
+target_sources(vantorel_gui PRIVATE
+    ui/ProgramPicker.h
+    ui/ProgramPicker.cpp
+    ui/ProgramChoicePane.h
+    ui/ProgramChoicePane.cpp)

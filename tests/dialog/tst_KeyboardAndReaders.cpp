@@ -62,14 +62,14 @@ namespace {
 
 // The window's controls as the Tab key reaches them, without a warning in the window.
 const QStringList LayoutOrder{
-    "startButton",       "resetButton",      "helpButton",      "languageButton",
-    "invisibleCheckBox", "actionCombo",      "fromNowCheckBox", "yearEdit",
-    "yearMinusButton",   "yearPlusButton",   "monthEdit",       "monthMinusButton",
-    "monthPlusButton",   "dayEdit",          "dayMinusButton",  "dayPlusButton",
-    "hourEdit",          "hourMinusButton",  "hourPlusButton",  "minuteEdit",
-    "minuteMinusButton", "minutePlusButton", "secondEdit",      "secondMinusButton",
-    "secondPlusButton",  "validateButton",   "loopMinusButton", "loopButton",
-    "loopPlusButton",    "infoList"};
+    "startButton",       "resetButton",       "helpButton",       "languageButton",
+    "invisibleCheckBox", "actionCombo",       "whenCombo",        "fromNowCheckBox",
+    "yearEdit",          "yearMinusButton",   "yearPlusButton",   "monthEdit",
+    "monthMinusButton",  "monthPlusButton",   "dayEdit",          "dayMinusButton",
+    "dayPlusButton",     "hourEdit",          "hourMinusButton",  "hourPlusButton",
+    "minuteEdit",        "minuteMinusButton", "minutePlusButton", "secondEdit",
+    "secondMinusButton", "secondPlusButton",  "validateButton",   "loopMinusButton",
+    "loopButton",        "loopPlusButton",    "infoList"};
 
 QString FocusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -108,25 +108,37 @@ protected:
 
 void KeyboardAndReadersTest::tabFollowsTheLayout_data() {
     QTest::addColumn<bool>("warning");
+    QTest::addColumn<bool>("programEnd");
     QTest::addColumn<QStringList>("order");
 
     QStringList opening = LayoutOrder;
     opening.insert(opening.indexOf("actionCombo") + 1, "wakeCheckBox");
-    QTest::newRow("as the window opens") << false << opening;
+    QTest::newRow("as the window opens") << false << false << opening;
     QStringList withWarning = opening;
     withWarning.insert(1, "warningPostponeButton");
     withWarning.insert(1, "warningCancelButton");
-    QTest::newRow("with the warning in the window") << true << withWarning;
+    QTest::newRow("with the warning in the window") << true << false << withWarning;
+    // The program chosen and its button stand where the fields and their steps stood.
+    QStringList afterProgram = opening;
+    afterProgram.erase(afterProgram.begin() + afterProgram.indexOf("fromNowCheckBox"),
+                       afterProgram.begin() + afterProgram.indexOf("validateButton"));
+    afterProgram.insert(afterProgram.indexOf("validateButton"), "programEdit");
+    afterProgram.insert(afterProgram.indexOf("validateButton"), "chooseProgramButton");
+    QTest::newRow("with a program's end chosen") << false << true << afterProgram;
 }
 
 void KeyboardAndReadersTest::tabFollowsTheLayout() {
     QFETCH(bool, warning);
+    QFETCH(bool, programEnd);
     QFETCH(QStringList, order);
     DialogHarness harness;
     if (warning) {
         ArmWithTheWarningInTheWindow(harness);
     } else {
         harness.start();
+    }
+    if (programEnd) {
+        harness.session->setArmingChoice(ArmingChoice::ProgramEnd);
     }
     harness.child<QWidget>("startButton")->setFocus(Qt::TabFocusReason);
 
@@ -289,7 +301,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
         }
     }
     captions.append(harness.child<QGroupBox>("actionGroup")->title());
-    QCOMPARE(captions.size(), 18);
+    QCOMPARE(captions.size(), 19);
 
     std::set<QKeySequence> letters;
     for (const QString &caption : std::as_const(captions)) {

@@ -81,7 +81,7 @@ QString VisibleText(QWidget *widget) {
 void WindowTest::holdsEveryControlWithItsTemplateText() {
     DialogHarness harness;
     harness.create();
-    QCOMPARE(DialogControls().size(), std::size_t(44));
+    QCOMPARE(DialogControls().size(), std::size_t(46));
     for (const ControlTemplate &control : DialogControls()) {
         QWidget *widget = ControlWidget(harness, control.control);
         const QString templateText = QString::fromLatin1(control.templateText);

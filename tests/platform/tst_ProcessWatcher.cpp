@@ -5,6 +5,7 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void stoppedWatchTellsNothing();
     void withoutAHoldTheStartTimeTells_data();
     void withoutAHoldTheStartTimeTells();
+    void reusedPidIsNeverTakenForTheProgram();
 };
 
 namespace {
@@ -206,6 +208,29 @@ void TestProcessWatcher::withoutAHoldTheStartTimeTells() {
     }
     QVERIFY(ended.wait());
     QCOMPARE(ended.constFirst().constFirst().value<ProcessWatcher::Ending>().pid, child.pid());
+}
+
+// The process ends and its id goes to another sleep before the watcher looks: in a PID namespace
+// of the test's own, where root may choose the next process id.
+void TestProcessWatcher::reusedPidIsNeverTakenForTheProgram() {
+    if (::geteuid() != 0) {
+        QSKIP("a PID namespace whose next process id the test sets needs root");
+    }
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::MergedChannels);
+    probe.start(QStringLiteral("unshare"),
+                {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"),
+                 QStringLiteral(VANTOREL_REUSED_PID_PROBE)});
+    if (!probe.waitForStarted()) {
+        QSKIP("unshare is missing");
+    }
+    QVERIFY(probe.waitForFinished());
+    const QByteArray output = probe.readAll();
+    if (probe.exitCode() == 2 || output.contains("unshare:")) {
+        QSKIP(qPrintable(QStringLiteral("no PID namespace of its own here: ") +
+                         QString::fromLocal8Bit(output).trimmed()));
+    }
+    QVERIFY2(probe.exitCode() == 0, output.constData());
 }
 
 VANTOREL_TEST_CLASS(TestProcessWatcher)

@@ -11,6 +11,7 @@
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeNotifier.h"
 #include "support/FakePower.h"
+#include "support/FakeProgramList.h"
 #include "support/FakeShell.h"
 
 // Records what the program asked of the outside world and answers from fixed values: the
@@ -23,4 +24,5 @@ class FakePlatform final : public Platform,
                            public FakePower,
                            public FakeMessageBoxes,
                            public FakeDesktopEnvironment,
-                           public FakeAlarmClock {};
+                           public FakeAlarmClock,
+                           public FakeProgramList {};

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Vantorel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "dialog/CVantorelDlg.h"
+
+#include "ui/CColoredLabel.h"
+#include "ui/ProgramChoicePane.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionGroupBox>
+
+namespace {
+// Between the group's caption and the choice.
+constexpr int CaptionGap = 6;
+} // namespace
+
+void CVantorelDlg::showArmingChoice() {
+    const bool atTime = m_session.armingChoice() == ArmingChoice::AtTime;
+    m_whenCombo->setCurrentIndex(int(m_session.armingChoice()));
+    for (const Field field : AllFields) {
+        m_fields[std::size_t(field)]->setVisible(atTime);
+        m_labels[std::size_t(LabelIndexOf(field))]->setVisible(atTime);
+    }
+    for (int record = 0; record < ColoredButtonCount; ++record) {
+        if (const std::optional<StepButton> button =
+                StepButtonOf(ButtonColors()[std::size_t(record)].control);
+            button && button->step.field) {
+            m_buttons[std::size_t(record)]->setVisible(atTime);
+        }
+    }
+    // A duration from now means nothing for a program's end.
+    m_fromNowCheckBox->setVisible(atTime);
+    m_programPane->setVisible(!atTime);
+    placeWhenCombo();
+    m_groupBoxes[std::size_t(InputGroupIndex)]->update();
+}
+
+void CVantorelDlg::placeWhenCombo() {
+    const QGroupBox *group = m_groupBoxes[std::size_t(InputGroupIndex)];
+    QStyleOptionGroupBox box;
+    box.initFrom(group);
+    box.text = group->title();
+    box.textAlignment = group->alignment();
+    box.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    box.lineWidth = 1;
+    const QRect caption =
+        group->style()->subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, group);
+
+    QStyleOptionComboBox combo;
+    combo.initFrom(m_whenCombo);
+    combo.currentText = m_whenCombo->currentText();
+    const QSize text(m_whenCombo->fontMetrics().horizontalAdvance(combo.currentText),
+                     m_whenCombo->height());
+    const QSize size =
+        m_whenCombo->style()->sizeFromContents(QStyle::CT_ComboBox, &combo, text, m_whenCombo);
+    QRect place = m_whenCombo->geometry();
+    place.setLeft(caption.right() + 1 + CaptionGap);
+    place.setWidth(size.width() + CaptionGap);
+    // Level with the caption, across the frame's top line.
+    place.moveTop(caption.center().y() - place.height() / 2);
+    m_whenCombo->setGeometry(place);
+}
