@@ -41,10 +41,12 @@ std::optional<int> DayIndexOf(QStringView name) {
     return std::nullopt;
 }
 
-QString ShortName(int index) {
-    static constexpr std::array<QStringView, 7> Names{u"Mon", u"Tue", u"Wed", u"Thu",
-                                                      u"Fri", u"Sat", u"Sun"};
-    return Names.at(index).toString();
+QString ShortName(int index, Language language) {
+    static constexpr std::array<QStringView, 7> English{u"Mon", u"Tue", u"Wed", u"Thu",
+                                                        u"Fri", u"Sat", u"Sun"};
+    static constexpr std::array<QStringView, 7> German{u"Mo", u"Di", u"Mi", u"Do",
+                                                       u"Fr", u"Sa", u"So"};
+    return (language == Language::English ? English : German).at(index).toString();
 }
 
 qint64 OffsetAt(qint64 moment, const QTimeZone &zone) {
@@ -117,10 +119,10 @@ std::optional<WeeklySchedule> WeeklyScheduleOf(QStringView text) {
     return WeeklySchedule{*days, *time};
 }
 
-QString WeekDaysText(unsigned days) {
+QString WeekDaysText(unsigned days, Language language) {
     days &= WeeklySchedule::EveryDay;
     if (days == WeeklySchedule::EveryDay) {
-        return u"daily"_s;
+        return language == Language::English ? u"daily"_s : u"täglich"_s;
     }
     // Runs of three days or more are ranges; shorter ones are listed.
     QStringList parts;
@@ -134,10 +136,10 @@ QString WeekDaysText(unsigned days) {
             ++last;
         }
         if (last - day >= 2) {
-            parts.append(ShortName(day) + u'-' + ShortName(last));
+            parts.append(ShortName(day, language) + u'-' + ShortName(last, language));
         } else {
             for (int each = day; each <= last; ++each) {
-                parts.append(ShortName(each));
+                parts.append(ShortName(each, language));
             }
         }
         day = last + 1;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/SpokenTime.h"
+#include "texts/TextTables.h"
 
 #include <QString>
 #include <QStringView>
@@ -31,9 +32,9 @@ std::optional<unsigned> WeekDaysOf(QStringView text);
 // "DAYS HH:MM[:SS]", the days as WeekDaysOf reads them.
 std::optional<WeeklySchedule> WeeklyScheduleOf(QStringView text);
 
-// The days in their shortest English form: "daily", "Mon-Fri", "Mon,Wed,Fri", "Sat,Sun";
-// WeekDaysOf reads it back.
-QString WeekDaysText(unsigned days);
+// The days in their shortest form: "daily", "Mon-Fri", "Mon,Wed,Fri", "Sat,Sun" (German
+// "täglich", "Mo-Fr", "Mo,Mi,Fr", "Sa,So"); WeekDaysOf reads it back.
+QString WeekDaysText(unsigned days, Language language = Language::English);
 // The days and the time of day, "Mon-Fri 18:00:00"; WeeklyScheduleOf reads it back.
 QString WeeklyScheduleText(const WeeklySchedule &schedule);
 

@@ -67,6 +67,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     }
 
     const qint64 distance = event.distance();
+    endSchedule();
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
@@ -118,6 +119,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
         reportOutcome(refusal);
         return refusal;
     }
+    endSchedule();
     // No time is counted down until the program ends; the fields keep what they show.
     const LocalTime now = m_platform.localTime();
     m_armed->countdown().aimAt({m_armed->clockSeconds(), now, m_platform.timeZone().id(), true},
@@ -125,7 +127,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
     m_armed->warning().retarget();
     setValueText(QStringLiteral("00000"));
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
-    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false});
+    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false, {}, 0});
     const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());
     reportOutcome(line);
     m_platform.pause(200);

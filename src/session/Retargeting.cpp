@@ -23,6 +23,7 @@ QString Session::cancel() {
     if (!m_armed->countdown().running()) {
         return {};
     }
+    endSchedule();
     const QString line = stopCountdown();
     reportOutcome(line);
     return line;

@@ -57,6 +57,8 @@ class QTimer;
 //                        waking from sleep, the warning's moment, keeping awake
 //   Retargeting.cpp      Cancel and Postpone, stopping, following a change of the time zone
 //   Requests.cpp         what a later start or a command line asks: --at, --in, --status...
+//   Schedule.cpp         a weekly schedule: each occurrence armed after the one before, kept in
+//                        the settings and armed again at start-up, a missed one warned or skipped
 //   ActionRun.cpp        running the action and telling its end, export files, closing
 //   Help.cpp, Language.cpp  the Help and language buttons
 class Session final : public QObject {
@@ -113,6 +115,16 @@ public:
     QString start();
     // An item was chosen from the action list; the directory item opens the working folder.
     void chooseAction(const QString &itemText);
+    // Arms the action the box shows for the schedule's next occurrence, and after each occurrence
+    // ran, was cancelled or skipped, for the one after it. Returns why nothing was armed, empty
+    // when it was.
+    QString startSchedule(const WeeklySchedule &schedule);
+    // The warning's Cancel: an occurrence of a schedule this time only, any other action as
+    // cancel() stops it.
+    void cancelThisTime();
+    // Leaves out the schedule's occurrence armed now and arms the next; returns the line that
+    // says so, empty when no schedule is armed.
+    QString skipOccurrence();
 
     // What a start of the program asks: the event time into the fields as if typed, the action
     // by its exact name, Start. An action this session lacks refuses the whole request.
@@ -264,6 +276,23 @@ private:
     void followClockSetting();
     // Stops the countdown; returns the line the record got, empty when nothing was running.
     QString stopCountdown();
+    QString armSchedule(const std::optional<QString> &item, const WeeklySchedule &schedule);
+    // Arms the action for the schedule's occurrence at the moment, and keeps it in the settings.
+    void armOccurrence(const QString &action, const WeeklySchedule &schedule, qint64 moment);
+    // The occurrence after the one the trigger armed, none for a trigger of no schedule.
+    std::optional<qint64> occurrenceAfter(const ActionTrigger &trigger);
+    // Kept in the settings file at once, so that a command ending the computer's session leaves
+    // it behind.
+    void keepSchedule(const std::optional<KeptSchedule> &kept);
+    // At start-up: the schedule of the settings armed again, one that passed meanwhile warned or
+    // skipped.
+    void armKeptSchedule();
+    // A schedule that is armed ends, as the list and the record say.
+    void endSchedule();
+    // The entry with the action (%1), the schedule's days (%2) and time of day (%3) put in.
+    QString scheduleText(Msg entry, const QString &action, const WeeklySchedule &schedule) const;
+    // Runs the armed action's command, as ExecuteAction asks.
+    void runArmedAction();
     void runHideCountdownTick();
     // Whether a hidden window can come back by the tray's icon; the list says once when not.
     bool trayBringsTheWindowBack();

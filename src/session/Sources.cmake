@@ -29,4 +29,5 @@ target_sources(vantorel_core PRIVATE
     session/HandOver.cpp
     session/ActionTrigger.h
     session/ArmedAction.h
-    session/ArmedAction.cpp)
+    session/ArmedAction.cpp
+    session/Schedule.cpp)

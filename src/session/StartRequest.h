@@ -5,6 +5,7 @@
 
 #include "datetime/LocalTime.h"
 #include "datetime/SpokenTime.h"
+#include "datetime/WeeklySchedule.h"
 #include "platform/WatchedProgram.h"
 
 #include <QString>
@@ -26,6 +27,8 @@ struct StartRequest {
     std::optional<TimeOfDay> timeOfDay;
     // --after: the action comes when this program ends, after a warning.
     std::optional<WatchedProgram> afterProgram;
+    // --every: the action comes at each occurrence of the weekly schedule.
+    std::optional<WeeklySchedule> schedule;
 
     friend bool operator==(const StartRequest &, const StartRequest &) = default;
 };

@@ -370,6 +370,33 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
      u"stops it.",
      u"%1 wird ausgeführt, wenn %2 endet, nach einer Warnung. Vantorel wartet ohne Fenster "
      u"darauf; \"%3\" bricht es ab."},
+    // %1 stands for the action, %2 for its days, %3 for its time of day, %4 and %5 for the date
+    // and time of its next occurrence.
+    {Msg::ScheduleNext, u"%1 %2 at %3: the next time is on %4 at %5.",
+     u"%1 %2 um %3: Das nächste Mal ist am %4 um %5."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {Msg::OccurrenceSkipped, u"%1 on %2 at %3 is skipped; the schedule goes on.",
+     u"%1 am %2 um %3 wird übersprungen; der Zeitplan läuft weiter."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {Msg::OccurrenceMissed,
+     u"The time of %1, on %2 at %3, passed while Vantorel was not running, longer ago than its "
+     u"warning would take. So that nothing happens unannounced, it is skipped.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während Vantorel nicht lief, und "
+     u"liegt länger zurück, als seine Warnung dauern würde. Damit nichts unangekündigt geschieht, "
+     u"wird er übersprungen."},
+    // %1 stands for the action, %2 for its days, %3 for its time of day.
+    {Msg::ScheduleRearmed, u"The schedule kept in the settings is armed again: %1 %2 at %3.",
+     u"Der in den Einstellungen gespeicherte Zeitplan ist wieder aktiv: %1 %2 um %3."},
+    // %1 stands for the action, %2 for its days, %3 for its time of day.
+    {Msg::ScheduleEnded, u"The schedule %1 %2 at %3 has ended.",
+     u"Der Zeitplan %1 %2 um %3 ist beendet."},
+    // %1 stands for the action.
+    {Msg::NothingToSkip, u"There is no schedule to skip a time of: %1 runs once.",
+     u"Es gibt keinen Zeitplan, von dem ein Termin übersprungen werden könnte: %1 läuft einmal."},
+    // %1 stands for the days, %2 for the time of day.
+    {Msg::ScheduleStatus, u"Scheduled %1 at %2.", u"Geplant %1 um %2."},
+    {Msg::NoDayChosen, u"Error. Please choose at least one day of the week.",
+     u"Fehler. Bitte wählen Sie mindestens einen Wochentag."},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

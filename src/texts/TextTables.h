@@ -139,6 +139,15 @@ enum class Msg {
     ProgramNotFound = 116,   // holds %1 for the process id or name
     ProgramWaitsWithoutWindow = 117, // holds %1 for the action, %2 for the program, %3 for the
                                      // command that stops it
+    ScheduleNext = 118,      // holds %1 for the action, %2 for its days, %3 for its time of day,
+                             // %4 and %5 for the next occurrence's date and time
+    OccurrenceSkipped = 119, // holds %1 for the action, %2 and %3 for its date and time
+    OccurrenceMissed = 120,  // as OccurrenceSkipped
+    ScheduleRearmed = 121,   // holds %1 for the action, %2 for its days, %3 for its time of day
+    ScheduleEnded = 122,     // as ScheduleRearmed
+    NothingToSkip = 123,     // holds %1 for the action
+    ScheduleStatus = 124,    // holds %1 for the days, %2 for the time of day
+    NoDayChosen = 125,
 };
 
 // The captions, by the control they stand on.
@@ -197,7 +206,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 118;
+inline constexpr int MessageCount = 126;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -106,6 +106,8 @@ void TestWeeklySchedule::writesWhatItReads() {
     const WeeklySchedule schedule{days, {18, 0, 0}};
     QCOMPARE(WeeklyScheduleText(schedule), text);
     QCOMPARE(WeeklyScheduleOf(text), std::optional(schedule));
+    // The German form reads back as well.
+    QCOMPARE(WeekDaysOf(WeekDaysText(days, Language::German)), std::optional(days));
 }
 
 void TestWeeklySchedule::findsTheNextOccurrence_data() {
