@@ -35,6 +35,7 @@ const QCommandLineOption JsonOption(u"json"_s);
 const QCommandLineOption AfterOption(u"after"_s, QString(), u"PROGRAM"_s);
 const QCommandLineOption EveryOption(u"every"_s, QString(), u"SCHEDULE"_s);
 const QCommandLineOption SkipOption(u"skip"_s);
+const QCommandLineOption AutostartOption(u"autostart"_s, QString(), u"on|off"_s);
 
 struct Refusal {
     QString reason;
@@ -238,6 +239,27 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     return std::nullopt;
 }
 
+// --autostart writes or removes an entry for the folder and does nothing else.
+std::optional<Refusal> ReadAutostart(const QCommandLineParser &parser,
+                                     CommandLineOptions &options) {
+    if (!parser.isSet(AutostartOption)) {
+        return std::nullopt;
+    }
+    QString value;
+    if (std::optional<Refusal> refusal = SingleValue(parser, AutostartOption, value)) {
+        return refusal;
+    }
+    value = value.trimmed().toLower();
+    if (value != u"on" && value != u"off") {
+        return Refusal{u"--autostart takes on or off, not \""_s + value + u"\"."_s};
+    }
+    if (options.control || options.request != StartRequest{}) {
+        return Refusal{u"--autostart takes no other option but --folder or --user-folder."_s};
+    }
+    options.autostart = value == u"on";
+    return std::nullopt;
+}
+
 // The standard options of every Qt program, which the application object takes for itself:
 // those with a value after a blank or "=", and those that stand alone or take theirs after "=".
 constexpr std::array<QStringView, 12> QtOptionsWithValue{
@@ -291,7 +313,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption, JsonOption, AfterOption, EveryOption, SkipOption});
+                       PostponeOption, JsonOption, AfterOption, EveryOption, SkipOption,
+                       AutostartOption});
     if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
@@ -313,6 +336,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         return Refused(refusal->reason);
     }
     if (std::optional<Refusal> refusal = ReadControl(parser, parsed.options)) {
+        return Refused(refusal->reason);
+    }
+    if (std::optional<Refusal> refusal = ReadAutostart(parser, parsed.options)) {
         return Refused(refusal->reason);
     }
     return parsed;
@@ -363,6 +389,11 @@ per working folder; a later start there hands its options to the running one.
   --postpone          move its armed action ten minutes on
   --skip              leave out the next occurrence of its schedule; the one
                       after it is armed
+  --autostart on|off  start Vantorel with the desktop in the working folder, so
+                      that its schedule is armed at login, or no longer: writes
+                      or removes an entry in $XDG_CONFIG_HOME/autostart
+                      (~/.config/autostart; on Windows the Run key), and starts
+                      no Vantorel
   --json              with --status: print one JSON object instead, with state
                       (armed, warning, overdue, running or none), action, due
                       (ISO 8601 with the UTC offset), seconds_left, folder and

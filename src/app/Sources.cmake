@@ -10,7 +10,9 @@ target_sources(vantorel_core PRIVATE
     app/ControlAnswer.h
     app/ControlAnswer.cpp
     app/RequestAnswers.h
-    app/RequestAnswers.cpp)
+    app/RequestAnswers.cpp
+    app/AutostartOption.h
+    app/AutostartOption.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/WindowlessStart.h

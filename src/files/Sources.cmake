@@ -25,4 +25,6 @@ target_sources(vantorel_core PRIVATE
     files/TextFile.h
     files/TextFile.cpp
     files/FolderSafety.h
-    files/FolderSafety.cpp)
+    files/FolderSafety.cpp
+    files/AutostartEntry.h
+    files/AutostartEntry.cpp)

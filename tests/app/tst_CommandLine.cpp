@@ -170,6 +170,15 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
     CommandLineOptions skip;
     skip.control = ControlCommand::Skip;
     QTest::newRow("--skip") << QStringList{u"--skip"_s} << skip;
+    CommandLineOptions autostart;
+    autostart.folderChoice = FolderChoice::Given;
+    autostart.folder = u"timers"_s;
+    autostart.autostart = true;
+    QTest::newRow("--autostart on")
+        << QStringList{u"--autostart=on"_s, u"--folder=timers"_s} << autostart;
+    autostart.autostart = false;
+    QTest::newRow("--autostart OFF")
+        << QStringList{u"--folder=timers"_s, u"--autostart"_s, u"OFF"_s} << autostart;
 }
 
 void TestCommandLine::readsOptionsIntoTheirValues() {
@@ -315,6 +324,11 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("--skip with --every")
         << QStringList{u"--skip"_s, u"--every=daily 23:30"_s, u"--start"_s}
         << u"--skip takes no --at, --in, --every, --action or --start: it only asks the running Vantorel."_s;
+    QTest::newRow("--autostart maybe")
+        << QStringList{u"--autostart=maybe"_s} << u"--autostart takes on or off, not \"maybe\"."_s;
+    QTest::newRow("--autostart with --every")
+        << QStringList{u"--autostart=on"_s, u"--every=daily 23:30"_s, u"--start"_s}
+        << u"--autostart takes no other option but --folder or --user-folder."_s;
     QTest::newRow("--skip and --cancel") << QStringList{u"--skip"_s, u"--cancel"_s}
                                          << u"--cancel and --skip cannot be given together."_s;
 }
