@@ -5,9 +5,9 @@
 
 #include "app/CommandLine.h"
 #include "app/WorkingFolder.h"
-#include "files/AutostartEntry.h"
 #include "files/FolderSafety.h"
 #include "handover/ExitStatus.h"
+#include "platform/AutostartEntry.h"
 
 #include <QDir>
 

@@ -25,6 +25,4 @@ target_sources(vantorel_core PRIVATE
     files/TextFile.h
     files/TextFile.cpp
     files/FolderSafety.h
-    files/FolderSafety.cpp
-    files/AutostartEntry.h
-    files/AutostartEntry.cpp)
+    files/FolderSafety.cpp)

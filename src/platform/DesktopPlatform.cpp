@@ -4,6 +4,7 @@
 #include "platform/DesktopPlatform.h"
 
 #include "datetime/ZoneTime.h"
+#include "platform/AutostartEntry.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -349,4 +350,12 @@ qint64 DesktopPlatform::elapsedMilliseconds() {
     clock_gettime(CLOCK_BOOTTIME, &boot);
     return qint64(boot.tv_sec) * 1000 + qint64(boot.tv_nsec) / 1000000;
 #endif
+}
+
+bool DesktopPlatform::startsWithDesktop(const QString &folder) {
+    return AutostartIsOn(folder);
+}
+
+int DesktopPlatform::setStartWithDesktop(const QString &folder, bool on) {
+    return SetAutostart(QCoreApplication::applicationFilePath(), folder, on);
 }

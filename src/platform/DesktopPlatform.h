@@ -61,6 +61,8 @@ public:
     qint64 elapsedMilliseconds() override;
     QByteArray unreadableZone() override;
     bool endRequested() override;
+    bool startsWithDesktop(const QString &folder) override;
+    int setStartWithDesktop(const QString &folder, bool on) override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 

@@ -104,4 +104,8 @@ public:
     // Whether the system has asked the program to end (a termination signal) while a pause kept
     // the program from hearing it yet.
     virtual bool endRequested() = 0;
+    // Whether Vantorel starts with the desktop in the folder; sets it, returning 0 or the error
+    // number that kept it from being set.
+    virtual bool startsWithDesktop(const QString &folder) = 0;
+    virtual int setStartWithDesktop(const QString &folder, bool on) = 0;
 };

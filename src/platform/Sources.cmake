@@ -28,3 +28,6 @@ target_sources(vantorel_core PRIVATE
     platform/WatchedProgram.h
     platform/ProcessWatcher.h
     platform/ProcessWatcher.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/AutostartEntry.h
+    platform/AutostartEntry.cpp)

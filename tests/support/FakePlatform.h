@@ -212,4 +212,19 @@ public:
     // What tells whether a request to end waits unheard; none: no request.
     std::function<bool()> endRequestCheck;
     bool endRequested() override { return endRequestCheck && endRequestCheck(); }
+    // The folders Vantorel starts in with the desktop; the error that setting it meets.
+    QStringList autostartFolders;
+    int autostartError = 0;
+    bool startsWithDesktop(const QString &folder) override {
+        return autostartFolders.contains(folder);
+    }
+    int setStartWithDesktop(const QString &folder, bool on) override {
+        if (autostartError == 0) {
+            autostartFolders.removeAll(folder);
+            if (on) {
+                autostartFolders.append(folder);
+            }
+        }
+        return autostartError;
+    }
 };

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "files/AutostartEntry.h"
+#include "platform/AutostartEntry.h"
 #include "support/TestMain.h"
 
 #include <QDir>

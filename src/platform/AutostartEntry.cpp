@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "files/AutostartEntry.h"
-
-#include "files/TextFile.h"
+#include "platform/AutostartEntry.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -122,7 +121,11 @@ int SetAutostart(const QString &program, const QString &folder, bool on) {
     if (!QDir().mkpath(QFileInfo(path).path())) {
         return EACCES;
     }
-    return WriteTextFile(path, text);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        return EACCES;
+    }
+    return 0;
 #endif
 }
 
