@@ -68,4 +68,5 @@ void CVantorelDlg::ApplyLanguage() {
     }
     m_actionCombo->setAccessibleName(texts.groupBoxCaption(ActionGroupIndex));
     m_infoList->setAccessibleName(texts.groupBoxCaption(InformationGroupIndex));
+    applyWeeklyLanguage();
 }

@@ -156,6 +156,7 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_invisibleCheckBox = Made<QCheckBox>(made, Control::InvisibleCheckBox);
     m_fromNowCheckBox = Made<QCheckBox>(made, Control::FromNowCheckBox);
     m_actionCombo = Made<QComboBox>(made, Control::ActionCombo);
+    takeWeeklyControls(made);
     m_infoList = Made<InfoLineList>(made, Control::InfoList);
     m_remainingTitle = Made<CColoredLabel>(made, Control::RemainingTitleLabel);
     m_remainingValue = Made<CColoredLabel>(made, Control::RemainingValueLabel);
@@ -194,6 +195,7 @@ void CVantorelDlg::connectHandlers() {
     connect(m_actionCombo, &QComboBox::activated, this,
             [this](int index) { m_session.chooseAction(m_actionCombo->itemText(index)); });
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
+    connectWeeklyControls();
 }
 
 void CVantorelDlg::followSession() {

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <map>
 #include <optional>
 
 class Announcer;
@@ -89,6 +90,12 @@ private:
     void showValueDisplay();
     void showActionText();
     void ApplyLanguage();
+    // Every week: the choice of what Start arms for, the days and starting with the desktop.
+    void takeWeeklyControls(const std::map<Control, QWidget *> &made);
+    void connectWeeklyControls();
+    void showArmingChoice();
+    void showScheduleDays();
+    void applyWeeklyLanguage();
 
     // Window life.
     void onFirstExposure();
@@ -142,6 +149,9 @@ private:
     QPushButton *m_loopButton = nullptr;
     QCheckBox *m_invisibleCheckBox = nullptr;
     QCheckBox *m_fromNowCheckBox = nullptr;
+    QComboBox *m_whenCombo = nullptr;
+    std::array<QCheckBox *, 7> m_dayCheckBoxes{}; // Monday first
+    QCheckBox *m_startWithDesktopCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;

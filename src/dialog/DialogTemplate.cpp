@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 43> Controls{{
+constexpr std::array<ControlTemplate, 52> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -63,6 +63,22 @@ constexpr std::array<ControlTemplate, 43> Controls{{
      {284, 91, 80, 16}},
     // On the Input group's frame, right of its caption: what the fields below it mean.
     {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
+    // On the Input group's frame, between its caption and From now: what Start arms for.
+    {Control::WhenCombo, ComboBox, "whenCombo", "", {62, 47, 80, 40}},
+    // Every week: the days in place of the date's fields, and starting with the desktop above
+    // them; hidden otherwise.
+    {Control::MondayCheckBox, CheckBox, "mondayCheckBox", "Mo", {9, 76, 24, 11}},
+    {Control::TuesdayCheckBox, CheckBox, "tuesdayCheckBox", "Tu", {35, 76, 24, 11}},
+    {Control::WednesdayCheckBox, CheckBox, "wednesdayCheckBox", "We", {61, 76, 24, 11}},
+    {Control::ThursdayCheckBox, CheckBox, "thursdayCheckBox", "Th", {87, 76, 24, 11}},
+    {Control::FridayCheckBox, CheckBox, "fridayCheckBox", "Fr", {9, 93, 24, 11}},
+    {Control::SaturdayCheckBox, CheckBox, "saturdayCheckBox", "Sa", {35, 93, 24, 11}},
+    {Control::SundayCheckBox, CheckBox, "sundayCheckBox", "Su", {61, 93, 24, 11}},
+    {Control::StartWithDesktopCheckBox,
+     CheckBox,
+     "startWithDesktopCheckBox",
+     "Start with the desktop",
+     {9, 59, 104, 11}},
 }};
 
 } // namespace

@@ -17,18 +17,46 @@ namespace {
 // Group by group as a reader scans the window: the main buttons (with the warning's answers
 // right after Start while it shows), the action, what the fields mean, each field with its steps,
 // the loop, the list.
-constexpr std::array<const char *, 31> TabOrder{
-    "startButton",       "warningCancelButton", "warningPostponeButton",
-    "resetButton",       "helpButton",          "languageButton",
-    "invisibleCheckBox", "actionCombo",         "fromNowCheckBox",
-    "yearEdit",          "yearMinusButton",     "yearPlusButton",
-    "monthEdit",         "monthMinusButton",    "monthPlusButton",
-    "dayEdit",           "dayMinusButton",      "dayPlusButton",
-    "hourEdit",          "hourMinusButton",     "hourPlusButton",
-    "minuteEdit",        "minuteMinusButton",   "minutePlusButton",
-    "secondEdit",        "secondMinusButton",   "secondPlusButton",
-    "validateButton",    "loopMinusButton",     "loopButton",
-    "loopPlusButton"};
+constexpr std::array<const char *, 40> TabOrder{"startButton",
+                                                "warningCancelButton",
+                                                "warningPostponeButton",
+                                                "resetButton",
+                                                "helpButton",
+                                                "languageButton",
+                                                "invisibleCheckBox",
+                                                "actionCombo",
+                                                "whenCombo",
+                                                "fromNowCheckBox",
+                                                "startWithDesktopCheckBox",
+                                                "mondayCheckBox",
+                                                "tuesdayCheckBox",
+                                                "wednesdayCheckBox",
+                                                "thursdayCheckBox",
+                                                "fridayCheckBox",
+                                                "saturdayCheckBox",
+                                                "sundayCheckBox",
+                                                "yearEdit",
+                                                "yearMinusButton",
+                                                "yearPlusButton",
+                                                "monthEdit",
+                                                "monthMinusButton",
+                                                "monthPlusButton",
+                                                "dayEdit",
+                                                "dayMinusButton",
+                                                "dayPlusButton",
+                                                "hourEdit",
+                                                "hourMinusButton",
+                                                "hourPlusButton",
+                                                "minuteEdit",
+                                                "minuteMinusButton",
+                                                "minutePlusButton",
+                                                "secondEdit",
+                                                "secondMinusButton",
+                                                "secondPlusButton",
+                                                "validateButton",
+                                                "loopMinusButton",
+                                                "loopButton",
+                                                "loopPlusButton"};
 
 } // namespace
 
@@ -51,6 +79,7 @@ void CVantorelDlg::setUpKeyboardAccess() {
     moveIntoGroup(m_actionCombo, ActionGroupIndex);
     // In the group of the fields whose meaning it sets, on its frame beside the caption.
     moveIntoGroup(m_fromNowCheckBox, InputGroupIndex);
+    moveIntoGroup(m_whenCombo, InputGroupIndex);
 
     QWidget *previous = nullptr;
     for (const char *name : TabOrder) {

@@ -16,4 +16,5 @@ target_sources(vantorel_gui PRIVATE
     dialog/OnInitDialog.cpp
     dialog/StepButtons.cpp
     dialog/StyleSetUp.cpp
-    dialog/WindowLife.cpp)
+    dialog/WindowLife.cpp
+    dialog/WeeklyChoice.cpp)

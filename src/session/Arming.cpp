@@ -44,6 +44,11 @@ void Session::setHideWhenActive(bool hide) {
 }
 
 QString Session::start() {
+    if (m_armingChoice == ArmingChoice::EveryWeek) {
+        endOpenEntry();
+        const LocalTime time = ReadFieldValues(fields());
+        return startSchedule({m_scheduleDays, {time.hour, time.minute, time.second}});
+    }
     return arm(shownItem());
 }
 
@@ -68,6 +73,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
 
     const qint64 distance = event.distance();
     endSchedule();
+    setArmingChoice(ArmingChoice::AtTime);
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());

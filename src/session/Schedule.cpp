@@ -10,6 +10,8 @@
 #include "session/ActionWarning.h"
 #include "session/FieldInput.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace {
@@ -67,6 +69,12 @@ void Session::armOccurrence(const QString &action, const WeeklySchedule &schedul
                                NowText(QStringLiteral("timewc"), shown)));
     }
     keepSchedule(KeptSchedule{schedule, moment, action});
+    // The window shows the schedule that is armed, also one armed from outside.
+    if (m_scheduleDays != schedule.days) {
+        m_scheduleDays = schedule.days;
+        Q_EMIT scheduleDaysChanged();
+    }
+    setArmingChoice(ArmingChoice::EveryWeek);
     m_armed->announceChange();
 }
 
@@ -176,4 +184,40 @@ QString Session::scheduleText(Msg entry, const QString &action,
     const QString time = WeeklyScheduleText(schedule).section(u' ', 1);
     return m_texts.message(entry).arg(
         action, WeekDaysText(schedule.days, LanguageOf(m_settings.values.language)), time);
+}
+
+void Session::setArmingChoice(ArmingChoice choice) {
+    if (choice == m_armingChoice) {
+        return;
+    }
+    // The schedule's fields are a time of day, never a duration.
+    if (choice == ArmingChoice::EveryWeek && fromNow()) {
+        setFromNow(false);
+    }
+    m_armingChoice = choice;
+    Q_EMIT armingChoiceChanged();
+}
+
+void Session::setScheduleDay(int day, bool chosen) {
+    const unsigned days = chosen ? m_scheduleDays | 1U << day : m_scheduleDays & ~(1U << day);
+    if (days == m_scheduleDays) {
+        return;
+    }
+    m_scheduleDays = days;
+    Q_EMIT scheduleDaysChanged();
+}
+
+bool Session::startsWithDesktop() {
+    return m_platform.startsWithDesktop(m_paths.workingFolder);
+}
+
+void Session::setStartWithDesktop(bool on) {
+    if (const int error = m_platform.setStartWithDesktop(m_paths.workingFolder, on); error != 0) {
+        reportOutcome(
+            FileErrorLine(m_texts, Msg::FileNotWritten, QStringLiteral("autostart"), error));
+    } else {
+        reportOutcome(m_texts.message(on ? Msg::StartsWithDesktop : Msg::NoLongerStartsWithDesktop)
+                          .arg(QDir::toNativeSeparators(m_paths.workingFolder)));
+    }
+    Q_EMIT startWithDesktopChanged();
 }

@@ -16,6 +16,7 @@
 #include "files/Settings.h"
 #include "platform/Platform.h"
 #include "session/ArmedAction.h"
+#include "session/ArmingChoice.h"
 #include "session/HeldStep.h"
 #include "session/RequestOutcome.h"
 #include "session/StartRequest.h"
@@ -125,6 +126,17 @@ public:
     // Leaves out the schedule's occurrence armed now and arms the next; returns the line that
     // says so, empty when no schedule is armed.
     QString skipOccurrence();
+    // What Start arms for; with every week, the days chosen (bit 0 Monday) and the time of day
+    // of the fields.
+    void setArmingChoice(ArmingChoice choice);
+    ArmingChoice armingChoice() const { return m_armingChoice; }
+    // Day 0 is Monday, 6 Sunday.
+    void setScheduleDay(int day, bool chosen);
+    unsigned scheduleDays() const { return m_scheduleDays; }
+    // Whether Vantorel starts in this folder with the desktop, so that its schedule is armed at
+    // login.
+    bool startsWithDesktop();
+    void setStartWithDesktop(bool on);
 
     // What a start of the program asks: the event time into the fields as if typed, the action
     // by its exact name, Start. An action this session lacks refuses the whole request.
@@ -220,6 +232,9 @@ Q_SIGNALS:
     // is one, bring it instead.
     void warningWithoutNotification(const QString &summary, const QString &body);
     void windowWarningChanged();
+    void armingChoiceChanged();
+    void scheduleDaysChanged();
+    void startWithDesktopChanged();
     // The user clicked the warning's notification: the window is wanted.
     void windowWanted();
     // Closing could not write the settings or the record; the lines say which and why. The
@@ -337,4 +352,6 @@ private:
     int m_boxesOpen = 0;
     bool m_toldWithoutTray = false;
     QTimer *m_timer;
+    ArmingChoice m_armingChoice = ArmingChoice::AtTime;
+    unsigned m_scheduleDays = WeeklySchedule::EveryDay;
 };

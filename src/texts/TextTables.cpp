@@ -397,6 +397,28 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
     {Msg::ScheduleStatus, u"Scheduled %1 at %2.", u"Geplant %1 um %2."},
     {Msg::NoDayChosen, u"Error. Please choose at least one day of the week.",
      u"Fehler. Bitte wählen Sie mindestens einen Wochentag."},
+    {Msg::WhenAtTime, u"At the time", u"Zum Zeitpunkt"},
+    {Msg::WhenEveryWeek, u"Every week", u"Jede Woche"},
+    {Msg::WhenToolTip,
+     u"When the action comes: at the date and time of the fields, or every week on the days "
+     u"chosen, at the time of the fields.",
+     u"Wann die Aktion kommt: zum Datum und zur Uhrzeit der Felder, oder jede Woche an den "
+     u"gewählten Tagen zur Uhrzeit der Felder."},
+    // %1 stands for the day's name.
+    {Msg::DayToolTip, u"%1: every week on this day, at the time of the fields.",
+     u"%1: jede Woche an diesem Tag, zur Uhrzeit der Felder."},
+    {Msg::StartWithDesktop, u"Start with the desktop", u"Mit dem Desktop starten"},
+    {Msg::StartWithDesktopToolTip,
+     u"Starts Vantorel in this folder at every login, so that its schedule is armed with no "
+     u"click.",
+     u"Startet Vantorel in diesem Ordner bei jeder Anmeldung, damit sein Zeitplan ohne Klick "
+     u"aktiv ist."},
+    // %1 stands for the working folder.
+    {Msg::StartsWithDesktop, u"Vantorel now starts with the desktop in %1.",
+     u"Vantorel startet jetzt mit dem Desktop in %1."},
+    // %1 stands for the working folder.
+    {Msg::NoLongerStartsWithDesktop, u"Vantorel no longer starts with the desktop in %1.",
+     u"Vantorel startet nicht mehr mit dem Desktop in %1."},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

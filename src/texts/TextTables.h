@@ -148,6 +148,14 @@ enum class Msg {
     NothingToSkip = 123,     // holds %1 for the action
     ScheduleStatus = 124,    // holds %1 for the days, %2 for the time of day
     NoDayChosen = 125,
+    WhenAtTime = 126,
+    WhenEveryWeek = 127,
+    WhenToolTip = 128,
+    DayToolTip = 129, // holds %1 for the day's name
+    StartWithDesktop = 130,
+    StartWithDesktopToolTip = 131,
+    StartsWithDesktop = 132,         // holds %1 for the folder
+    NoLongerStartsWithDesktop = 133, // as StartsWithDesktop
 };
 
 // The captions, by the control they stand on.
@@ -206,7 +214,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 126;
+inline constexpr int MessageCount = 134;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -50,4 +50,13 @@ enum class Control {
     LoopPlusButton = 1043,
     LoopButton = 1044,
     FromNowCheckBox = 1045,
+    WhenCombo = 1046,
+    MondayCheckBox = 1047,
+    TuesdayCheckBox = 1048,
+    WednesdayCheckBox = 1049,
+    ThursdayCheckBox = 1050,
+    FridayCheckBox = 1051,
+    SaturdayCheckBox = 1052,
+    SundayCheckBox = 1053,
+    StartWithDesktopCheckBox = 1054,
 };

@@ -62,14 +62,14 @@ namespace {
 
 // The window's controls as the Tab key reaches them, without a warning in the window.
 const QStringList LayoutOrder{
-    "startButton",       "resetButton",      "helpButton",      "languageButton",
-    "invisibleCheckBox", "actionCombo",      "fromNowCheckBox", "yearEdit",
-    "yearMinusButton",   "yearPlusButton",   "monthEdit",       "monthMinusButton",
-    "monthPlusButton",   "dayEdit",          "dayMinusButton",  "dayPlusButton",
-    "hourEdit",          "hourMinusButton",  "hourPlusButton",  "minuteEdit",
-    "minuteMinusButton", "minutePlusButton", "secondEdit",      "secondMinusButton",
-    "secondPlusButton",  "validateButton",   "loopMinusButton", "loopButton",
-    "loopPlusButton",    "infoList"};
+    "startButton",       "resetButton",       "helpButton",       "languageButton",
+    "invisibleCheckBox", "actionCombo",       "whenCombo",        "fromNowCheckBox",
+    "yearEdit",          "yearMinusButton",   "yearPlusButton",   "monthEdit",
+    "monthMinusButton",  "monthPlusButton",   "dayEdit",          "dayMinusButton",
+    "dayPlusButton",     "hourEdit",          "hourMinusButton",  "hourPlusButton",
+    "minuteEdit",        "minuteMinusButton", "minutePlusButton", "secondEdit",
+    "secondMinusButton", "secondPlusButton",  "validateButton",   "loopMinusButton",
+    "loopButton",        "loopPlusButton",    "infoList"};
 
 QString FocusName() {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -266,8 +266,9 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
     QTest::newRow("Deutsch") << true;
 }
 
-// Every button, the check box, each field's caption and the action box's caption have a letter
-// of their own; only "+" and "-" have none to give.
+// Every button the window shows, the check box, each field's caption and the action box's
+// caption have a letter of their own; only "+" and "-" have none to give. (Every week's day
+// boxes, hidden until it is chosen, are reached by Tab.)
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
     QFETCH(bool, german);
     DialogHarness harness;
@@ -277,7 +278,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
     }
     QStringList captions;
     for (const QAbstractButton *button : harness.dialog->findChildren<QAbstractButton *>()) {
-        if (button->text() != u"+" && button->text() != u"-") {
+        if (button->text() != u"+" && button->text() != u"-" && !button->isHidden()) {
             captions.append(button->text());
         }
     }

@@ -195,6 +195,8 @@ void TestSchedule::anotherActionEndsTheSchedule() {
     const auto harness = HarnessAt({2027, 1, 4, 12, 0, 0});
     harness->start();
     harness->session->applyRequest(EveryRequest(u"daily 18:00"_s));
+    QCOMPARE(harness->session->armingChoice(), ArmingChoice::EveryWeek);
+    harness->session->setArmingChoice(ArmingChoice::AtTime);
     harness->armInSeconds(600);
 
     QVERIFY(harness->infoLines.contains(u"The schedule Shutdown daily at 18:00:00 has ended."_s));
