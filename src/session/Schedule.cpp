@@ -119,13 +119,16 @@ QString Session::skipOccurrence() {
     return line;
 }
 
-void Session::endSchedule() {
+QString Session::endSchedule() {
     if (!m_armed->countdown().running() || !IsSchedule(m_armed->trigger())) {
-        return;
+        return {};
     }
-    m_armed->tell(scheduleText(Msg::ScheduleEnded, m_armed->countdown().state().selectedActionName,
-                               m_armed->trigger().schedule));
+    const QString line =
+        scheduleText(Msg::ScheduleEnded, m_armed->countdown().state().selectedActionName,
+                     m_armed->trigger().schedule);
+    m_armed->tell(line);
     keepSchedule(std::nullopt);
+    return line;
 }
 
 void Session::keepSchedule(const std::optional<KeptSchedule> &kept) {

@@ -302,8 +302,9 @@ private:
     // At start-up: the schedule of the settings armed again, one that passed meanwhile warned or
     // skipped.
     void armKeptSchedule();
-    // A schedule that is armed ends, as the list and the record say.
-    void endSchedule();
+    // A schedule that is armed ends, as the list and the record say; returns their line, empty
+    // when none was armed.
+    QString endSchedule();
     // The entry with the action (%1), the schedule's days (%2) and time of day (%3) put in.
     QString scheduleText(Msg entry, const QString &action, const WeeklySchedule &schedule) const;
     // Runs the armed action's command, as ExecuteAction asks.
