@@ -49,7 +49,7 @@ QString ShortName(int index, Language language) {
     return (language == Language::English ? English : German).at(index).toString();
 }
 
-qint64 OffsetAt(qint64 moment, const QTimeZone &zone) {
+qint64 OffsetFromUtcAt(qint64 moment, const QTimeZone &zone) {
     return zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(moment, QTimeZone::utc()));
 }
 
@@ -62,16 +62,16 @@ std::optional<qint64> EndOfGap(const LocalTime &time, const QTimeZone &zone) {
         qint64{time.hour} * 3600 + qint64{time.minute} * 60 + time.second;
     // Before the gap the clock showed less; read with the offset before, the time lies past
     // the change, which lies between that moment and the one the offset after gives.
-    qint64 late = asUtc - OffsetAt(asUtc - SecondsPerDay, zone);
-    qint64 early = asUtc - OffsetAt(asUtc + SecondsPerDay, zone);
+    qint64 late = asUtc - OffsetFromUtcAt(asUtc - SecondsPerDay, zone);
+    qint64 early = asUtc - OffsetFromUtcAt(asUtc + SecondsPerDay, zone);
     if (early >= late) {
         return std::nullopt;
     }
     // The change is the first moment whose offset is the one after: halve until it is found.
-    const qint64 offsetAfter = OffsetAt(late, zone);
+    const qint64 offsetAfter = OffsetFromUtcAt(late, zone);
     while (late - early > 1) {
         const qint64 middle = early + (late - early) / 2;
-        (OffsetAt(middle, zone) == offsetAfter ? late : early) = middle;
+        (OffsetFromUtcAt(middle, zone) == offsetAfter ? late : early) = middle;
     }
     return late;
 }
