@@ -34,6 +34,9 @@ const QCommandLineOption PostponeOption(u"postpone"_s);
 const QCommandLineOption JsonOption(u"json"_s);
 const QCommandLineOption AfterOption(u"after"_s, QString(), u"PROGRAM"_s);
 const QCommandLineOption WakeOption(u"wake"_s);
+const QCommandLineOption EveryOption(u"every"_s, QString(), u"SCHEDULE"_s);
+const QCommandLineOption SkipOption(u"skip"_s);
+const QCommandLineOption AutostartOption(u"autostart"_s, QString(), u"on|off"_s);
 
 struct Refusal {
     QString reason;
@@ -116,6 +119,32 @@ std::optional<Refusal> ReadAfter(const QCommandLineParser &parser, StartRequest 
     return std::nullopt;
 }
 
+// --every: days of the week at a time of day, armed for each occurrence in turn.
+std::optional<Refusal> ReadEvery(const QCommandLineParser &parser, StartRequest &request) {
+    if (!parser.isSet(EveryOption)) {
+        return std::nullopt;
+    }
+    if (parser.isSet(AtOption) || parser.isSet(InOption) || parser.isSet(AfterOption)) {
+        return Refusal{
+            u"--every and --at, --in or --after all set the moment; give one of them."_s};
+    }
+    QString every;
+    if (std::optional<Refusal> refusal = SingleValue(parser, EveryOption, every)) {
+        return refusal;
+    }
+    if (!request.start) {
+        return Refusal{u"--every arms a schedule only to run an action: give --start too."_s};
+    }
+    request.schedule = WeeklyScheduleOf(every);
+    if (!request.schedule) {
+        return Refusal{u"--every takes days and a time as \"DAYS HH:MM[:SS]\": DAYS is daily, "
+                       u"a range such as Mon-Fri, or days such as Sat,Sun or Mon,Wed,Fri, in "
+                       u"English or German (Mo-Fr, täglich), not \""_s +
+                       every + u"\"."_s};
+    }
+    return std::nullopt;
+}
+
 std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartRequest &request) {
     if (parser.isSet(AtOption) && parser.isSet(InOption)) {
         return Refusal{u"--at and --in both set the event time; give one of them."_s};
@@ -168,7 +197,7 @@ std::optional<Refusal> ReadRequest(const QCommandLineParser &parser, StartReques
         return Refusal{u"--wake wakes the computer for a time; a program's end has none: give "_s
                        u"--at or --in instead of --after."_s};
     }
-    return std::nullopt;
+    return ReadEvery(parser, request);
 }
 
 std::optional<Refusal> ReadFolder(const QCommandLineParser &parser, CommandLineOptions &options) {
@@ -192,7 +221,8 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     QStringList given;
     for (const auto &[option, command] : {std::pair{&StatusOption, ControlCommand::Status},
                                           {&CancelOption, ControlCommand::Cancel},
-                                          {&PostponeOption, ControlCommand::Postpone}}) {
+                                          {&PostponeOption, ControlCommand::Postpone},
+                                          {&SkipOption, ControlCommand::Skip}}) {
         if (parser.isSet(*option)) {
             given.append(u"--"_s + option->names().constFirst());
             options.control = command;
@@ -208,9 +238,31 @@ std::optional<Refusal> ReadControl(const QCommandLineParser &parser, CommandLine
     const StartRequest request = options.request;
     if (options.control && request != StartRequest{}) {
         return Refusal{given.constFirst() +
-                       u" takes no --at, --in, --action or --start: it only asks the running "
+                       u" takes no --at, --in, --every, --action or --start: it only asks the "
+                       u"running "
                        u"Vantorel."_s};
     }
+    return std::nullopt;
+}
+
+// --autostart writes or removes an entry for the folder and does nothing else.
+std::optional<Refusal> ReadAutostart(const QCommandLineParser &parser,
+                                     CommandLineOptions &options) {
+    if (!parser.isSet(AutostartOption)) {
+        return std::nullopt;
+    }
+    QString value;
+    if (std::optional<Refusal> refusal = SingleValue(parser, AutostartOption, value)) {
+        return refusal;
+    }
+    value = value.trimmed().toLower();
+    if (value != u"on" && value != u"off") {
+        return Refusal{u"--autostart takes on or off, not \""_s + value + u"\"."_s};
+    }
+    if (options.control || options.request != StartRequest{}) {
+        return Refusal{u"--autostart takes no other option but --folder or --user-folder."_s};
+    }
+    options.autostart = value == u"on";
     return std::nullopt;
 }
 
@@ -267,7 +319,8 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
     QCommandLineParser parser;
     parser.addOptions({HelpOption, VersionOption, FolderOption, UserFolderOption, AtOption,
                        InOption, ActionOption, StartOption, StatusOption, CancelOption,
-                       PostponeOption, JsonOption, AfterOption, WakeOption});
+                       PostponeOption, JsonOption, AfterOption, WakeOption, EveryOption, SkipOption,
+                       AutostartOption});
     if (!parser.parse(WithoutQtOptions(arguments))) {
         return Refused(parser.errorText());
     }
@@ -289,6 +342,9 @@ ParsedCommandLine ParseCommandLine(const QStringList &arguments) {
         return Refused(refusal->reason);
     }
     if (std::optional<Refusal> refusal = ReadControl(parser, parsed.options)) {
+        return Refused(refusal->reason);
+    }
+    if (std::optional<Refusal> refusal = ReadAutostart(parser, parsed.options)) {
         return Refused(refusal->reason);
     }
     return parsed;
@@ -326,33 +382,51 @@ per working folder; a later start there hands its options to the running one.
                       capability cap_wake_alarm (the package gives it to the
                       helper vantorel-wake), a real-time clock, and firmware that
                       wakes from the sleep state
+  --every SCHEDULE    with --start: run the action at every occurrence of
+                      SCHEDULE, "DAYS HH:MM[:SS]": DAYS is daily, Mon-Fri,
+                      Sat,Sun, Mon,Wed,Fri or any such days, in English or German
+                      (Mo-Fr, täglich), in any case. Each occurrence is armed as
+                      --at arms a time, with its warning; after it runs, is
+                      cancelled or skipped, the next is armed. The schedule is
+                      kept in the settings and armed again whenever Vantorel
+                      starts in the folder; one that passed meanwhile is warned
+                      of when it passed within the warning's time, else skipped
   --status            print the action that the Vantorel running in the folder has
                       armed, its date and time and the time left, or that its
                       command runs, or that none is, in the language of
                       LANGUAGE, LC_ALL, LC_MESSAGES or LANG (German or English)
-  --cancel            stop that Vantorel's countdown, as the warning's Cancel does,
-                      or the action's command while it runs, with all it started
+  --cancel            stop that Vantorel's countdown, and its schedule, or the
+                      action's command while it runs, with all it started
   --postpone          move its armed action ten minutes on
+  --skip              leave out the next occurrence of its schedule; the one
+                      after it is armed
+  --autostart on|off  start Vantorel with the desktop in the working folder, so
+                      that its schedule is armed at login, or no longer: writes
+                      or removes an entry in $XDG_CONFIG_HOME/autostart
+                      (~/.config/autostart; on Windows the Run key), and starts
+                      no Vantorel
   --json              with --status: print one JSON object instead, with state
                       (armed, warning, overdue, running or none), action, due
                       (ISO 8601 with the UTC offset), seconds_left, folder,
-                      warning_unnotified and wake (null, or set and at)
+                      warning_unnotified and wake (null, or set and at); a
+                      schedule's adds schedule and occurrence
   -h, --help          show this help and end
   -v, --version       show the version and end
 
---status, --cancel and --postpone start no Vantorel and create nothing. Qt's standard
+--status, --cancel, --postpone and --skip start no Vantorel and create nothing. Qt's standard
 options (-platform, -style, -display...) are Qt's, as in any Qt program.
-Without a display (over ssh, from cron), --at or --in with --start starts a Vantorel
+Without a display (over ssh, from cron), --at, --in or --every with --start starts a Vantorel
 without a window when none runs in the folder; vantorel --cancel stops it.
 
 Exit status:
   0  Vantorel ended normally, or the Vantorel running in the folder did what was asked
   1  Vantorel could not run, no Vantorel runs in the folder (--status, --cancel,
-     --postpone), or the running one did not answer in time; it then never does it
+     --postpone, --skip), or the running one did not answer in time; it then never does it
   2  an option was refused, before anything started
-  3  the running Vantorel refused what was asked; its reason goes to standard error
-  4  --status, --cancel or --postpone: no action is armed, and (but for
-     --postpone) no action's command runs
+  3  the running Vantorel refused what was asked (--skip: no schedule is armed); its
+     reason goes to standard error
+  4  --status, --cancel, --postpone or --skip: no action is armed, and (but for
+     --postpone and --skip) no action's command runs
 )"_s;
 }
 

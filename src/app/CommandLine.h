@@ -26,6 +26,8 @@ struct CommandLineOptions {
     std::optional<ControlCommand> control;
     // --json with --status: the answer as one JSON object.
     bool json = false;
+    // --autostart on|off: start with the desktop in the folder, or no longer; starts none.
+    std::optional<bool> autostart;
 
     friend bool operator==(const CommandLineOptions &, const CommandLineOptions &) = default;
 };

@@ -39,6 +39,17 @@ QDataStream &operator>>(QDataStream &stream, WatchedProgram &program) {
     return stream >> program.pid >> program.name;
 }
 
+QDataStream &operator<<(QDataStream &stream, const WeeklySchedule &schedule) {
+    return stream << quint32(schedule.days) << schedule.time;
+}
+
+QDataStream &operator>>(QDataStream &stream, WeeklySchedule &schedule) {
+    quint32 days = 0;
+    stream >> days >> schedule.time;
+    schedule.days = days;
+    return stream;
+}
+
 QDataStream &operator<<(QDataStream &stream, ControlCommand command) {
     return stream << quint8(command);
 }
@@ -46,7 +57,7 @@ QDataStream &operator<<(QDataStream &stream, ControlCommand command) {
 QDataStream &operator>>(QDataStream &stream, ControlCommand &command) {
     quint8 value = 0;
     stream >> value;
-    if (value > quint8(ControlCommand::Postpone)) {
+    if (value > quint8(ControlCommand::Skip)) {
         stream.setStatus(QDataStream::ReadCorruptData);
     }
     command = ControlCommand(value);
@@ -75,16 +86,17 @@ QDataStream &operator>>(QDataStream &stream, std::optional<Value> &value) {
 QDataStream &operator<<(QDataStream &stream, const StartRequest &request) {
     // Every part of the request travels: a part added to it breaks this binding until it is
     // written here, and read below, too.
-    const auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake] =
-        request;
+    const auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake,
+                 schedule] = request;
     return stream << eventTime << delaySeconds << actionName << start << timeOfDay << afterProgram
-                  << wake;
+                  << wake << schedule;
 }
 
 QDataStream &operator>>(QDataStream &stream, StartRequest &request) {
-    auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake] = request;
+    auto &[eventTime, delaySeconds, actionName, start, timeOfDay, afterProgram, wake, schedule] =
+        request;
     return stream >> eventTime >> delaySeconds >> actionName >> start >> timeOfDay >>
-           afterProgram >> wake;
+           afterProgram >> wake >> schedule;
 }
 
 } // namespace

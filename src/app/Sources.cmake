@@ -12,7 +12,9 @@ target_sources(vantorel_core PRIVATE
     app/RequestAnswers.h
     app/RequestAnswers.cpp
     app/HandedOptions.h
-    app/HandedOptions.cpp)
+    app/HandedOptions.cpp
+    app/AutostartOption.h
+    app/AutostartOption.cpp)
 target_sources(vantorel_gui PRIVATE
     app/CVantorelApp.h
     app/WindowlessStart.h

@@ -125,9 +125,9 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
         }
     }
     // Without a program in the folder, a start that arms gets one of its own, without a window.
-    [[maybe_unused]] const bool arms =
-        !options.control && options.request.start &&
-        (options.request.eventTime || options.request.delaySeconds || options.request.afterProgram);
+    [[maybe_unused]] const bool arms = !options.control && options.request.start &&
+                                       (options.request.eventTime || options.request.delaySeconds ||
+                                        options.request.afterProgram || options.request.schedule);
     LaterStartRequest::Answer answer;
     if (instance && instance->findsRunningProgram()) {
         answer = instance->handToFirst(EncodeHandedOptions(options), issuedAt);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "app/AutostartOption.h"
 #include "app/CVantorelApp.h"
 #include "app/CommandLine.h"
 #include "app/WindowlessStart.h"
@@ -52,6 +53,15 @@ int main(int argc, char **argv) {
         return ExitStatus::BadOption;
     case ParsedCommandLine::Outcome::Run:
         break;
+    }
+    if (commandLine.options.autostart) {
+        const QCoreApplication app(argc, argv);
+        const AutostartAnswer answer =
+            SetAutostartOf(commandLine.options, QCoreApplication::applicationFilePath());
+        Print(answer.exitStatus == ExitStatus::Done ? stdout : stderr,
+              (answer.exitStatus == ExitStatus::Done ? QString() : QStringLiteral("vantorel: ")) +
+                  answer.text + u'\n');
+        return answer.exitStatus;
     }
     // Asked from a terminal, a script or over ssh: the program that runs in the folder answers,
     // and no display is needed.

@@ -47,6 +47,7 @@ void CVantorelDlg::ApplyLanguage() {
     m_wakeCheckBox->setGeometry(wake);
     m_whenCombo->setItemText(int(ArmingChoice::AtTime), texts.message(Msg::ArmAtTime));
     m_whenCombo->setItemText(int(ArmingChoice::ProgramEnd), texts.message(Msg::ArmWhenProgramEnds));
+    m_whenCombo->setItemText(int(ArmingChoice::EveryWeek), texts.message(Msg::WhenEveryWeek));
     // A reader names the box by the choice it shows, and this tells what the choice is of.
     m_whenCombo->setAccessibleDescription(texts.message(Msg::ArmingChoiceName));
     m_whenCombo->setToolTip(texts.message(Msg::ArmingChoiceToolTip));
@@ -81,4 +82,5 @@ void CVantorelDlg::ApplyLanguage() {
     }
     m_actionCombo->setAccessibleName(texts.groupBoxCaption(ActionGroupIndex));
     m_infoList->setAccessibleName(texts.groupBoxCaption(InformationGroupIndex));
+    applyWeeklyLanguage();
 }

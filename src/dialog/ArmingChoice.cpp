@@ -19,23 +19,38 @@ namespace {
 constexpr int CaptionGap = 6;
 } // namespace
 
+// At the time, the window is as it has always been. A program's end needs no fields; every
+// week needs no date: the days and starting with the desktop take the place of its fields and
+// steps.
 void CVantorelDlg::showArmingChoice() {
-    const bool atTime = m_session.armingChoice() == ArmingChoice::AtTime;
-    m_whenCombo->setCurrentIndex(int(m_session.armingChoice()));
+    const ArmingChoice choice = m_session.armingChoice();
+    const bool atTime = choice == ArmingChoice::AtTime;
+    const bool weekly = choice == ArmingChoice::EveryWeek;
+    m_whenCombo->setCurrentIndex(int(choice));
+    const auto fieldShown = [atTime, weekly](Field field) {
+        return atTime || (weekly && field > Field::Day);
+    };
     for (const Field field : AllFields) {
-        m_fields[std::size_t(field)]->setVisible(atTime);
-        m_labels[std::size_t(LabelIndexOf(field))]->setVisible(atTime);
+        m_fields[std::size_t(field)]->setVisible(fieldShown(field));
+        m_labels[std::size_t(LabelIndexOf(field))]->setVisible(fieldShown(field));
     }
     for (int record = 0; record < ColoredButtonCount; ++record) {
         if (const std::optional<StepButton> button =
                 StepButtonOf(ButtonColors()[std::size_t(record)].control);
             button && button->step.field) {
-            m_buttons[std::size_t(record)]->setVisible(atTime);
+            m_buttons[std::size_t(record)]->setVisible(fieldShown(*button->step.field));
         }
     }
-    // A duration from now means nothing for a program's end.
+    // A duration from now means nothing for a program's end or a time of day.
     m_fromNowCheckBox->setVisible(atTime);
-    m_programPane->setVisible(!atTime);
+    m_programPane->setVisible(choice == ArmingChoice::ProgramEnd);
+    for (QCheckBox *day : m_dayCheckBoxes) {
+        day->setVisible(weekly);
+    }
+    m_startWithDesktopCheckBox->setVisible(weekly);
+    if (weekly) {
+        m_startWithDesktopCheckBox->setChecked(m_session.startsWithDesktop());
+    }
     placeWhenCombo();
     m_groupBoxes[std::size_t(InputGroupIndex)]->update();
 }

@@ -169,9 +169,10 @@ void CVantorelDlg::createControls(const DialogUnits &units) {
     m_remainingValue = Made<CColoredLabel>(made, Control::RemainingValueLabel);
     m_whenCombo = Made<QComboBox>(made, Control::WhenCombo);
     // In the order of the choices; their captions come with the language.
-    m_whenCombo->addItems({QString(), QString()});
+    m_whenCombo->addItems({QString(), QString(), QString()});
     m_programPane = Made<ProgramChoicePane>(made, Control::ProgramPane);
     m_programPane->hide();
+    takeWeeklyControls(made);
     // The warning's answers lie over the information list while they are wanted.
     m_warningBar = new WarningBar(m_session, m_startButton, surface);
     m_warningBar->setGeometry(m_infoList->geometry());
@@ -210,6 +211,7 @@ void CVantorelDlg::connectHandlers() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &CVantorelDlg::onFocusWindowChanged);
     connect(m_whenCombo, &QComboBox::activated, this,
             [this](int index) { m_session.setArmingChoice(ArmingChoice(index)); });
+    connectWeeklyControls();
 }
 
 void CVantorelDlg::followSession() {

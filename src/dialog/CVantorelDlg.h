@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <array>
+#include <map>
 #include <optional>
 
 class Announcer;
@@ -88,7 +89,8 @@ private:
     void showInfoLine(const QString &line);
     void showFields();
     void showFromNow();
-    // The fields of a time, or the program to wait for, as Start arms for one or the other.
+    // The fields of a time, the program to wait for, or the days of the week and the time of
+    // day, as Start arms for one or another.
     void showArmingChoice();
     // The choice of what Start arms for sits on the Input group's frame right after its caption,
     // as wide as the choice it shows.
@@ -96,6 +98,11 @@ private:
     void showValueDisplay();
     void showActionText();
     void ApplyLanguage();
+    // Every week: the days and starting with the desktop.
+    void takeWeeklyControls(const std::map<Control, QWidget *> &made);
+    void connectWeeklyControls();
+    void showScheduleDays();
+    void applyWeeklyLanguage();
 
     // Window life.
     void onFirstExposure();
@@ -150,6 +157,8 @@ private:
     QCheckBox *m_invisibleCheckBox = nullptr;
     QCheckBox *m_fromNowCheckBox = nullptr;
     QCheckBox *m_wakeCheckBox = nullptr;
+    std::array<QCheckBox *, 7> m_dayCheckBoxes{}; // Monday first
+    QCheckBox *m_startWithDesktopCheckBox = nullptr;
     QComboBox *m_actionCombo = nullptr;
     InfoLineList *m_infoList = nullptr;
     CColoredLabel *m_remainingTitle = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 using enum ControlKind;
 
-constexpr std::array<ControlTemplate, 46> Controls{{
+constexpr std::array<ControlTemplate, 54> Controls{{
     {Control::YearEdit, Edit, "yearEdit", "", {9, 91, 30, 16}},
     {Control::YearLabel, ColoredLabel, "yearLabel", "Year", {9, 75, 30, 12}},
     {Control::MonthEdit, Edit, "monthEdit", "", {43, 91, 30, 16}},
@@ -74,6 +74,20 @@ constexpr std::array<ControlTemplate, 46> Controls{{
     {Control::WhenCombo, DropDownList, "whenCombo", "", {64, 45, 80, 12}},
     // Where the fields stand, while Start waits for a program's end instead.
     {Control::ProgramPane, ProgramPane, "programPane", "", {9, 61, 209, 47}},
+    // Every week: the days in place of the date's fields, and starting with the desktop above
+    // them; hidden otherwise.
+    {Control::MondayCheckBox, CheckBox, "mondayCheckBox", "Mo", {9, 76, 24, 11}},
+    {Control::TuesdayCheckBox, CheckBox, "tuesdayCheckBox", "Tu", {35, 76, 24, 11}},
+    {Control::WednesdayCheckBox, CheckBox, "wednesdayCheckBox", "We", {61, 76, 24, 11}},
+    {Control::ThursdayCheckBox, CheckBox, "thursdayCheckBox", "Th", {87, 76, 24, 11}},
+    {Control::FridayCheckBox, CheckBox, "fridayCheckBox", "Fr", {9, 93, 24, 11}},
+    {Control::SaturdayCheckBox, CheckBox, "saturdayCheckBox", "Sa", {35, 93, 24, 11}},
+    {Control::SundayCheckBox, CheckBox, "sundayCheckBox", "Su", {61, 93, 24, 11}},
+    {Control::StartWithDesktopCheckBox,
+     CheckBox,
+     "startWithDesktopCheckBox",
+     "Start with the desktop",
+     {9, 59, 104, 11}},
 }};
 
 } // namespace

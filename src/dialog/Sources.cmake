@@ -17,4 +17,5 @@ target_sources(vantorel_gui PRIVATE
     dialog/StepButtons.cpp
     dialog/StyleSetUp.cpp
     dialog/WindowLife.cpp
-    dialog/ArmingChoice.cpp)
+    dialog/ArmingChoice.cpp
+    dialog/WeeklyChoice.cpp)

@@ -6,6 +6,7 @@
 #include "datetime/NumberText.h"
 #include "files/TextFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +25,30 @@ constexpr QLatin1StringView LoopTimeKey("LoopTime = ");
 // Lines that files of earlier versions lack; their values then stay the defaults.
 constexpr QLatin1StringView WarningTimeKey("WarningTime = ");
 constexpr QLatin1StringView KeepAwakeKey("KeepAwake = ");
+constexpr QLatin1StringView ScheduleKey("Schedule = ");
+
+// "Mon-Fri 18:00:00 2027-01-04T18:00:00+01:00 Shutdown": the days, the time, the occurrence armed
+// last and the action, whose name may hold blanks.
+QString KeptScheduleText(const KeptSchedule &kept) {
+    const QDateTime occurrence = QDateTime::fromSecsSinceEpoch(kept.occurrence, Qt::UTC);
+    return WeeklyScheduleText(kept.schedule) + u' ' + occurrence.toString(Qt::ISODate) + u' ' +
+           kept.action;
+}
+
+std::optional<KeptSchedule> KeptScheduleOf(QStringView value) {
+    const QList<QStringView> parts = value.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() < 4) {
+        return std::nullopt;
+    }
+    const std::optional<WeeklySchedule> schedule =
+        WeeklyScheduleOf(parts.at(0).toString() + u' ' + parts.at(1).toString());
+    const QDateTime occurrence = QDateTime::fromString(parts.at(2).toString(), Qt::ISODate);
+    if (!schedule || !occurrence.isValid()) {
+        return std::nullopt;
+    }
+    const QStringView action = value.sliced(parts.at(3).data() - value.data()).trimmed();
+    return KeptSchedule{*schedule, occurrence.toSecsSinceEpoch(), action.toString()};
+}
 
 QString TrueOrFalse(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
@@ -112,6 +137,9 @@ bool ApplySettingsLine(QStringView line, SettingsValues &values, const QString &
         if (value == u"True" || value == u"False") {
             values.keepAwake = value == u"True";
         }
+    } else if (ValueOfKey(line, ScheduleKey, value)) {
+        // A line that reads as no schedule arms none; the user's own commands are not guessed.
+        values.schedule = KeptScheduleOf(value);
     } else {
         return false;
     }
@@ -185,8 +213,10 @@ QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint 
     if (useDefaults) {
         return text;
     }
+    const QString schedule =
+        values.schedule ? ScheduleKey + KeptScheduleText(*values.schedule) + u'\n' : QString();
     return text + WarningTimeKey + NumberText(values.warningTime, 0) + u'\n' + KeepAwakeKey +
-           TrueOrFalse(values.keepAwake) + u'\n';
+           TrueOrFalse(values.keepAwake) + u'\n' + schedule;
 }
 
 int WriteSettingsFile(const QString &path, const SettingsValues &values, bool useDefaults,

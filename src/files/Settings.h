@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/Ticks.h"
+#include "datetime/WeeklySchedule.h"
 #include "files/FileFinding.h"
 
 #include <QPoint>
@@ -17,6 +18,17 @@ inline constexpr int MaxLoopTime = 60;
 inline constexpr int DefaultWarningTime = 60;
 inline constexpr int MaxWarningTime = 24 * 60 * 60;
 
+// A weekly schedule kept armed from one start to the next: its action, its days and time, and
+// the occurrence armed last, so that one that passed while no Vantorel ran is known.
+struct KeptSchedule {
+    WeeklySchedule schedule;
+    // Seconds since 1970-01-01 00:00:00 UTC.
+    qint64 occurrence = 0;
+    QString action;
+
+    friend bool operator==(const KeptSchedule &, const KeptSchedule &) = default;
+};
+
 // The values kept in the settings file between runs, as they are before it is read.
 struct SettingsValues {
     QString language = QStringLiteral("English");
@@ -28,6 +40,8 @@ struct SettingsValues {
     int warningTime = DefaultWarningTime;
     // The machine is kept from sleeping while an action is armed.
     bool keepAwake = true;
+    // Armed again at every start; none in files of earlier versions.
+    std::optional<KeptSchedule> schedule;
 };
 
 struct Settings {

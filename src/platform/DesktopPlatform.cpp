@@ -4,6 +4,7 @@
 #include "platform/DesktopPlatform.h"
 
 #include "datetime/ZoneTime.h"
+#include "platform/AutostartEntry.h"
 #include "platform/ProcessList.h"
 #include "platform/WindowTitles.h"
 
@@ -375,4 +376,12 @@ void DesktopPlatform::clearWakeAlarm() {
     if (m_wakeAlarm) {
         m_wakeAlarm->clear();
     }
+}
+
+bool DesktopPlatform::startsWithDesktop(const QString &folder) {
+    return AutostartIsOn(folder);
+}
+
+int DesktopPlatform::setStartWithDesktop(const QString &folder, bool on) {
+    return SetAutostart(QCoreApplication::applicationFilePath(), folder, on);
 }

@@ -66,6 +66,8 @@ public:
                       std::function<void(const WakeAnswer &)> answered) override;
     void clearWakeAlarm() override;
     QList<RunningProgram> runningPrograms() override;
+    bool startsWithDesktop(const QString &folder) override;
+    int setStartWithDesktop(const QString &folder, bool on) override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 

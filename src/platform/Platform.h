@@ -7,6 +7,7 @@
 #include "platform/CommandShell.h"
 #include "platform/DesktopEnvironment.h"
 #include "platform/DesktopOpener.h"
+#include "platform/DesktopStart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Notifier.h"
 #include "platform/PowerControl.h"
@@ -25,7 +26,8 @@ class Platform : public virtual SystemClock,
                  public virtual MessageBoxes,
                  public virtual DesktopEnvironment,
                  public virtual AlarmClock,
-                 public virtual ProgramList {
+                 public virtual ProgramList,
+                 public virtual DesktopStart {
 public:
     ~Platform() override = default;
 };

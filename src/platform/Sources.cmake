@@ -55,3 +55,7 @@ if(NOT WIN32)
     find_library(VANTOREL_XCB_LIBRARY xcb REQUIRED)
     target_link_libraries(vantorel_gui PRIVATE ${VANTOREL_XCB_LIBRARY})
 endif()
+target_sources(vantorel_core PRIVATE
+    platform/DesktopStart.h
+    platform/AutostartEntry.h
+    platform/AutostartEntry.cpp)

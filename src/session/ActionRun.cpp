@@ -12,6 +12,22 @@
 #include <QTimer>
 
 void Session::ExecuteAction() {
+    const ActionTrigger trigger = m_armed->trigger();
+    const QString action = m_armed->countdown().state().selectedActionName;
+    // Kept before the command runs: one that ends the computer's session leaves the next time
+    // behind, never this one to come again.
+    const std::optional<qint64> next = occurrenceAfter(trigger);
+    if (next) {
+        keepSchedule(KeptSchedule{trigger.schedule, *next, action});
+    }
+    runArmedAction();
+    // At an end asked for meanwhile, the settings keep the next time for the next start.
+    if (next && !m_platform.endRequested()) {
+        armOccurrence(action, trigger.schedule, *next);
+    }
+}
+
+void Session::runArmedAction() {
     m_armed->endEffects();
     const QString &action = m_armed->countdown().state().selectedActionName;
     // The list has always had this line so, in German and naming a function in either language;

@@ -11,6 +11,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 namespace {
 
 // The separator and the directory item keep the language the list was filled in.
@@ -51,9 +53,42 @@ void Session::setWakeForAction(bool wake) {
     Q_EMIT wakeForActionChanged();
 }
 
+void Session::setArmingChoice(ArmingChoice choice) {
+    if (choice == m_armingChoice) {
+        return;
+    }
+    endOpenEntry();
+    changeArmingChoice(choice);
+    constexpr std::array<Msg, 3> Chosen{Msg::ChoseAtTime, Msg::ChoseProgramEnd,
+                                        Msg::ChoseEveryWeek};
+    AddInfoLine(m_texts.message(Chosen[std::size_t(choice)]));
+}
+
+void Session::changeArmingChoice(ArmingChoice choice) {
+    if (choice == m_armingChoice) {
+        return;
+    }
+    // The schedule's fields are a time of day, never a duration.
+    if (choice == ArmingChoice::EveryWeek && fromNow()) {
+        setFromNow(false);
+    }
+    m_armingChoice = choice;
+    Q_EMIT armingChoiceChanged();
+}
+
 QString Session::start() {
-    return m_armingChoice == ArmingChoice::ProgramEnd ? startAfterChosenProgram()
-                                                      : arm(shownItem());
+    switch (m_armingChoice) {
+    case ArmingChoice::ProgramEnd:
+        return startAfterChosenProgram();
+    case ArmingChoice::EveryWeek: {
+        endOpenEntry();
+        const LocalTime time = ReadFieldValues(fields());
+        return startSchedule({m_scheduleDays, {time.hour, time.minute, time.second}});
+    }
+    case ArmingChoice::AtTime:
+        break;
+    }
+    return arm(shownItem());
 }
 
 QString Session::arm(const std::optional<QString> &item, std::optional<qint64> delaySeconds) {
@@ -76,6 +111,8 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     }
 
     const qint64 distance = event.distance();
+    endSchedule();
+    changeArmingChoice(ArmingChoice::AtTime);
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
@@ -130,6 +167,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
         reportOutcome(refusal);
         return refusal;
     }
+    endSchedule();
     // No time is counted down until the program ends; the fields keep what they show.
     const LocalTime now = m_platform.localTime();
     m_armed->countdown().aimAt({m_armed->clockSeconds(), now, m_platform.timeZone().id(), true},
@@ -137,7 +175,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
     m_armed->warning().retarget();
     setValueText(QStringLiteral("00000"));
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
-    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false});
+    m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false, {}, 0});
     const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());
     reportOutcome(line);
     m_platform.pause(200);

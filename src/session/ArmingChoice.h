@@ -3,6 +3,6 @@
 
 #pragma once
 
-// What the window's Start arms the action for: the time in the fields, or the end of a program
-// chosen from the user's running programs.
-enum class ArmingChoice { AtTime, ProgramEnd };
+// What Start arms the action for: the date and time of the fields, the end of a program, or
+// every week on chosen days at the time of the fields.
+enum class ArmingChoice { AtTime, ProgramEnd, EveryWeek };

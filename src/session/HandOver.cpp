@@ -43,8 +43,10 @@ QByteArray Session::handOverState() const {
                << state.overdue << qint32(state.stepTick - state.tickCounter)
                << m_armed->warning().given() << windowWarning();
         const ActionTrigger &trigger = m_armed->trigger();
-        writer << qint32(trigger.kind) << trigger.pid << trigger.programName
-               << trigger.programEnded;
+        writer << qint32(trigger.kind) << trigger.pid << trigger.programName << trigger.programEnded
+               << quint32(trigger.schedule.days) << qint32(trigger.schedule.time.hour)
+               << qint32(trigger.schedule.time.minute) << qint32(trigger.schedule.time.second)
+               << trigger.occurrence;
     }
     writer << m_armed->wake();
     return bytes;
@@ -70,7 +72,13 @@ bool Session::takeOver(const QByteArray &handedOver) {
         reader >> action >> event.eventSeconds >> event.shown >> event.zoneId >> overdue >>
             ticksToStep >> warningGiven >> shownWarning >> triggerKind >> trigger.pid >>
             trigger.programName >> trigger.programEnded;
+        quint32 days = 0;
+        qint32 hour = 0;
+        qint32 minute = 0;
+        qint32 second = 0;
+        reader >> days >> hour >> minute >> second >> trigger.occurrence;
         trigger.kind = ActionTrigger::Kind(triggerKind);
+        trigger.schedule = {days, {hour, minute, second}};
     }
     bool wake = false;
     reader >> wake;

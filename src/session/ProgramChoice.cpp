@@ -3,17 +3,6 @@
 
 #include "session/Session.h"
 
-void Session::setArmingChoice(ArmingChoice choice) {
-    if (choice == m_armingChoice) {
-        return;
-    }
-    endOpenEntry();
-    m_armingChoice = choice;
-    AddInfoLine(
-        m_texts.message(choice == ArmingChoice::AtTime ? Msg::ChoseAtTime : Msg::ChoseProgramEnd));
-    Q_EMIT armingChoiceChanged();
-}
-
 void Session::chooseProgram(const WatchedProgram &program) {
     m_chosenProgram = program;
     Q_EMIT programChosen();

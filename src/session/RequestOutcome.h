@@ -18,4 +18,4 @@ struct RequestOutcome {
 };
 
 // What a command line asks of the running program's countdown, from outside the window.
-enum class ControlCommand { Status, Cancel, Postpone };
+enum class ControlCommand { Status, Cancel, Postpone, Skip };

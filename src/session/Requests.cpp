@@ -60,7 +60,11 @@ RequestOutcome Session::applyRequest(const StartRequest &request) {
     if (request.wake) {
         setWakeForAction(true);
     }
-    if (request.start && request.afterProgram) {
+    if (request.start && request.schedule) {
+        if (QString refusal = armSchedule(shownItem(), *request.schedule); !refusal.isEmpty()) {
+            return {RequestOutcome::Kind::Refused, refusal};
+        }
+    } else if (request.start && request.afterProgram) {
         if (QString refusal = armAfterProgram(shownItem(), *request.afterProgram);
             !refusal.isEmpty()) {
             return {RequestOutcome::Kind::Refused, refusal};
@@ -109,6 +113,13 @@ RequestOutcome Session::control(ControlCommand command) {
             return {RequestOutcome::Kind::Done, line};
         }
         break;
+    case ControlCommand::Skip:
+        if (QString line = skipOccurrence(); !line.isEmpty()) {
+            return {RequestOutcome::Kind::Done, line};
+        }
+        return {RequestOutcome::Kind::Refused,
+                m_texts.message(Msg::NothingToSkip)
+                    .arg(m_armed->countdown().state().selectedActionName)};
     }
     // The armed time fell into a gap of a clock change: there is no time ten minutes after it.
     return {RequestOutcome::Kind::Refused, m_texts.message(Msg::EventTimeSkipped)};
@@ -141,6 +152,10 @@ StatusReport Session::status() {
                 report.due = {};
                 report.secondsLeft = 0;
             }
+        } else if (trigger.kind == ActionTrigger::Kind::Schedule) {
+            report.schedule = StatusReport::Schedule{
+                WeeklyScheduleText(trigger.schedule),
+                QDateTime::fromSecsSinceEpoch(trigger.occurrence, m_platform.timeZone())};
         }
         if (const std::optional<qint64> wake = m_armed->wakeMoment()) {
             report.wake =

@@ -23,9 +23,10 @@ QString Session::cancel() {
     if (!m_armed->countdown().running()) {
         return {};
     }
+    const QString ended = endSchedule();
     const QString line = stopCountdown();
     reportOutcome(line);
-    return line;
+    return ended.isEmpty() ? line : ended + u'\n' + line;
 }
 
 QString Session::postpone() {

@@ -60,7 +60,7 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
                 Q_EMIT warningWithoutNotification(summary, body);
             });
     connect(warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
-    connect(warning, &ActionWarning::cancelChosen, this, &Session::cancel);
+    connect(warning, &ActionWarning::cancelChosen, this, &Session::cancelThisTime);
     connect(warning, &ActionWarning::postponeChosen, this, &Session::postpone);
     connect(warning, &ActionWarning::windowWanted, this, &Session::windowWanted);
 
@@ -109,6 +109,7 @@ void Session::initialise() {
     ShowRemainingValue();
     m_actionItems = ActionComboItems(m_actions, m_texts);
     m_actionText = m_actionItems.first();
+    armKeptSchedule();
     m_timer->start();
 }
 

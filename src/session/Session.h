@@ -60,6 +60,8 @@ class QTimer;
 //                        waking from sleep, the warning's moment, keeping awake
 //   Retargeting.cpp      Cancel and Postpone, stopping, following a change of the time zone
 //   Requests.cpp         what a later start or a command line asks: --at, --in, --status...
+//   Schedule.cpp         a weekly schedule: each occurrence armed after the one before, kept in
+//                        the settings and armed again at start-up, a missed one warned or skipped
 //   ActionRun.cpp        running the action and telling its end, export files, closing
 //   Help.cpp, Language.cpp  the Help and language buttons
 class Session final : public QObject {
@@ -116,8 +118,8 @@ public:
     QString start();
     // An item was chosen from the action list; the directory item opens the working folder.
     void chooseAction(const QString &itemText);
-    // What Start arms the action for: the time in the fields (the default), or the end of the
-    // program chosen.
+    // What Start arms the action for: the time in the fields (the default), the end of the
+    // program chosen, or every week on chosen days.
     void setArmingChoice(ArmingChoice choice);
     ArmingChoice armingChoice() const { return m_armingChoice; }
     // The program whose end Start waits for: a process by its id and name, or every process of
@@ -129,6 +131,24 @@ public:
     QString chosenProgramText() const;
     // The user's programs that run now, which Start could wait for.
     QList<RunningProgram> runningPrograms();
+    // Arms the action the box shows for the schedule's next occurrence, and after each occurrence
+    // ran, was cancelled or skipped, for the one after it. Returns why nothing was armed, empty
+    // when it was.
+    QString startSchedule(const WeeklySchedule &schedule);
+    // The warning's Cancel: an occurrence of a schedule this time only, any other action as
+    // cancel() stops it.
+    void cancelThisTime();
+    // Leaves out the schedule's occurrence armed now and arms the next; returns the line that
+    // says so, empty when no schedule is armed.
+    QString skipOccurrence();
+    // With every week chosen, the days (bit 0 Monday) and the time of day of the fields.
+    // Day 0 is Monday, 6 Sunday.
+    void setScheduleDay(int day, bool chosen);
+    unsigned scheduleDays() const { return m_scheduleDays; }
+    // Whether Vantorel starts in this folder with the desktop, so that its schedule is armed at
+    // login.
+    bool startsWithDesktop();
+    void setStartWithDesktop(bool on);
 
     // What a start of the program asks: the event time into the fields as if typed, the action
     // by its exact name, Start. An action this session lacks refuses the whole request.
@@ -209,7 +229,7 @@ Q_SIGNALS:
     void fieldsChanged();
     // The fields changed between a date and time and a duration from now.
     void fromNowChanged();
-    // Start arms for another moment: the time, or a program's end.
+    // Start arms for another moment: the time, a program's end, or every week.
     void armingChoiceChanged();
     // Another program was chosen to wait for.
     void programChosen();
@@ -232,6 +252,8 @@ Q_SIGNALS:
     // is one, bring it instead.
     void warningWithoutNotification(const QString &summary, const QString &body);
     void windowWarningChanged();
+    void scheduleDaysChanged();
+    void startWithDesktopChanged();
     // The user clicked the warning's notification: the window is wanted.
     void windowWanted();
     // Closing could not write the settings or the record; the lines say which and why. The
@@ -295,6 +317,26 @@ private:
     void followClockSetting();
     // Stops the countdown; returns the line the record got, empty when nothing was running.
     QString stopCountdown();
+    QString armSchedule(const std::optional<QString> &item, const WeeklySchedule &schedule);
+    // What Start arms for changes with what was armed, which the list tells already.
+    void changeArmingChoice(ArmingChoice choice);
+    // Arms the action for the schedule's occurrence at the moment, and keeps it in the settings.
+    void armOccurrence(const QString &action, const WeeklySchedule &schedule, qint64 moment);
+    // The occurrence after the one the trigger armed, none for a trigger of no schedule.
+    std::optional<qint64> occurrenceAfter(const ActionTrigger &trigger);
+    // Kept in the settings file at once, so that a command ending the computer's session leaves
+    // it behind.
+    void keepSchedule(const std::optional<KeptSchedule> &kept);
+    // At start-up: the schedule of the settings armed again, one that passed meanwhile warned or
+    // skipped.
+    void armKeptSchedule();
+    // A schedule that is armed ends, as the list and the record say; returns their line, empty
+    // when none was armed.
+    QString endSchedule();
+    // The entry with the action (%1), the schedule's days (%2) and time of day (%3) put in.
+    QString scheduleText(Msg entry, const QString &action, const WeeklySchedule &schedule) const;
+    // Runs the armed action's command, as ExecuteAction asks.
+    void runArmedAction();
     void runHideCountdownTick();
     // Whether a hidden window can come back by the tray's icon; the list says once when not.
     bool trayBringsTheWindowBack();
@@ -341,4 +383,5 @@ private:
     int m_boxesOpen = 0;
     bool m_toldWithoutTray = false;
     QTimer *m_timer;
+    unsigned m_scheduleDays = WeeklySchedule::EveryDay;
 };

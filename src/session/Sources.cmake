@@ -30,7 +30,8 @@ target_sources(vantorel_core PRIVATE
     session/ActionTrigger.h
     session/ArmedAction.h
     session/ArmedAction.cpp
-    session/StartUpFiles.cpp)
+    session/StartUpFiles.cpp
+    session/Schedule.cpp)
 target_sources(vantorel_core PRIVATE
     session/ActionWake.h
     session/ActionWake.cpp)

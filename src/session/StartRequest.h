@@ -5,6 +5,7 @@
 
 #include "datetime/LocalTime.h"
 #include "datetime/SpokenTime.h"
+#include "datetime/WeeklySchedule.h"
 #include "platform/WatchedProgram.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ struct StartRequest {
     std::optional<WatchedProgram> afterProgram;
     // --wake: the computer is woken from sleep for the action.
     bool wake = false;
+    // --every: the action comes at each occurrence of the weekly schedule.
+    std::optional<WeeklySchedule> schedule;
 
     friend bool operator==(const StartRequest &, const StartRequest &) = default;
 };

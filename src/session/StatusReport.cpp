@@ -4,6 +4,7 @@
 #include "session/StatusReport.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/WeeklySchedule.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,13 +56,19 @@ QString StatusJson(const StatusReport &report) {
     object.insert(u"due"_s, timeless ? QJsonValue() : QJsonValue(IsoWithOffset(report.due)));
     object.insert(u"seconds_left"_s, timeless ? QJsonValue() : QJsonValue(report.secondsLeft));
     if (!none) {
-        object.insert(u"trigger"_s, report.program ? u"program"_s : u"time"_s);
+        object.insert(u"trigger"_s, report.program    ? u"program"_s
+                                    : report.schedule ? u"schedule"_s
+                                                      : u"time"_s);
     }
     if (report.program) {
         object.insert(u"pid"_s, report.program->pid);
         object.insert(u"name"_s, report.program->name);
         object.insert(u"program"_s, report.program->text);
         object.insert(u"waiting"_s, report.program->waiting);
+    }
+    if (report.schedule) {
+        object.insert(u"schedule"_s, report.schedule->text);
+        object.insert(u"occurrence"_s, IsoWithOffset(report.schedule->occurrence));
     }
     object.insert(u"folder"_s, report.folder);
     object.insert(u"warning_unnotified"_s, report.warningUnnotified);
@@ -100,6 +107,11 @@ std::optional<StatusReport> StatusFromJson(const QString &json) {
             object.value(u"pid"_s).toInteger(), object.value(u"name"_s).toString(),
             object.value(u"program"_s).toString(), object.value(u"waiting"_s).toBool()};
     }
+    if (object.value(u"trigger"_s).toString() == u"schedule"_s) {
+        report.schedule = StatusReport::Schedule{
+            object.value(u"schedule"_s).toString(),
+            QDateTime::fromString(object.value(u"occurrence"_s).toString(), Qt::ISODate)};
+    }
     if (report.program && report.program->waiting) {
         report.action = object.value(u"action"_s).toString();
     } else if (report.state != State::None) {
@@ -134,6 +146,14 @@ QString StatusSentence(const StatusReport &report, Language language) {
         QString sentence = report.warningUnnotified
                                ? armed + u'\n' + TextTables::message(Msg::WarningNotShown, language)
                                : armed;
+        if (report.schedule) {
+            if (const std::optional<WeeklySchedule> schedule =
+                    WeeklyScheduleOf(report.schedule->text)) {
+                sentence += u'\n' + TextTables::message(Msg::ScheduleStatus, language)
+                                        .arg(WeekDaysText(schedule->days, language),
+                                             report.schedule->text.section(u' ', 1));
+            }
+        }
         if (report.wake) {
             sentence +=
                 u'\n' + (report.wake->willWake ? TextTables::message(Msg::WakeSetFor, language)

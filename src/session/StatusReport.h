@@ -47,16 +47,25 @@ struct StatusReport {
         friend bool operator==(const Wake &, const Wake &) = default;
     };
     std::optional<Wake> wake;
+    // The action comes by a weekly schedule: its days and time, as "Mon-Fri 18:00:00", and the
+    // occurrence armed now, which Postpone or an overdue warning leaves where it was.
+    struct Schedule {
+        QString text;
+        QDateTime occurrence;
+        friend bool operator==(const Schedule &, const Schedule &) = default;
+    };
+    std::optional<Schedule> schedule;
 
     friend bool operator==(const StatusReport &, const StatusReport &) = default;
 };
 
 // One JSON object on one line: state, action, due (ISO 8601 with the UTC offset),
 // seconds_left, folder and warning_unnotified; action, due and seconds_left are null when nothing
-// is armed or runs. trigger is "time" or "program"; a program's adds pid, name, program (its text)
-// and waiting, and its due and seconds_left are null while it waits. wake is null while no alarm
-// wakes the computer for the action, else an object of set (whether the system will wake it) and
-// at (ISO 8601 with the UTC offset).
+// is armed or runs. trigger is "time", "program" or "schedule"; a program's adds pid, name,
+// program (its text) and waiting, and its due and seconds_left are null while it waits; a
+// schedule's adds schedule (its days and time) and occurrence (ISO 8601 with the UTC offset).
+// wake is null while no alarm wakes the computer for the action, else an object of set (whether
+// the system will wake it) and at (ISO 8601 with the UTC offset).
 QString StatusJson(const StatusReport &report);
 // The report of StatusJson's text; none for any other text.
 std::optional<StatusReport> StatusFromJson(const QString &json);

@@ -417,10 +417,10 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
     {Msg::ArmWhenProgramEnds, u"When a program ends", u"Wenn ein Programm endet"},
     {Msg::ArmingChoiceName, u"When the action comes", u"Wann die Aktion kommt"},
     {Msg::ArmingChoiceToolTip,
-     u"Runs the action at the time in the fields, or when a program of yours ends (after a "
-     u"warning)",
-     u"Führt die Aktion zum Zeitpunkt in den Feldern aus oder wenn eines Ihrer Programme endet "
-     u"(nach einer Warnung)"},
+     u"Runs the action at the time in the fields, when a program of yours ends (after a "
+     u"warning), or every week on the days chosen",
+     u"Führt die Aktion zum Zeitpunkt in den Feldern aus, wenn eines Ihrer Programme endet "
+     u"(nach einer Warnung), oder jede Woche an den gewählten Tagen"},
     {Msg::ChoseAtTime, u"At the time: Start arms the action for the date and time in the fields.",
      u"Zum Zeitpunkt: Start stellt die Aktion auf Datum und Uhrzeit in den Feldern."},
     {Msg::ChoseProgramEnd,
@@ -454,6 +454,54 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
     {Msg::PickerCancel, u"Cancel", u"Abbrechen"},
     // %1 stands for the programs shown, %2 for all of them.
     {Msg::PickerCount, u"%1 of %2 programs", u"%1 von %2 Programmen"},
+    // %1 stands for the action, %2 for its days, %3 for its time of day, %4 and %5 for the date
+    // and time of its next occurrence.
+    {Msg::ScheduleNext, u"%1 %2 at %3: the next time is on %4 at %5.",
+     u"%1 %2 um %3: Das nächste Mal ist am %4 um %5."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {Msg::OccurrenceSkipped, u"%1 on %2 at %3 is skipped; the schedule goes on.",
+     u"%1 am %2 um %3 wird übersprungen; der Zeitplan läuft weiter."},
+    // %1 stands for the action, %2 for its date, %3 for its time of day.
+    {Msg::OccurrenceMissed,
+     u"The time of %1, on %2 at %3, passed while Vantorel was not running, longer ago than its "
+     u"warning would take. So that nothing happens unannounced, it is skipped.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während Vantorel nicht lief, und "
+     u"liegt länger zurück, als seine Warnung dauern würde. Damit nichts unangekündigt geschieht, "
+     u"wird er übersprungen."},
+    // %1 stands for the action, %2 for its days, %3 for its time of day.
+    {Msg::ScheduleRearmed, u"The schedule kept in the settings is armed again: %1 %2 at %3.",
+     u"Der in den Einstellungen gespeicherte Zeitplan ist wieder aktiv: %1 %2 um %3."},
+    // %1 stands for the action, %2 for its days, %3 for its time of day.
+    {Msg::ScheduleEnded, u"The schedule %1 %2 at %3 has ended.",
+     u"Der Zeitplan %1 %2 um %3 ist beendet."},
+    // %1 stands for the action.
+    {Msg::NothingToSkip, u"There is no schedule to skip a time of: %1 runs once.",
+     u"Es gibt keinen Zeitplan, von dem ein Termin übersprungen werden könnte: %1 läuft einmal."},
+    // %1 stands for the days, %2 for the time of day.
+    {Msg::ScheduleStatus, u"Scheduled %1 at %2.", u"Geplant %1 um %2."},
+    {Msg::NoDayChosen, u"Error. Please choose at least one day of the week.",
+     u"Fehler. Bitte wählen Sie mindestens einen Wochentag."},
+    {Msg::ChoseEveryWeek,
+     u"Every week: choose the days and the time of day; Start arms the action for the next of "
+     u"them, and each one after it in turn.",
+     u"Jede Woche: Wählen Sie die Tage und die Uhrzeit; Start stellt die Aktion auf den nächsten "
+     u"davon und danach auf jeden weiteren."},
+    {Msg::WhenEveryWeek, u"Every week", u"Jede Woche"},
+    // %1 stands for the day's name.
+    {Msg::DayToolTip, u"%1: every week on this day, at the time of the fields.",
+     u"%1: jede Woche an diesem Tag, zur Uhrzeit der Felder."},
+    {Msg::StartWithDesktop, u"Start with the desktop", u"Mit dem Desktop starten"},
+    {Msg::StartWithDesktopToolTip,
+     u"Starts Vantorel in this folder at every login, so that its schedule is armed with no "
+     u"click.",
+     u"Startet Vantorel in diesem Ordner bei jeder Anmeldung, damit sein Zeitplan ohne Klick "
+     u"aktiv ist."},
+    // %1 stands for the working folder.
+    {Msg::StartsWithDesktop, u"Vantorel now starts with the desktop in %1.",
+     u"Vantorel startet jetzt mit dem Desktop in %1."},
+    // %1 stands for the working folder.
+    {Msg::NoLongerStartsWithDesktop, u"Vantorel no longer starts with the desktop in %1.",
+     u"Vantorel startet nicht mehr mit dem Desktop in %1."},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

@@ -170,7 +170,23 @@ enum class Msg {
     PickerByName = 146,
     PickerChoose = 147,
     PickerCancel = 148,
-    PickerCount = 149, // holds %1 for the programs shown, %2 for all of them
+    PickerCount = 149,       // holds %1 for the programs shown, %2 for all of them
+    ScheduleNext = 150,      // holds %1 for the action, %2 for its days, %3 for its time of day,
+                             // %4 and %5 for the next occurrence's date and time
+    OccurrenceSkipped = 151, // holds %1 for the action, %2 and %3 for its date and time
+    OccurrenceMissed = 152,  // as OccurrenceSkipped
+    ScheduleRearmed = 153,   // holds %1 for the action, %2 for its days, %3 for its time of day
+    ScheduleEnded = 154,     // as ScheduleRearmed
+    NothingToSkip = 155,     // holds %1 for the action
+    ScheduleStatus = 156,    // holds %1 for the days, %2 for the time of day
+    NoDayChosen = 157,
+    ChoseEveryWeek = 158,
+    WhenEveryWeek = 159,
+    DayToolTip = 160, // holds %1 for the day's name
+    StartWithDesktop = 161,
+    StartWithDesktopToolTip = 162,
+    StartsWithDesktop = 163,         // holds %1 for the folder
+    NoLongerStartsWithDesktop = 164, // as StartsWithDesktop
 };
 
 // The captions, by the control they stand on.
@@ -229,7 +245,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 150;
+inline constexpr int MessageCount = 165;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

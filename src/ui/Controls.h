@@ -53,4 +53,12 @@ enum class Control {
     WakeCheckBox = 1046,
     WhenCombo = 1047,
     ProgramPane = 1048,
+    MondayCheckBox = 1049,
+    TuesdayCheckBox = 1050,
+    WednesdayCheckBox = 1051,
+    ThursdayCheckBox = 1052,
+    FridayCheckBox = 1053,
+    SaturdayCheckBox = 1054,
+    SundayCheckBox = 1055,
+    StartWithDesktopCheckBox = 1056,
 };

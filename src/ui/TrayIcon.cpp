@@ -4,6 +4,7 @@
 #include "ui/TrayIcon.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/WeeklySchedule.h"
 #include "session/Session.h"
 
 #include <QApplication>
@@ -76,6 +77,14 @@ void TrayIcon::renewTexts() {
     if (armed.waitingForProgram()) {
         m_icon->setToolTip(texts.message(Msg::ProgramWaits)
                                .arg(countdown.selectedActionName, armed.programText()));
+    } else if (countdown.running && armed.trigger().kind == ActionTrigger::Kind::Schedule) {
+        // The next occurrence, and the schedule it comes from.
+        const WeeklySchedule &schedule = armed.trigger().schedule;
+        m_icon->setToolTip(
+            m_session.armedText(Msg::TrayArmed, Duration(m_session.secondsLeft())) + u'\n' +
+            texts.message(Msg::ScheduleStatus)
+                .arg(WeekDaysText(schedule.days, LanguageOf(m_session.settings().language)),
+                     WeeklyScheduleText(schedule).section(u' ', 1)));
     } else {
         m_icon->setToolTip(
             countdown.running

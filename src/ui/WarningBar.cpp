@@ -40,7 +40,7 @@ WarningBar::WarningBar(Session &session, QWidget *focusAfterAnswer, QWidget *par
     layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
 
-    connect(m_cancel, &QPushButton::clicked, &m_session, &Session::cancel);
+    connect(m_cancel, &QPushButton::clicked, &m_session, &Session::cancelThisTime);
     connect(m_postpone, &QPushButton::clicked, &m_session, &Session::postpone);
     connect(&m_session, &Session::windowWarningChanged, this, &WarningBar::follow);
     connect(&m_session, &Session::languageChanged, this, &WarningBar::retranslate);

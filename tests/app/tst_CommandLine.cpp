@@ -3,6 +3,7 @@
 
 #include "app/ActionCheck.h"
 #include "app/CommandLine.h"
+#include "datetime/WeeklySchedule.h"
 #include "support/TestFiles.h"
 #include "support/TestMain.h"
 
@@ -161,6 +162,28 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         << QStringList{u"--start"_s, u"--action"_s, u"Reboot"_s,
                        u"--in"_s,    u"2m"_s,       u"--user-folder"_s}
         << everything;
+
+    CommandLineOptions every;
+    every.request.actionName = u"Mark"_s;
+    every.request.start = true;
+    every.request.schedule = WeeklySchedule{0x1f, {18, 0, 0}};
+    QTest::newRow("--every weekdays")
+        << QStringList{u"--every"_s, u"Mon-Fri 18:00"_s, u"--action"_s, u"Mark"_s, u"--start"_s}
+        << every;
+    QTest::newRow("--every in German, in capitals")
+        << QStringList{u"--every=MO-FR 18:00:00"_s, u"--action=Mark"_s, u"--start"_s} << every;
+    CommandLineOptions skip;
+    skip.control = ControlCommand::Skip;
+    QTest::newRow("--skip") << QStringList{u"--skip"_s} << skip;
+    CommandLineOptions autostart;
+    autostart.folderChoice = FolderChoice::Given;
+    autostart.folder = u"timers"_s;
+    autostart.autostart = true;
+    QTest::newRow("--autostart on")
+        << QStringList{u"--autostart=on"_s, u"--folder=timers"_s} << autostart;
+    autostart.autostart = false;
+    QTest::newRow("--autostart OFF")
+        << QStringList{u"--folder=timers"_s, u"--autostart"_s, u"OFF"_s} << autostart;
 }
 
 void TestCommandLine::readsOptionsIntoTheirValues() {
@@ -251,7 +274,7 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
     QTest::newRow("two control commands") << QStringList{u"--cancel"_s, u"--status"_s}
                                           << u"--status and --cancel cannot be given together."_s;
     const QString onlyAsks =
-        u" takes no --at, --in, --action or --start: it only asks the running Vantorel."_s;
+        u" takes no --at, --in, --every, --action or --start: it only asks the running Vantorel."_s;
     QTest::newRow("--status with --start")
         << QStringList{u"--status"_s, u"--start"_s} << u"--status"_s + onlyAsks;
     QTest::newRow("--cancel with --action")
@@ -294,8 +317,33 @@ void TestCommandLine::refusesBadOptionsAndValues_data() {
            u"instead of --after."_s;
     QTest::newRow("--wake with --status")
         << QStringList{u"--status"_s, u"--wake"_s}
-        << u"--status takes no --at, --in, --action or --start: it only asks the running "
+        << u"--status takes no --at, --in, --every, --action or --start: it only asks the running "
            u"Vantorel."_s;
+    QTest::newRow("--every without --start")
+        << QStringList{u"--every=daily 23:30"_s}
+        << u"--every arms a schedule only to run an action: give --start too."_s;
+    QTest::newRow("--every and --at")
+        << QStringList{u"--every=daily 23:30"_s, u"--at=23:30"_s, u"--start"_s}
+        << u"--every and --at, --in or --after all set the moment; give one of them."_s;
+    QTest::newRow("--every without days")
+        << QStringList{u"--every=23:30"_s, u"--start"_s}
+        << u"--every takes days and a time as \"DAYS HH:MM[:SS]\": DAYS is daily, a range such as Mon-Fri, or days such as Sat,Sun or Mon,Wed,Fri, in English or German (Mo-Fr, täglich), not \"23:30\"."_s;
+    QTest::newRow("--every with no such day")
+        << QStringList{u"--every=Mon,Fun 23:30"_s, u"--start"_s}
+        << u"--every takes days and a time as \"DAYS HH:MM[:SS]\": DAYS is daily, a range such as Mon-Fri, or days such as Sat,Sun or Mon,Wed,Fri, in English or German (Mo-Fr, täglich), not \"Mon,Fun 23:30\"."_s;
+    QTest::newRow("--every with no such time")
+        << QStringList{u"--every=daily 25:00"_s, u"--start"_s}
+        << u"--every takes days and a time as \"DAYS HH:MM[:SS]\": DAYS is daily, a range such as Mon-Fri, or days such as Sat,Sun or Mon,Wed,Fri, in English or German (Mo-Fr, täglich), not \"daily 25:00\"."_s;
+    QTest::newRow("--skip with --every")
+        << QStringList{u"--skip"_s, u"--every=daily 23:30"_s, u"--start"_s}
+        << u"--skip takes no --at, --in, --every, --action or --start: it only asks the running Vantorel."_s;
+    QTest::newRow("--autostart maybe")
+        << QStringList{u"--autostart=maybe"_s} << u"--autostart takes on or off, not \"maybe\"."_s;
+    QTest::newRow("--autostart with --every")
+        << QStringList{u"--autostart=on"_s, u"--every=daily 23:30"_s, u"--start"_s}
+        << u"--autostart takes no other option but --folder or --user-folder."_s;
+    QTest::newRow("--skip and --cancel") << QStringList{u"--skip"_s, u"--cancel"_s}
+                                         << u"--cancel and --skip cannot be given together."_s;
 }
 
 void TestCommandLine::refusesBadOptionsAndValues() {

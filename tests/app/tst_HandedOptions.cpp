@@ -55,9 +55,14 @@ void TestHandedOptions::parsedOptionsArriveAsParsed() {
 // Parts that no command line sets together, each set to what no default holds.
 void TestHandedOptions::everyPartArrives() {
     CommandLineOptions options;
-    options.request = {
-        LocalTime{2031, 2, 3, 4, 5, 6, -3600}, 90, u"Ümlaut # x"_s, true, TimeOfDay{23, 59, 58},
-        WatchedProgram{77, u"firefox"_s}};
+    options.request = {LocalTime{2031, 2, 3, 4, 5, 6, -3600},
+                       90,
+                       u"Ümlaut # x"_s,
+                       true,
+                       TimeOfDay{23, 59, 58},
+                       WatchedProgram{77, u"firefox"_s},
+                       true,
+                       WeeklySchedule{0x15, TimeOfDay{6, 5, 4}}};
     options.control = ControlCommand::Postpone;
 
     const std::optional<CommandLineOptions> arrived =

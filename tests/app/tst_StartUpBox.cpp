@@ -116,8 +116,8 @@ void TestStartUpBox::laterStartWaitsUntilTheWindowShows() {
     FakePlatform platform;
     Program program(platform, folder.path());
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    program.takeOwnRequest({LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false, {}, {}},
-                           now);
+    program.takeOwnRequest(
+        {LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false, {}, {}, {}, {}}, now);
     // It began three seconds ago.
     CommandLineOptions inTwoHours;
     inTwoHours.request.delaySeconds = 2 * 60 * 60;

@@ -280,8 +280,9 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
     QTest::newRow("Deutsch") << true;
 }
 
-// Every button, the check box, each field's caption and the action box's caption have a letter
-// of their own; only "+" and "-" have none to give.
+// Every button the window shows, the check box, each field's caption and the action box's
+// caption have a letter of their own; only "+" and "-" have none to give. (Every week's day
+// boxes, hidden until it is chosen, are reached by Tab.)
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
     QFETCH(bool, german);
     DialogHarness harness;
@@ -291,7 +292,7 @@ void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
     }
     QStringList captions;
     for (const QAbstractButton *button : harness.dialog->findChildren<QAbstractButton *>()) {
-        if (button->text() != u"+" && button->text() != u"-") {
+        if (button->text() != u"+" && button->text() != u"-" && !button->isHidden()) {
             captions.append(button->text());
         }
     }

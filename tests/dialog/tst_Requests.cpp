@@ -32,28 +32,49 @@ void RequestsTest::requestIsDoneAsByHand_data() {
     // The fake clock shows 2023-09-27 09:10:03.
     const QStringList now{"2023", "09", "27", "09", "10", "03"};
     QTest::newRow("--in 2m --action Reboot --start")
-        << StartRequest{std::nullopt, 120, QStringLiteral("Reboot"), true, {}, {}}
+        << StartRequest{std::nullopt, 120, QStringLiteral("Reboot"), true, {}, {}, {}, {}}
         << QStringList{"2023", "09", "27", "09", "12", "03"} << "Reboot"
         << "Reboot"
         << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours" << false;
     QTest::newRow("--at only fills the fields")
-        << StartRequest{LocalTime{2024, 1, 2, 3, 4, 5}, std::nullopt, QString(), false, {}, {}}
+        << StartRequest{LocalTime{2024, 1, 2, 3, 4, 5},
+                        std::nullopt,
+                        QString(),
+                        false,
+                        {},
+                        {},
+                        {},
+                        {}}
         << QStringList{"2024", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
         << "The commands-file was successfully opened and read." << false;
     QTest::newRow("--at in the past --start is refused")
-        << StartRequest{LocalTime{2022, 1, 2, 3, 4, 5}, std::nullopt, QString(), true, {}, {}}
+        << StartRequest{LocalTime{2022, 1, 2, 3, 4, 5},
+                        std::nullopt,
+                        QString(),
+                        true,
+                        {},
+                        {},
+                        {},
+                        {}}
         << QStringList{"2022", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
         << "Error. The event date lies in the past. Please revise your input." << true;
     QTest::newRow("--action only selects it")
-        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false, {}, {}}
+        << StartRequest{std::nullopt,
+                        std::nullopt,
+                        QStringLiteral("Hibernate"),
+                        false,
+                        {},
+                        {},
+                        {},
+                        {}}
         << now << "Hibernate"
         << ""
         << "The commands-file was successfully opened and read." << false;
     // Its start found the action in the commands file it read: the file changed since.
     QTest::newRow("an action the list lacks refuses the whole request")
-        << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true, {}, {}} << now
+        << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true, {}, {}, {}, {}} << now
         << "Shutdown"
         << ""
         << "There is no action Frobnicate in this Vantorel's commands file." << true;
@@ -88,16 +109,30 @@ void RequestsTest::actionOfARequestWhileArmedIsTold_data() {
     QTest::addColumn<QString>("lastLine");
 
     QTest::newRow("--action Hibernate: the box changes, the countdown not")
-        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), false, {}, {}}
+        << StartRequest{std::nullopt,
+                        std::nullopt,
+                        QStringLiteral("Hibernate"),
+                        false,
+                        {},
+                        {},
+                        {},
+                        {}}
         << "Reboot"
         << "A later start selected Hibernate. The countdown for Reboot goes on unchanged; press "
            "Start to run Hibernate instead.";
     QTest::newRow("--action Reboot: the box shows what runs")
-        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Reboot"), false, {}, {}}
+        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Reboot"), false, {}, {}, {}, {}}
         << "Reboot"
         << "Selected user action: Reboot in 3600 seconds = 60.00 minutes = 1.00 hours";
     QTest::newRow("--action Hibernate --start: armed anew")
-        << StartRequest{std::nullopt, std::nullopt, QStringLiteral("Hibernate"), true, {}, {}}
+        << StartRequest{std::nullopt,
+                        std::nullopt,
+                        QStringLiteral("Hibernate"),
+                        true,
+                        {},
+                        {},
+                        {},
+                        {}}
         << "Hibernate"
         << "Selected user action: Hibernate in 3600 seconds = 60.00 minutes = 1.00 hours";
 }
@@ -110,7 +145,7 @@ void RequestsTest::actionOfARequestWhileArmedIsTold() {
     DialogHarness harness;
     harness.start();
     harness.session->applyRequest(
-        StartRequest{std::nullopt, 3600, QStringLiteral("Reboot"), true, {}, {}});
+        StartRequest{std::nullopt, 3600, QStringLiteral("Reboot"), true, {}, {}, {}, {}});
     harness.session->applyRequest(request);
 
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), request.actionName);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "datetime/WeeklySchedule.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 #include "ui/TrayIcon.h"
@@ -14,6 +15,7 @@ class TrayTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void shownWhileArmedOrAway();
+    void namesTheNextOccurrenceOfASchedule();
     void notShownAroundTheFirstShowing();
     void menuShowsStopsPostponesAndQuits();
     void speaksTheLanguage();
@@ -35,6 +37,19 @@ QAction *MenuItem(const DialogHarness &harness, int index) {
 }
 
 } // namespace
+
+// The fake clock reads Wednesday 2023-09-27 09:10:03.
+void TrayTest::namesTheNextOccurrenceOfASchedule() {
+    DialogHarness harness;
+    harness.start();
+    StartRequest request;
+    request.start = true;
+    request.schedule = WeeklyScheduleOf(QStringLiteral("Mon,Fri 10:00"));
+    harness.session->applyRequest(request);
+
+    QCOMPARE(harness.tray().toolTip(), "Shutdown on 2023-09-29 at 10:00:00, 48:49:57 left\n"
+                                       "Scheduled Mon,Fri at 10:00:00.");
+}
 
 void TrayTest::shownWhileArmedOrAway() {
     DialogHarness harness;

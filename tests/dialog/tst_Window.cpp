@@ -81,7 +81,7 @@ QString VisibleText(QWidget *widget) {
 void WindowTest::holdsEveryControlWithItsTemplateText() {
     DialogHarness harness;
     harness.create();
-    QCOMPARE(DialogControls().size(), std::size_t(46));
+    QCOMPARE(DialogControls().size(), std::size_t(54));
     for (const ControlTemplate &control : DialogControls()) {
         QWidget *widget = ControlWidget(harness, control.control);
         const QString templateText = QString::fromLatin1(control.templateText);

@@ -5,6 +5,7 @@
 #include "files/Settings.h"
 #include "support/TestMain.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QPoint>
 #include <QTest>
@@ -40,6 +41,9 @@ private Q_SLOTS:
     void fileOfAnUnreadableFormIsSaidByName_data();
     void fileOfAnUnreadableFormIsSaidByName();
     void pipeInPlaceOfTheFileIsNeverOpened();
+    void readsTheScheduleLine_data();
+    void readsTheScheduleLine();
+    void writtenScheduleReadsBackTheSame();
 
 private:
     QString m_path;
@@ -430,6 +434,69 @@ void TestSettings::pipeInPlaceOfTheFileIsNeverOpened() {
     QVERIFY(reading.findings.isEmpty());
     QCOMPARE(ReadWholeFile(m_path), TextFileBytes(DefaultFileText));
 #endif
+}
+
+void TestSettings::readsTheScheduleLine_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("schedule"); // empty for none
+    QTest::addColumn<QString>("occurrence");
+    QTest::addColumn<QString>("action");
+
+    QTest::newRow("a file of an earlier version")
+        << QByteArray("Language = English\nKeepAwake = True\n") << QString() << QString()
+        << QString();
+    QTest::newRow("weekdays") << QByteArray(
+                                     "Schedule = Mon-Fri 18:00:00 2027-01-04T17:00:00Z Shutdown\n")
+                              << u"Mon-Fri 18:00:00"_s << u"2027-01-04T17:00:00Z"_s
+                              << u"Shutdown"_s;
+    QTest::newRow("an action with blanks, an offset")
+        << QByteArray("Schedule = daily 23:30:00 2027-01-04T23:30:00+01:00   Back up  now\r\n")
+        << u"daily 23:30:00"_s << u"2027-01-04T22:30:00Z"_s << u"Back up  now"_s;
+    QTest::newRow("no action") << QByteArray("Schedule = daily 23:30:00 2027-01-04T22:30:00Z\n")
+                               << QString() << QString() << QString();
+    QTest::newRow("no such days")
+        << QByteArray("Schedule = Someday 23:30:00 2027-01-04T22:30:00Z Shutdown\n") << QString()
+        << QString() << QString();
+    QTest::newRow("no moment") << QByteArray("Schedule = daily 23:30:00 tomorrow Shutdown\n")
+                               << QString() << QString() << QString();
+}
+
+void TestSettings::readsTheScheduleLine() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, schedule);
+    QFETCH(QString, occurrence);
+    QFETCH(QString, action);
+    QVERIFY(WriteBytes(m_path, file));
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings.values, {});
+
+    if (schedule.isEmpty()) {
+        QVERIFY(!settings.values.schedule);
+        return;
+    }
+    QVERIFY(settings.values.schedule);
+    QCOMPARE(WeeklyScheduleText(settings.values.schedule->schedule), schedule);
+    QCOMPARE(QDateTime::fromSecsSinceEpoch(settings.values.schedule->occurrence, Qt::UTC)
+                 .toString(Qt::ISODate),
+             occurrence);
+    QCOMPARE(settings.values.schedule->action, action);
+}
+
+void TestSettings::writtenScheduleReadsBackTheSame() {
+    SettingsValues values;
+    values.schedule = KeptSchedule{{0x15, {6, 5, 4}}, 1'800'000'000, u"Back up now"_s};
+    QVERIFY(
+        SettingsFileText(values, false, {})
+            .endsWith(u"\nSchedule = Mon,Wed,Fri 06:05:04 2027-01-15T08:00:00Z Back up now\n"_s));
+    // The default file has no schedule.
+    QVERIFY(!SettingsFileText(values, true, {}).contains(u"Schedule"_s));
+    QCOMPARE(WriteSettingsFile(m_path, values, false, {}), 0);
+    Settings settings;
+
+    ReadSettingsFile(m_path, settings.values, {});
+
+    QCOMPARE(settings.values.schedule, values.schedule);
 }
 
 VANTOREL_TEST_CLASS(TestSettings)

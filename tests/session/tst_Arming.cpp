@@ -202,16 +202,20 @@ void TestArming::timeHoldsOnTheNightTheClocksGoBack_data() {
     constexpr int winter = 3600;
     QTest::newRow("--in 2h at 01:30 summer time")
         << LocalTime{2027, 10, 31, 1, 30, 0, summer}
-        << StartRequest{std::nullopt, 7200, QStringLiteral("Reboot"), true, {}, {}} << qint64{7200};
+        << StartRequest{std::nullopt, 7200, QStringLiteral("Reboot"), true, {}, {}, {}, {}}
+        << qint64{7200};
     QTest::newRow("--in 20m in the repeated hour's second pass")
         << LocalTime{2027, 10, 31, 2, 10, 0, winter}
-        << StartRequest{std::nullopt, 1200, QStringLiteral("Reboot"), true, {}, {}} << qint64{1200};
+        << StartRequest{std::nullopt, 1200, QStringLiteral("Reboot"), true, {}, {}, {}, {}}
+        << qint64{1200};
     QTest::newRow("--at a time the clock shows again in 20 minutes")
         << LocalTime{2027, 10, 31, 2, 10, 0, winter}
         << StartRequest{LocalTime{2027, 10, 31, 2, 30, 0},
                         std::nullopt,
                         QStringLiteral("Reboot"),
                         true,
+                        {},
+                        {},
                         {},
                         {}}
         << qint64{1200};
@@ -221,6 +225,8 @@ void TestArming::timeHoldsOnTheNightTheClocksGoBack_data() {
                         std::nullopt,
                         QStringLiteral("Reboot"),
                         true,
+                        {},
+                        {},
                         {},
                         {}}
         << qint64{3600};
@@ -300,7 +306,7 @@ void TestArming::aDurationOutlastsASettingOfTheClock_data() {
     QTest::addColumn<qint64>("setBy");
     QTest::addColumn<qint64>("secondsLeft");
 
-    const StartRequest in60s{std::nullopt, 60, QStringLiteral("Reboot"), true, {}, {}};
+    const StartRequest in60s{std::nullopt, 60, QStringLiteral("Reboot"), true, {}, {}, {}, {}};
     QTest::newRow("--in, the clock set back an hour") << in60s << qint64(-3600) << qint64(50);
     QTest::newRow("--in, the clock set forward an hour") << in60s << qint64(3600) << qint64(50);
     QTest::newRow("--in, the clock set forward a day") << in60s << qint64(86400) << qint64(50);
@@ -310,6 +316,8 @@ void TestArming::aDurationOutlastsASettingOfTheClock_data() {
                         std::nullopt,
                         QStringLiteral("Reboot"),
                         true,
+                        {},
+                        {},
                         {},
                         {}}
         << qint64(-3600) << qint64(3650);

@@ -74,7 +74,7 @@ void TestFromNow::startArmsTheDurationAsInDoes() {
 
     const auto byOption = started();
     const RequestOutcome outcome = byOption->session->applyRequest(
-        StartRequest{std::nullopt, seconds, QStringLiteral("Reboot"), true, {}, {}});
+        StartRequest{std::nullopt, seconds, QStringLiteral("Reboot"), true, {}, {}, {}, {}});
     QCOMPARE(outcome.kind, RequestOutcome::Kind::Done);
 
     QVERIFY(inWindow->session->countdown().running);
@@ -233,7 +233,7 @@ void TestFromNow::aDateFromElsewhereEndsFromNow() {
 
     harness.session->setFromNow(true);
     harness.session->applyRequest(
-        StartRequest{harness.platform.after(600), std::nullopt, {}, false, {}, {}});
+        StartRequest{harness.platform.after(600), std::nullopt, {}, false, {}, {}, {}, {}});
     QVERIFY(!harness.session->fromNow());
     QCOMPARE(harness.fields(), FieldList(FieldTextsOf(harness.platform.after(600))));
 }
@@ -243,7 +243,7 @@ void TestFromNow::aRequestToStartArmsTheDurationShown() {
     SessionHarness harness;
     EnterDuration(*harness.session, {"0", "1", "0", "0"});
     const RequestOutcome outcome = harness.session->applyRequest(
-        StartRequest{std::nullopt, std::nullopt, "Reboot", true, {}, {}});
+        StartRequest{std::nullopt, std::nullopt, "Reboot", true, {}, {}, {}, {}});
 
     QCOMPARE(outcome.kind, RequestOutcome::Kind::Done);
     QCOMPARE(harness.session->secondsLeft(), 3600);

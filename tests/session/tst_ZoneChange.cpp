@@ -162,10 +162,10 @@ void TestZoneChange::anUnreadableZoneIsSaidAtStartUp() {
 // A duration counts seconds, which no zone changes: only its time of day is shown anew.
 void TestZoneChange::aDurationKeepsItsSecondsInAnotherZone() {
     SessionHarness harness;
-    QCOMPARE(
-        harness.session->applyRequest({std::nullopt, 600, QStringLiteral("Reboot"), true, {}, {}})
-            .kind,
-        RequestOutcome::Kind::Done);
+    QCOMPARE(harness.session
+                 ->applyRequest({std::nullopt, 600, QStringLiteral("Reboot"), true, {}, {}, {}, {}})
+                 .kind,
+             RequestOutcome::Kind::Done);
     harness.runSeconds(100);
     MoveToZone(harness.platform, "Asia/Tokyo");
     harness.runSeconds(1);

@@ -8,6 +8,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeDesktopEnvironment.h"
 #include "support/FakeDesktopOpener.h"
+#include "support/FakeDesktopStart.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeNotifier.h"
 #include "support/FakePower.h"
@@ -25,4 +26,5 @@ class FakePlatform final : public Platform,
                            public FakeMessageBoxes,
                            public FakeDesktopEnvironment,
                            public FakeAlarmClock,
-                           public FakeProgramList {};
+                           public FakeProgramList,
+                           public FakeDesktopStart {};
