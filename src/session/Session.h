@@ -42,8 +42,9 @@ class QTimer;
 //   FieldInput           the six fields and the user's entries in them    session/FieldInput
 //   HeldStep             a step button held down, repeating               session/HeldStep
 //   ArmedAction          the armed action: its countdown (countdown/Countdown), its warning
-//                        (ActionWarning), keeping awake (KeepAwake), its record lines and
-//                        its trigger (ActionTrigger)                      session/ArmedAction
+//                        (ActionWarning), keeping awake (KeepAwake), its record lines, its
+//                        trigger (ActionTrigger) and the alarm that wakes the computer for it
+//                        (ActionWake)                                     session/ArmedAction
 //   CommandRunner        the action's command run, and how it ended       session/CommandRunner
 //   ExportWriter         the record written into export files             files/ExportWriter
 //   ExecutedActionsRecord, Settings, ActionList, TextTables               files/, texts/
