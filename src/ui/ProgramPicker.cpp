@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,12 +20,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace {
 
 enum Column { NameColumn, PidColumn, TitleColumn, ColumnCount };
 constexpr int PidRole = Qt::UserRole;
+constexpr int SortRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -53,8 +53,7 @@ ProgramPicker::ProgramPicker(Session &session, QWidget *parent)
     m_shown->setSourceModel(m_programs);
     m_shown->setFilterKeyColumn(-1);
     m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    m_shown->setSortCaseSensitivity(Qt::CaseInsensitive);
-    m_shown->setSortRole(Qt::DisplayRole);
+    m_shown->setSortRole(SortRole);
     m_list->setObjectName(QStringLiteral("programList"));
     m_list->setAccessibleName(texts.message(Msg::PickerTitle));
     m_list->setModel(m_shown);
@@ -117,23 +116,45 @@ ProgramPicker::ProgramPicker(Session &session, QWidget *parent)
     m_search->setFocus();
 }
 
+// Rows of programs still running stay as they are, so that the one marked stays marked and a
+// screen reader has nothing new to say; ended ones go, new ones come in at their place.
 void ProgramPicker::refresh() {
-    const qint64 pid = chosenPid();
-    m_programs->removeRows(0, m_programs->rowCount());
-    QList<RunningProgram> programs = m_session.runningPrograms();
-    // Those of one name by their ids; the list's own sorting keeps this order among them.
-    std::sort(
-        programs.begin(), programs.end(),
-        [](const RunningProgram &one, const RunningProgram &other) { return one.pid < other.pid; });
-    for (const RunningProgram &program : std::as_const(programs)) {
+    QHash<qint64, RunningProgram> running;
+    for (const RunningProgram &program : m_session.runningPrograms()) {
+        running.insert(program.pid, program);
+    }
+    for (int row = m_programs->rowCount() - 1; row >= 0; --row) {
+        const qint64 pid = m_programs->item(row, NameColumn)->data(PidRole).toLongLong();
+        const auto program = running.constFind(pid);
+        if (program == running.cend()) {
+            m_programs->removeRow(row);
+            continue;
+        }
+        QStandardItem *title = m_programs->item(row, TitleColumn);
+        if (title->text() != program->windowTitle) {
+            title->setText(program->windowTitle);
+            title->setData(program->windowTitle.toLower(), SortRole);
+        }
+        running.erase(program);
+    }
+    for (const RunningProgram &program : std::as_const(running)) {
         auto *name = new QStandardItem(program.name);
         name->setData(program.pid, PidRole);
+        // By name, those of one name by their ids.
+        name->setData(program.name.toLower() + u'\0' +
+                          QStringLiteral("%1").arg(program.pid, 20, 10, QLatin1Char('0')),
+                      SortRole);
         auto *number = new QStandardItem;
         number->setData(program.pid, Qt::DisplayRole);
+        number->setData(program.pid, SortRole);
         number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_programs->appendRow({name, number, new QStandardItem(program.windowTitle)});
+        auto *title = new QStandardItem(program.windowTitle);
+        title->setData(program.windowTitle.toLower(), SortRole);
+        m_programs->appendRow({name, number, title});
     }
-    keepARowChosen(pid);
+    if (!m_list->currentIndex().isValid()) {
+        keepARowChosen(0);
+    }
     showCount();
 }
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimerEvent>
 #include <QTreeView>
 
@@ -258,11 +259,16 @@ void ProgramChoiceDialogTest::listIsRefreshedOnlyWhileShown() {
     harness.platform.programs.append(
         {4300, QStringLiteral("ark"), QStringLiteral("ark"), QStringLiteral("backup.tar")});
     harness.platform.programs.removeAt(2);
+    // The row marked is not marked anew: a screen reader would read it out again.
+    QSignalSpy marked(
+        picker->findChild<QTreeView *>(QStringLiteral("programList"))->selectionModel(),
+        &QItemSelectionModel::currentChanged);
     QTimerEvent due(refresh->timerId());
     QCoreApplication::sendEvent(refresh, &due);
     QCOMPARE(harness.platform.programListings, 2);
     QCOMPARE(ShownNames(picker), (QStringList{"ark", "firefox", "sleep"}));
     QCOMPARE(CurrentName(picker), QStringLiteral("firefox"));
+    QCOMPARE(marked.size(), 0);
 
     picker->hide();
     QVERIFY(!refresh->isActive());

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void endOfAProcessIsTold_data();
     void endOfAProcessIsTold();
     void nothingMatchingIsRefused();
+    void anIdWithAnotherNameIsRefused();
     void lastProcessOfTheNameEnds();
     void stoppedWatchTellsNothing();
     void withoutAHoldTheStartTimeTells_data();
@@ -136,6 +137,20 @@ void TestProcessWatcher::nothingMatchingIsRefused() {
     WatchedProgram itself{::getpid(), {}};
     QVERIFY(!watcher.watch(itself));
     QVERIFY(!watcher.watching());
+}
+
+// A process chosen by its id and name: once its id belongs to a program of another name, that
+// program is not the one chosen.
+void TestProcessWatcher::anIdWithAnotherNameIsRefused() {
+    Child child(QStringLiteral("/bin/cat"));
+    QVERIFY(child.started(QStringLiteral("cat")));
+    ProcessWatcher watcher;
+    WatchedProgram another{child.pid(), QStringLiteral("firefox")};
+    QVERIFY(!watcher.watch(another));
+    QVERIFY(!watcher.watching());
+    WatchedProgram same{child.pid(), QStringLiteral("cat")};
+    QVERIFY(watcher.watch(same));
+    QCOMPARE(watcher.watchedPids(), QList<qint64>{child.pid()});
 }
 
 void TestProcessWatcher::lastProcessOfTheNameEnds() {

@@ -33,16 +33,23 @@ std::optional<RunningProgram> Listed(DesktopPlatform &platform, qint64 pid) {
 void TestRunningPrograms::listsAChildUntilItEnds() {
     DesktopPlatform platform;
     QProcess sleep;
-    sleep.start(QStringLiteral("sleep"), {QStringLiteral("600")});
+#ifdef Q_OS_WIN
+    // The command interpreter waits for the input that the test never closes.
+    const QString name = QStringLiteral("cmd.exe");
+    sleep.start(name, {});
+#else
+    const QString name = QStringLiteral("sleep");
+    sleep.start(name, {QStringLiteral("600")});
+#endif
     QVERIFY(sleep.waitForStarted());
     const qint64 pid = sleep.processId();
     // Until the child has taken its program, it is a copy of the test under the test's name.
-    QTRY_COMPARE(ProcessWatcher::nameOf(pid), QStringLiteral("sleep"));
+    QTRY_COMPARE(ProcessWatcher::nameOf(pid).toLower(), name);
 
     const std::optional<RunningProgram> listed = Listed(platform, pid);
     QVERIFY(listed);
-    QCOMPARE(listed->name, QStringLiteral("sleep"));
-    QCOMPARE(listed->executable, QStringLiteral("sleep"));
+    QCOMPARE(listed->name.toLower(), name);
+    QCOMPARE(listed->executable.toLower(), name);
     // Offscreen, no desktop tells a title.
     QCOMPARE(listed->windowTitle, QString());
     QVERIFY(!Listed(platform, QCoreApplication::applicationPid()));
