@@ -5,6 +5,7 @@
 
 #include "handover/ExitStatus.h"
 #include "handover/HandOverChannel.h"
+#include "handover/RuntimeFolder.h"
 
 #include "files/Folders.h"
 #include "files/Paths.h"
@@ -146,6 +147,21 @@ void SingleInstance::holdPlace(FolderLock &lock) {
 
 bool SingleInstance::findsRunningProgram() const {
     return runningProgramChannel().has_value();
+}
+
+std::unique_ptr<SingleInstance> SingleInstance::FindRunning(const QString &workingFolder) {
+    if (workingFolder.isEmpty() || !QFileInfo(workingFolder).isDir()) {
+        return nullptr;
+    }
+    // The runtime folder holds the lock only of a program whose folder cannot take one; looking
+    // for it first would make Qt complain on the error output where the environment names none.
+    for (const QString &runtimeFolder : {QString(), ExistingPrivateRuntimeFolder()}) {
+        auto instance = std::make_unique<SingleInstance>(workingFolder, runtimeFolder);
+        if (instance->findsRunningProgram()) {
+            return instance;
+        }
+    }
+    return nullptr;
 }
 
 std::optional<QString> SingleInstance::runningProgramChannel() const {

@@ -51,6 +51,10 @@ public:
     bool claim();
     // Whether a program runs in the folder; takes and creates nothing.
     bool findsRunningProgram() const;
+    // The instance that reaches the program running in the folder, its lock looked for in the
+    // folder and then in the runtime folder that exists; none when no program runs there.
+    // Takes and creates nothing.
+    static std::unique_ptr<SingleInstance> FindRunning(const QString &workingFolder);
     // Hands the options (encoded) to the program that runs already and waits until it has done
     // what they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives
     // none in time; it then never does it. A start that can show the window says so.

@@ -30,4 +30,6 @@ target_sources(vantorel_core PRIVATE
     session/ActionTrigger.h
     session/ArmedAction.h
     session/ArmedAction.cpp
-    session/StartUpFiles.cpp)
+    session/StartUpFiles.cpp
+    session/UnknownAction.h
+    session/UnknownAction.cpp)
