@@ -21,4 +21,6 @@ target_sources(vantorel_core PRIVATE
     datetime/SpokenTime.cpp
     datetime/Ticks.h
     datetime/ZoneTime.h
-    datetime/ZoneTime.cpp)
+    datetime/ZoneTime.cpp
+    datetime/LocalTimeStream.h
+    datetime/LocalTimeStream.cpp)
