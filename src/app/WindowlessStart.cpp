@@ -97,7 +97,8 @@ LaterStartRequest::Answer ArmWithoutWindow(const QStringList &arguments, qint64 
 }
 #endif
 
-int RunWithoutWindow(const CommandLineOptions &options, const QStringList &arguments) {
+int RunWithoutWindow(const CommandLineOptions &options,
+                     [[maybe_unused]] const QStringList &arguments) {
     const qint64 issuedAt = QDateTime::currentMSecsSinceEpoch();
     const QString chosen = ChosenFolder(options);
     const QString folder = chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
