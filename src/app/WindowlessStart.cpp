@@ -10,7 +10,6 @@
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
 #include "handover/ExitStatus.h"
-#include "handover/RuntimeFolder.h"
 #include "handover/SingleInstance.h"
 
 #include <QCoreApplication>
