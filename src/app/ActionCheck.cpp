@@ -5,12 +5,11 @@
 
 #include "files/Commands.h"
 #include "files/Paths.h"
+#include "session/UnknownAction.h"
 
 #include <QFileInfo>
 
 #include <optional>
-
-using namespace Qt::Literals::StringLiterals;
 
 QString UnknownActionRefusal(const QString &actionName, const QString &workingFolder) {
     if (actionName.isEmpty() || workingFolder.isEmpty()) {
@@ -23,12 +22,5 @@ QString UnknownActionRefusal(const QString &actionName, const QString &workingFo
     if (!actions || actions->FindActionCommand(actionName) || SystemActionNamed(actionName)) {
         return {};
     }
-    QString refusal = u"--action: there is no action \"%1\" in %2. "_s.arg(actionName, folder);
-    refusal += QFileInfo::exists(commandsFile)
-                   ? u"Its actions are:"_s
-                   : u"It has no commands file yet; the actions of a new one are:"_s;
-    for (const QString &name : actions->names()) {
-        refusal += u"\n  "_s + name;
-    }
-    return refusal;
+    return UnknownActionText(actionName, folder, actions->names(), QFileInfo::exists(commandsFile));
 }

@@ -106,10 +106,12 @@ int CVantorelApp::InitInstance(const CommandLineOptions &options) {
     // From here on a session that ends, or Ctrl+C, closes the window as its close box does.
     const TerminationSignals terminationSignals;
 #endif
-    // A folder that others can change is refused before anything in it is read; an action the
-    // folder lacks before anything is created there or handed over, as a bad option is.
+    // A folder that others can change is refused before anything in it is read. An action the
+    // folder lacks is refused as a bad option is: by the program that runs in the folder, against
+    // its own actions, or where none runs, by this start before anything is created there.
     QString refusal = WorkingFolderRefusal(ChosenFolder(options));
-    if (refusal.isEmpty()) {
+    if (refusal.isEmpty() &&
+        !SingleInstance::FindRunning(QFileInfo(ChosenFolder(options)).absoluteFilePath())) {
         refusal = UnknownActionRefusal(options.request.actionName, ChosenFolder(options));
     }
     if (!refusal.isEmpty()) {

@@ -3,22 +3,11 @@
 
 #include "app/HandedOptions.h"
 
+#include "datetime/LocalTimeStream.h"
+
 #include <QDataStream>
 
 namespace {
-
-QDataStream &operator<<(QDataStream &stream, const LocalTime &time) {
-    return stream << qint32(time.year) << qint32(time.month) << qint32(time.day)
-                  << qint32(time.hour) << qint32(time.minute) << qint32(time.second)
-                  << qint32(time.utcOffset);
-}
-
-QDataStream &operator>>(QDataStream &stream, LocalTime &time) {
-    qint32 year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, utcOffset = 0;
-    stream >> year >> month >> day >> hour >> minute >> second >> utcOffset;
-    time = {year, month, day, hour, minute, second, utcOffset};
-    return stream;
-}
 
 QDataStream &operator<<(QDataStream &stream, const TimeOfDay &time) {
     return stream << qint32(time.hour) << qint32(time.minute) << qint32(time.second);

@@ -28,6 +28,8 @@ LaterStartRequest::Answer AnswerOf(const RequestOutcome &outcome) {
         return {ExitStatus::Refused, outcome.text};
     case RequestOutcome::Kind::NothingArmed:
         return {ExitStatus::NothingArmed, outcome.text};
+    case RequestOutcome::Kind::UnknownAction:
+        return {ExitStatus::BadOption, outcome.text};
     }
     return {ExitStatus::Done, outcome.text};
 }

@@ -10,7 +10,6 @@
 #include "app/WorkingFolder.h"
 #include "files/FolderSafety.h"
 #include "handover/ExitStatus.h"
-#include "handover/RuntimeFolder.h"
 #include "handover/SingleInstance.h"
 
 #include <QCoreApplication>
@@ -97,7 +96,8 @@ LaterStartRequest::Answer ArmWithoutWindow(const QStringList &arguments, qint64 
 }
 #endif
 
-int RunWithoutWindow(const CommandLineOptions &options, const QStringList &arguments) {
+int RunWithoutWindow(const CommandLineOptions &options,
+                     [[maybe_unused]] const QStringList &arguments) {
     const qint64 issuedAt = QDateTime::currentMSecsSinceEpoch();
     const QString chosen = ChosenFolder(options);
     const QString folder = chosen.isEmpty() ? QString() : QFileInfo(chosen).absoluteFilePath();
@@ -105,7 +105,11 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
     if (const QString refusal = WorkingFolderRefusal(folder); !refusal.isEmpty()) {
         return Fails(ExitStatus::BadOption, refusal);
     }
-    if (const QString refusal = UnknownActionRefusal(options.request.actionName, folder);
+    // A program that runs in the folder checks the action against its own actions; without one,
+    // the start checks it before anything is made.
+    const std::unique_ptr<SingleInstance> instance = SingleInstance::FindRunning(folder);
+    if (const QString refusal =
+            instance ? QString() : UnknownActionRefusal(options.request.actionName, folder);
         !refusal.isEmpty()) {
         return Fails(ExitStatus::BadOption, refusal);
     }
@@ -114,22 +118,12 @@ int RunWithoutWindow(const CommandLineOptions &options, const QStringList &argum
                         : QStringLiteral("there is no display to show the window on, and no "
                                          "Vantorel runs in %1 to take the options.")
                               .arg(shownFolder);
-    const bool folderThere = !folder.isEmpty() && QFileInfo(folder).isDir();
-    // The runtime folder holds the lock only of a program whose folder cannot take one; looking
-    // for it first would make Qt complain on the error output where the environment names none.
-    std::unique_ptr<SingleInstance> instance;
-    if (folderThere) {
-        instance = std::make_unique<SingleInstance>(folder, QString());
-        if (!instance->findsRunningProgram()) {
-            instance = std::make_unique<SingleInstance>(folder, ExistingPrivateRuntimeFolder());
-        }
-    }
     // Without a program in the folder, a start that arms gets one of its own, without a window.
     [[maybe_unused]] const bool arms = !options.control && options.request.start &&
                                        (options.request.eventTime || options.request.delaySeconds ||
                                         options.request.afterProgram || options.request.schedule);
     LaterStartRequest::Answer answer;
-    if (instance && instance->findsRunningProgram()) {
+    if (instance) {
         answer = instance->handToFirst(EncodeHandedOptions(options), issuedAt);
 #ifndef Q_OS_WIN
     } else if (arms) {

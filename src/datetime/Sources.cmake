@@ -23,4 +23,6 @@ target_sources(vantorel_core PRIVATE
     datetime/ZoneTime.h
     datetime/ZoneTime.cpp
     datetime/WeeklySchedule.h
-    datetime/WeeklySchedule.cpp)
+    datetime/WeeklySchedule.cpp
+    datetime/LocalTimeStream.h
+    datetime/LocalTimeStream.cpp)

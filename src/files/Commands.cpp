@@ -203,10 +203,9 @@ CommandsReading ReadDefaultCommandsFile(const QString &path, ActionList &actions
     if (!WriteDefaultCommandsFile(path)) {
         return {};
     }
-    CommandsReading reading = EnterFileActions(path, actions);
+    const CommandsReading reading = EnterFileActions(path, actions);
     // A file just written that cannot be read has nothing to be told beside the first failure.
-    reading.unread.reset();
-    return reading;
+    return reading.read ? reading : CommandsReading{};
 }
 
 std::optional<ActionList> ActionsToBeRead(const QString &path) {

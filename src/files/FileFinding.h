@@ -11,7 +11,7 @@
 // Something a reader found beside the values it took, for the session to tell the user in the
 // form it chooses: the catalog entry that says it and what fills the entry's places in turn.
 struct FileFinding {
-    Msg entry;
+    Msg entry{};
     QStringList arguments;
     // The error number of a file that could not be read or removed; 0 for what a text held.
     int errorNumber = 0;

@@ -5,16 +5,20 @@
 
 #include "handover/ExitStatus.h"
 #include "handover/HandOverChannel.h"
+#include "handover/RuntimeFolder.h"
 
 #include "files/Folders.h"
 #include "files/Paths.h"
 
 #include <QCryptographicHash>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <algorithm>
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -148,6 +152,21 @@ bool SingleInstance::findsRunningProgram() const {
     return runningProgramChannel().has_value();
 }
 
+std::unique_ptr<SingleInstance> SingleInstance::FindRunning(const QString &workingFolder) {
+    if (workingFolder.isEmpty() || !QFileInfo(workingFolder).isDir()) {
+        return nullptr;
+    }
+    // The runtime folder holds the lock only of a program whose folder cannot take one; looking
+    // for it first would make Qt complain on the error output where the environment names none.
+    for (const QString &runtimeFolder : {QString(), ExistingPrivateRuntimeFolder()}) {
+        auto instance = std::make_unique<SingleInstance>(workingFolder, runtimeFolder);
+        if (instance->findsRunningProgram()) {
+            return instance;
+        }
+    }
+    return nullptr;
+}
+
 std::optional<QString> SingleInstance::runningProgramChannel() const {
     std::optional<QString> channel = FolderLock::HolderChannel(m_folderLock.path());
     if (!channel) {
@@ -179,6 +198,48 @@ void SingleInstance::handOver(
     connect(laterStart, &PendingLaterStart::answered, connection, answer);
     deadline->start(laterStart->timeLeftToBeginMs(AnswerWaitMs));
     Q_EMIT laterStartArrived(laterStart);
+}
+
+void SingleInstance::listen() {
+    m_listener = OpenListener(m_channelName, connectionTaker(), this);
+}
+
+void SingleInstance::listenAgainIfGone() {
+    if (m_listener && m_listener->isInPlace()) {
+        return;
+    }
+    if (m_listener) {
+        m_listener->setParent(nullptr);
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    listen();
+}
+
+ChannelListener::Taker SingleInstance::connectionTaker() {
+    return [this](ConnectionChannel *channel, LaterStartConnection::AfterAnswer after) {
+        return takeConnection(channel, after);
+    };
+}
+
+bool SingleInstance::takeConnection(ConnectionChannel *channel,
+                                    LaterStartConnection::AfterAnswer after) {
+    if (m_connections.size() >= MaxConnections) {
+        const auto idle =
+            std::find_if(m_connections.cbegin(), m_connections.cend(),
+                         [](const LaterStartConnection *each) { return each->isIdle(); });
+        if (idle == m_connections.cend()) {
+            delete channel;
+            return false;
+        }
+        // At once, not later: its descriptor is what the new one needs.
+        delete *idle;
+    }
+    // Connections outlive a listener that is replaced, until each is answered.
+    auto *open = new LaterStartConnection(channel, after, *this, this);
+    m_connections.append(open);
+    connect(open, &QObject::destroyed, this, [this, open] { m_connections.removeOne(open); });
+    return true;
 }
 
 void SingleInstance::keepPlace() {

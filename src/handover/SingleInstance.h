@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "handover/ChannelListener.h"
 #include "handover/FolderLock.h"
 #include "handover/LaterStartRequest.h"
 #include "handover/PendingLaterStart.h"
@@ -14,14 +15,8 @@
 #include <memory>
 
 class HandOverChannel;
-class LaterStartConnection;
 class QDeadlineTimer;
 class QTimer;
-#ifdef Q_OS_WIN
-class PipeListener;
-#else
-class SocketListener;
-#endif
 
 // One running program per working folder: two would overwrite each other's export files and
 // settings, and each would run its own armed action. The first start holds a lock on a file
@@ -51,6 +46,10 @@ public:
     bool claim();
     // Whether a program runs in the folder; takes and creates nothing.
     bool findsRunningProgram() const;
+    // The instance that reaches the program running in the folder, its lock looked for in the
+    // folder and then in the runtime folder that exists; none when no program runs there.
+    // Takes and creates nothing.
+    static std::unique_ptr<SingleInstance> FindRunning(const QString &workingFolder);
     // Hands the options (encoded) to the program that runs already and waits until it has done
     // what they ask, --in counting from the moment given. Its answer, or NoAnswer when it gives
     // none in time; it then never does it. A start that can show the window says so.
@@ -62,6 +61,9 @@ public:
     // How long a later start waits for the answer. A start right after the first one may find
     // the lock taken before the channel listens.
     static constexpr int AnswerWaitMs = 8000;
+    // Connections open at once: a few dozen serve any number of starts, each of which says all
+    // in a moment.
+    static constexpr qsizetype MaxConnections = 32;
 
 Q_SIGNALS:
     // A later start in the same folder asks for something; its answer goes back through it.
@@ -77,6 +79,14 @@ private:
     static QString ChannelName(const QString &folderKey, const QString &runtimeFolder);
     // Opens the channel; the lock is held.
     void listen();
+    // The listening end of the channel of that name, for the kind of channel the system has;
+    // none when it cannot be opened. Each later start's connection goes to `take`.
+    static ChannelListener *OpenListener(const QString &channelName, ChannelListener::Taker take,
+                                         QObject *parent);
+    // Serves a later start's connection, after letting the oldest idle one go once the most are
+    // open; false, with the channel let go, when all of them are being answered.
+    bool takeConnection(ConnectionChannel *channel, LaterStartConnection::AfterAnswer after);
+    ChannelListener::Taker connectionTaker();
     // The channel to the folder's running program; none while it cannot be reached yet, once
     // the pause before the next try has passed.
     std::unique_ptr<HandOverChannel> connectToFirst(const QDeadlineTimer &deadline) const;
@@ -111,7 +121,7 @@ private:
     void serveFolderName();
     void letGoOfFolderName();
     int m_folderNameSocket = -1;
-    SocketListener *m_folderGuard = nullptr;
+    ChannelListener *m_folderGuard = nullptr;
 #endif
 
     const QString m_folderKey;
@@ -121,15 +131,9 @@ private:
     FolderLock m_runtimeLock;
     FolderLock *m_heldLock = nullptr;
     QTimer *m_placeCheck = nullptr;
-    // The listening end of the channel: a child of this object that uses the constants above.
-#ifdef Q_OS_WIN
-    PipeListener *m_listener = nullptr;
-    friend class PipeListener;
-#else
-    SocketListener *m_listener = nullptr;
+    // The listening end of the channel, a child of this object.
+    ChannelListener *m_listener = nullptr;
     // The later starts' open connections, the oldest first.
     QList<LaterStartConnection *> m_connections;
-    friend class SocketListener;
-#endif
     friend class LaterStartConnection;
 };

@@ -141,15 +141,14 @@ private:
     QWinEventNotifier *m_notifier = nullptr;
 };
 
-} // namespace
-
 // The first program's end of the pipe: an instance awaits the next later start, which gets
 // it for a connection of its own while a new instance awaits the one after.
-class PipeListener final : public QObject {
+class PipeListener final : public ChannelListener {
 public:
-    PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected, SingleInstance &instance)
-        : QObject(&instance), m_name(name), m_pipe(pipe), m_connected(connected),
-          m_instance(instance) {
+    PipeListener(const std::wstring &name, HANDLE pipe, HANDLE connected, Taker take,
+                 QObject *parent)
+        : ChannelListener(std::move(take), parent), m_name(name), m_pipe(pipe),
+          m_connected(connected) {
         m_notifier = new QWinEventNotifier(m_connected, this);
         connect(m_notifier, &QWinEventNotifier::activated, this, &PipeListener::laterStartCame);
         awaitLaterStart();
@@ -181,9 +180,7 @@ private:
         }
         // The start's closing says it has read the answer, which disconnecting earlier would
         // throw away.
-        new LaterStartConnection(new PipeConnectionChannel(m_pipe),
-                                 LaterStartConnection::AfterAnswer::Linger, m_instance,
-                                 &m_instance);
+        hand(new PipeConnectionChannel(m_pipe), LaterStartConnection::AfterAnswer::Linger);
         m_pipe = NewPipeInstance(m_name, false);
         if (m_pipe != INVALID_HANDLE_VALUE) {
             awaitLaterStart();
@@ -217,8 +214,9 @@ private:
     // A connection is awaited, so m_connecting is the system's until it completes.
     bool m_waiting = false;
     QWinEventNotifier *m_notifier = nullptr;
-    SingleInstance &m_instance;
 };
+
+} // namespace
 
 QString SingleInstance::ChannelName(const QString &folderKey, const QString &) {
     return QStringLiteral("vantorel-") + folderKey;
@@ -233,22 +231,20 @@ std::optional<QString> SingleInstance::reachableChannel(const std::optional<QStr
     return noted ? std::optional<QString>(channelAddress()) : std::nullopt;
 }
 
-void SingleInstance::listen() {
-    const std::wstring name = PipeName(m_channelName);
+ChannelListener *SingleInstance::OpenListener(const QString &channelName,
+                                              ChannelListener::Taker take, QObject *parent) {
+    const std::wstring name = PipeName(channelName);
     const HANDLE pipe = NewPipeInstance(name, true);
     if (pipe == INVALID_HANDLE_VALUE) {
-        return;
+        return nullptr;
     }
     const HANDLE connected = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (!connected) {
         CloseHandle(pipe);
-        return;
+        return nullptr;
     }
-    m_listener = new PipeListener(name, pipe, connected, *this);
+    return new PipeListener(name, pipe, connected, std::move(take), parent);
 }
-
-// Nobody can remove a pipe from under its program.
-void SingleInstance::listenAgainIfGone() {}
 
 namespace {
 

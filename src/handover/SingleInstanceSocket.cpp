@@ -210,16 +210,14 @@ private:
     QSocketNotifier *m_notifier = nullptr;
 };
 
-} // namespace
-
 // The first program's end of the socket: each later start that connects gets a connection of
 // its own.
-class SocketListener final : public QObject {
+class SocketListener final : public ChannelListener {
 public:
-    SocketListener(int socket, const QString &path, SingleInstance &instance)
-        : QObject(&instance), m_socket(socket), m_path(QFile::encodeName(path)),
-          m_abstract(path.startsWith(AbstractMark)),
-          m_boundFile(m_abstract ? std::nullopt : FileAt(m_path)), m_instance(instance),
+    SocketListener(int socket, const QString &path, Taker take, QObject *parent)
+        : ChannelListener(std::move(take), parent), m_socket(socket),
+          m_path(QFile::encodeName(path)), m_abstract(path.startsWith(AbstractMark)),
+          m_boundFile(m_abstract ? std::nullopt : FileAt(m_path)),
           m_highestDescriptor(HighestConnectionDescriptor()) {
         m_notifier = new QSocketNotifier(m_socket, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SocketListener::serveLaterStarts);
@@ -233,18 +231,16 @@ public:
         }
     }
 
-    // Whether later starts still find the socket at its path; a name no file holds stays.
-    bool isInPlace() const { return m_abstract || (m_boundFile && FileAt(m_path) == m_boundFile); }
-
-    // Connections open at once: a few dozen serve any number of starts, each of which says
-    // all in a moment.
-    static constexpr qsizetype MaxConnections = 32;
+    // A name no file holds stays.
+    bool isInPlace() const override {
+        return m_abstract || (m_boundFile && FileAt(m_path) == m_boundFile);
+    }
 
 private:
     void serveLaterStarts() {
         // A turn takes a bounded number, so that the connections let go free their
         // descriptors before the next ones come.
-        for (qsizetype taken = 0; taken < MaxConnections; ++taken) {
+        for (qsizetype taken = 0; taken < SingleInstance::MaxConnections; ++taken) {
             const int connection =
                 ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (connection < 0) {
@@ -267,36 +263,8 @@ private:
                 }
                 continue;
             }
-            if (!makeRoom()) {
-                ::close(connection);
-                continue;
-            }
-            // Connections outlive a listener that is replaced, until each is answered.
-            auto *open = new LaterStartConnection(new SocketConnectionChannel(connection),
-                                                  LaterStartConnection::AfterAnswer::Go, m_instance,
-                                                  &m_instance);
-            m_instance.m_connections.append(open);
-            connect(open, &QObject::destroyed, &m_instance,
-                    [&instance = m_instance, open] { instance.m_connections.removeOne(open); });
+            hand(new SocketConnectionChannel(connection), LaterStartConnection::AfterAnswer::Go);
         }
-    }
-
-    // Lets the oldest idle connection go once the most are open; false when all of them are
-    // being answered.
-    bool makeRoom() {
-        QList<LaterStartConnection *> &open = m_instance.m_connections;
-        if (open.size() < MaxConnections) {
-            return true;
-        }
-        const auto idle =
-            std::find_if(open.cbegin(), open.cend(),
-                         [](const LaterStartConnection *each) { return each->isIdle(); });
-        if (idle == open.cend()) {
-            return false;
-        }
-        // At once, not later: its descriptor is what the new one needs.
-        delete *idle;
-        return true;
     }
 
     // A waiting start that cannot be taken (no descriptor left, say) keeps the socket readable:
@@ -313,9 +281,10 @@ private:
     const bool m_abstract;
     const std::optional<std::pair<dev_t, ino_t>> m_boundFile;
     QSocketNotifier *m_notifier = nullptr;
-    SingleInstance &m_instance;
     const int m_highestDescriptor;
 };
+
+} // namespace
 
 QString SingleInstance::ChannelName(const QString &folderKey, const QString &runtimeFolder) {
     return runtimeFolder.isEmpty() ? QString() : runtimeFolder + u'/' + ChannelFileName(folderKey);
@@ -366,8 +335,8 @@ FolderLock::Outcome SingleInstance::takeFolderName() {
 
 void SingleInstance::serveFolderName() {
     if (m_folderNameSocket >= 0) {
-        m_folderGuard =
-            new SocketListener(std::exchange(m_folderNameSocket, -1), folderName(), *this);
+        m_folderGuard = new SocketListener(std::exchange(m_folderNameSocket, -1), folderName(),
+                                           connectionTaker(), this);
     }
 }
 
@@ -382,15 +351,16 @@ QString SingleInstance::channelAddress() const {
     return m_listener ? m_channelName : QString();
 }
 
-void SingleInstance::listen() {
+ChannelListener *SingleInstance::OpenListener(const QString &channelName,
+                                              ChannelListener::Taker take, QObject *parent) {
     const std::optional<sockaddr_un> address =
-        m_channelName.isEmpty() ? std::nullopt : SocketAddress(m_channelName);
+        channelName.isEmpty() ? std::nullopt : SocketAddress(channelName);
     if (!address) {
-        return;
+        return nullptr;
     }
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (socket < 0) {
-        return;
+        return nullptr;
     }
     // Holding the lock, any socket of that name is a leftover of a crash, or what took the
     // place of this program's own.
@@ -400,21 +370,9 @@ void SingleInstance::listen() {
     if (::bind(socket, AsSocketAddress(*address), sizeof *address) != 0 ||
         ::listen(socket, SOMAXCONN) != 0) {
         ::close(socket);
-        return;
+        return nullptr;
     }
-    m_listener = new SocketListener(socket, m_channelName, *this);
-}
-
-void SingleInstance::listenAgainIfGone() {
-    if (m_listener && m_listener->isInPlace()) {
-        return;
-    }
-    if (m_listener) {
-        m_listener->setParent(nullptr);
-        m_listener->deleteLater();
-        m_listener = nullptr;
-    }
-    listen();
+    return new SocketListener(socket, channelName, std::move(take), parent);
 }
 
 namespace {

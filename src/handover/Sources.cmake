@@ -16,7 +16,8 @@ target_sources(vantorel_core PRIVATE
     handover/RuntimeFolder.h
     handover/RuntimeFolder.cpp
     handover/SingleInstance.h
-    handover/SingleInstance.cpp)
+    handover/SingleInstance.cpp
+    handover/ChannelListener.h)
 # The hand-over between starts goes through a local socket, or a named pipe on Windows.
 if(WIN32)
     target_sources(vantorel_core PRIVATE handover/SingleInstancePipe.cpp)

@@ -3,6 +3,7 @@
 
 #include "session/Session.h"
 
+#include "datetime/LocalTimeStream.h"
 #include "session/ActionWarning.h"
 #include "session/CommandRunner.h"
 
@@ -13,22 +14,6 @@ namespace {
 
 // Both programs are the same build; the tag keeps bytes of anything else from being taken.
 constexpr quint32 StateTag = 0x56414e32; // "VAN2"
-
-QDataStream &operator<<(QDataStream &stream, const LocalTime &time) {
-    return stream << qint32(time.year) << qint32(time.month) << qint32(time.day)
-                  << qint32(time.hour) << qint32(time.minute) << qint32(time.second)
-                  << qint32(time.utcOffset);
-}
-
-QDataStream &operator>>(QDataStream &stream, LocalTime &time) {
-    for (int *part : {&time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second,
-                      &time.utcOffset}) {
-        qint32 value = 0;
-        stream >> value;
-        *part = value;
-    }
-    return stream;
-}
 
 } // namespace
 

@@ -12,6 +12,9 @@ struct RequestOutcome {
         Done,
         Refused,      // nothing armed: the text says why
         NothingArmed, // a control command found no countdown to act on
+        // The program has no action of the name asked for, a bad option of the start's: the
+        // text says so, with the actions it has.
+        UnknownAction,
     };
     Kind kind = Kind::Done;
     QString text;

@@ -7,10 +7,12 @@
 #include "datetime/ZoneTime.h"
 #include "session/ActionWarning.h"
 #include "session/CommandRunner.h"
+#include "session/UnknownAction.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 
 #include <tuple>
 
@@ -27,11 +29,16 @@ LocalTime NextTimeOfDay(const LocalTime &now, const TimeOfDay &time, bool &tomor
 } // namespace
 
 RequestOutcome Session::applyRequest(const StartRequest &request) {
-    // The later start read its own copy of the commands file, which may have changed since.
+    // The start is told which actions its folder has, as for any bad option; the list says
+    // what was asked.
     if (!request.actionName.isEmpty() && !m_actions.FindActionCommand(request.actionName)) {
-        const QString refusal = m_texts.message(Msg::NoSuchAction).arg(request.actionName);
-        reportOutcome(refusal);
-        return {RequestOutcome::Kind::Refused, refusal};
+        reportOutcome(m_texts.message(Msg::NoSuchAction).arg(request.actionName));
+        QStringList fileActions = m_actions.names();
+        fileActions.removeIf(
+            [this](const QString &name) { return m_systemActions.contains(name); });
+        return {RequestOutcome::Kind::UnknownAction,
+                UnknownActionText(request.actionName, m_paths.workingFolder, fileActions,
+                                  QFileInfo::exists(m_paths.commandsFile))};
     }
     QString dayLine;
     if (request.timeOfDay) {

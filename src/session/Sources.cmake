@@ -31,7 +31,9 @@ target_sources(vantorel_core PRIVATE
     session/ArmedAction.h
     session/ArmedAction.cpp
     session/StartUpFiles.cpp
-    session/Schedule.cpp)
+    session/Schedule.cpp
+    session/UnknownAction.h
+    session/UnknownAction.cpp)
 target_sources(vantorel_core PRIVATE
     session/ActionWake.h
     session/ActionWake.cpp)

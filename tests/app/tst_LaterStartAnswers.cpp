@@ -74,8 +74,10 @@ void TestLaterStartAnswers::laterStartTellsWhatBecameOfIt_data() {
         << false;
     QTest::newRow("an action the running program does not have")
         << QStringList{u"--in"_s, u"2m"_s, u"--action"_s, u"Two"_s, u"--start"_s}
-        << QByteArray("echo two # Two\n") << ExitStatus::Refused
-        << u"vantorel: There is no action Two in this Vantorel's commands file.\n"_s << false;
+        << QByteArray("echo two # Two\n") << ExitStatus::BadOption
+        << u"vantorel: --action: there is no action \"Two\" in %1. Its actions are:\n  Shutdown\n"
+           u"  One\n  Touch\n"_s
+        << false;
 }
 
 // The later start's exit status and error output say what the running program made of its
@@ -100,7 +102,8 @@ void TestLaterStartAnswers::laterStartTellsWhatBecameOfIt() {
     const ProgramRun::Ending later = run.ask(arguments);
 
     QCOMPARE(later.exitCode, exitCode);
-    QCOMPARE(later.errors, errors);
+    QCOMPARE(later.errors,
+             errors.contains(u"%1"_s) ? errors.arg(run.workingFolder.path()) : errors);
     QCOMPARE(first->state(), QProcess::Running);
     QCOMPARE(ExportAfterClosing(run, *first).contains(u": Selected Action: "_s), armed);
 }

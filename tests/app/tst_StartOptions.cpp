@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ProgramRun.h"
+#include "handover/ExitStatus.h"
 #include "support/TestMain.h"
 
 #include <QObject>
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void laterStartFindsTheFolderByItsOption();
     void refusesAnActionTheFolderLacks_data();
     void refusesAnActionTheFolderLacks();
+    void laterStartsActionIsTheRunningProgramsToCheck_data();
+    void laterStartsActionIsTheRunningProgramsToCheck();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -210,6 +213,41 @@ void TestStartOptions::refusesAnActionTheFolderLacks() {
     const QStringList exports = run.exportFiles();
     QCOMPARE(exports.size(), 1);
     QVERIFY(!run.exportText(exports.first()).contains(u"Selected Action"_s));
+}
+
+void TestStartOptions::laterStartsActionIsTheRunningProgramsToCheck_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("an action the file has lost since") << u"One"_s << 0;
+    QTest::newRow("an action the file has gained since") << u"Two"_s << 2;
+}
+
+// What counts is what the running program has read, not the file as it is now: the later start
+// reads no commands file of its own.
+void TestStartOptions::laterStartsActionIsTheRunningProgramsToCheck() {
+    QFETCH(QString, action);
+    QFETCH(int, exitCode);
+    ProgramRun run;
+    QProcess *first = run.start();
+    QVERIFY(run.waitUntilListening());
+    // Answered once start-up has read the files.
+    QCOMPARE(run.ask({u"--status"_s}).exitCode, ExitStatus::NothingArmed);
+    QFile file(run.workingFolder.filePath(u"_Commands/Commands.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("echo two # Two\n");
+    file.close();
+
+    const ProgramRun::Ending later = run.ask({u"--action"_s, action});
+
+    QCOMPARE(later.exitCode, exitCode);
+    if (exitCode != 0) {
+        QVERIFY2(later.errors.contains(u"there is no action \"%1\""_s.arg(action)),
+                 qPrintable(later.errors));
+        QVERIFY2(later.errors.contains(u"Its actions are:\n  Shutdown\n  One\n  Touch\n"_s),
+                 qPrintable(later.errors));
+    }
+    QVERIFY(EndsByItsClosingSteps(*first));
 }
 
 VANTOREL_TEST_CLASS(TestStartOptions)

@@ -20,6 +20,7 @@ private Q_SLOTS:
 Q_DECLARE_METATYPE(StartRequest)
 
 using namespace DialogInput;
+using namespace Qt::Literals::StringLiterals;
 
 void RequestsTest::requestIsDoneAsByHand_data() {
     QTest::addColumn<StartRequest>("request");
@@ -27,15 +28,19 @@ void RequestsTest::requestIsDoneAsByHand_data() {
     QTest::addColumn<QString>("shownAction");
     QTest::addColumn<QString>("armed"); // empty: nothing armed
     QTest::addColumn<QString>("lastLine");
-    QTest::addColumn<bool>("refused"); // the last line then says why
+    QTest::addColumn<int>(
+        "outcome"); // a RequestOutcome::Kind; when not Done the last line says why
 
+    const int done = int(RequestOutcome::Kind::Done);
+    const int refused = int(RequestOutcome::Kind::Refused);
+    const int unknownAction = int(RequestOutcome::Kind::UnknownAction);
     // The fake clock shows 2023-09-27 09:10:03.
     const QStringList now{"2023", "09", "27", "09", "10", "03"};
     QTest::newRow("--in 2m --action Reboot --start")
         << StartRequest{std::nullopt, 120, QStringLiteral("Reboot"), true, {}, {}, {}, {}}
         << QStringList{"2023", "09", "27", "09", "12", "03"} << "Reboot"
         << "Reboot"
-        << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours" << false;
+        << "Selected user action: Reboot in 120 seconds = 2.00 minutes = 0.03 hours" << done;
     QTest::newRow("--at only fills the fields")
         << StartRequest{LocalTime{2024, 1, 2, 3, 4, 5},
                         std::nullopt,
@@ -47,7 +52,7 @@ void RequestsTest::requestIsDoneAsByHand_data() {
                         {}}
         << QStringList{"2024", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
-        << "The commands-file was successfully opened and read." << false;
+        << "The commands-file was successfully opened and read." << done;
     QTest::newRow("--at in the past --start is refused")
         << StartRequest{LocalTime{2022, 1, 2, 3, 4, 5},
                         std::nullopt,
@@ -59,7 +64,7 @@ void RequestsTest::requestIsDoneAsByHand_data() {
                         {}}
         << QStringList{"2022", "01", "02", "03", "04", "05"} << "Shutdown"
         << ""
-        << "Error. The event date lies in the past. Please revise your input." << true;
+        << "Error. The event date lies in the past. Please revise your input." << refused;
     QTest::newRow("--action only selects it")
         << StartRequest{std::nullopt,
                         std::nullopt,
@@ -71,13 +76,13 @@ void RequestsTest::requestIsDoneAsByHand_data() {
                         {}}
         << now << "Hibernate"
         << ""
-        << "The commands-file was successfully opened and read." << false;
-    // Its start found the action in the commands file it read: the file changed since.
+        << "The commands-file was successfully opened and read." << done;
+    // The start is told which actions there are, as for a bad option.
     QTest::newRow("an action the list lacks refuses the whole request")
         << StartRequest{std::nullopt, 60, QStringLiteral("Frobnicate"), true, {}, {}, {}, {}} << now
         << "Shutdown"
         << ""
-        << "There is no action Frobnicate in this Vantorel's commands file." << true;
+        << "There is no action Frobnicate in this Vantorel's commands file." << unknownAction;
 }
 
 void RequestsTest::requestIsDoneAsByHand() {
@@ -86,11 +91,11 @@ void RequestsTest::requestIsDoneAsByHand() {
     QFETCH(QString, shownAction);
     QFETCH(QString, armed);
     QFETCH(QString, lastLine);
-    QFETCH(bool, refused);
+    QFETCH(int, outcome);
 
     DialogHarness harness;
     harness.start();
-    const RequestOutcome outcome = harness.session->applyRequest(request);
+    const RequestOutcome done = harness.session->applyRequest(request);
 
     QCOMPARE(Fields(harness), fields);
     QCOMPARE(harness.child<QComboBox>("actionCombo")->currentText(), shownAction);
@@ -99,8 +104,20 @@ void RequestsTest::requestIsDoneAsByHand() {
         QCOMPARE(harness.session->countdown().selectedActionName, armed);
     }
     QCOMPARE(harness.lastInfoText(), lastLine);
-    QCOMPARE(outcome.kind, refused ? RequestOutcome::Kind::Refused : RequestOutcome::Kind::Done);
-    QCOMPARE(outcome.text, refused ? lastLine : QString());
+    QCOMPARE(int(done.kind), outcome);
+    switch (done.kind) {
+    case RequestOutcome::Kind::Done:
+        QCOMPARE(done.text, QString());
+        break;
+    case RequestOutcome::Kind::UnknownAction:
+        QCOMPARE(
+            done.text,
+            u"--action: there is no action \"%1\" in %2. Its actions are:\n  Shutdown\n"
+            u"  Hibernate\n  Logoff\n  Reboot"_s.arg(request.actionName, harness.workingFolder));
+        break;
+    default:
+        QCOMPARE(done.text, lastLine);
+    }
 }
 
 void RequestsTest::actionOfARequestWhileArmedIsTold_data() {
