@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QObject>
 #include <QTest>
@@ -164,8 +165,8 @@ void WeeklyChoiceTest::startWithTheDesktopWritesAndRemovesTheEntry() {
     ClickWidget(harness, desktop);
     QVERIFY(desktop->isChecked());
     QCOMPARE(harness.platform.autostartFolders, QStringList{harness.workingFolder});
-    QCOMPARE(harness.infoTexts().constLast(),
-             u"Vantorel now starts with the desktop in %1."_s.arg(harness.workingFolder));
+    QCOMPARE(harness.infoTexts().constLast(), u"Vantorel now starts with the desktop in %1."_s.arg(
+                                                  QDir::toNativeSeparators(harness.workingFolder)));
 
     ClickWidget(harness, desktop);
     QVERIFY(!desktop->isChecked());

@@ -124,7 +124,7 @@ void TestSchedule::eachOccurrenceRunsAndArmsTheNext() {
     QVERIFY(!harness->platform.notifications.isEmpty());
     harness->runSeconds(3);
 
-    QCOMPARE(harness->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(ScheduleLineOf(settingsWhenRun), kept);
     QVERIFY(harness->session->countdown().running);
     QCOMPARE(harness->fields(), nextFields);
@@ -282,7 +282,7 @@ void TestSchedule::aRestartArmsItAgain() {
     harness->runSeconds(watched - 1);
     QVERIFY(harness->platform.commands.isEmpty());
     harness->runSeconds(2);
-    QCOMPARE(harness->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(ScheduleLineOf(SettingsText(*harness)), kept);
 }
 
@@ -319,7 +319,7 @@ void TestSchedule::aHandOverKeepsTheSchedule() {
     QVERIFY(second->session->takeOver(handedOver));
     QCOMPARE(second->session->armedAction().trigger(), first->session->armedAction().trigger());
     second->runSeconds(125);
-    QCOMPARE(second->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(second->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(second->fields(), (QStringList{"2027", "01", "05", "18", "00", "00"}));
 }
 
