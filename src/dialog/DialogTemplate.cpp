@@ -64,7 +64,7 @@ constexpr std::array<ControlTemplate, 52> Controls{{
     // On the Input group's frame, right of its caption: what the fields below it mean.
     {Control::FromNowCheckBox, CheckBox, "fromNowCheckBox", "From now", {146, 49, 72, 10}},
     // On the Input group's frame, between its caption and From now: what Start arms for.
-    {Control::WhenCombo, ComboBox, "whenCombo", "", {62, 47, 80, 40}},
+    {Control::WhenCombo, ComboBox, "whenCombo", "", {78, 47, 92, 40}},
     // Every week: the days in place of the date's fields, and starting with the desktop above
     // them; hidden otherwise.
     {Control::MondayCheckBox, CheckBox, "mondayCheckBox", "Mo", {9, 76, 24, 11}},

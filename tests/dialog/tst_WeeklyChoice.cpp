@@ -47,7 +47,7 @@ void WeeklyChoiceTest::speaksBothLanguages_data() {
     QTest::addColumn<QString>("desktop");
 
     QTest::newRow("English") << false << QStringList{"At the time", "Every week"}
-                             << QStringList{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}
+                             << QStringList{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}
                              << u"Monday"_s << u"Start with the desktop"_s;
     QTest::newRow("Deutsch") << true << QStringList{"Zum Zeitpunkt", "Jede Woche"}
                              << QStringList{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"} << u"Montag"_s
