@@ -144,6 +144,10 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
 }
 
 void Session::validate() {
+    if (m_armingChoice == ArmingChoice::EveryWeek) {
+        validateSchedule();
+        return;
+    }
     endOpenEntry();
     AddInfoLine(m_texts.message(Msg::ValidatePressed));
     const MeasuredEvent event = EventDistance();

@@ -224,3 +224,19 @@ void Session::setStartWithDesktop(bool on) {
     }
     Q_EMIT startWithDesktopChanged();
 }
+
+void Session::validateSchedule() {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::ValidatePressed));
+    const LocalTime time = ReadFieldValues(fields());
+    const qint64 now = MomentOf(m_platform.localTime());
+    const std::optional<qint64> next = NextOccurrence(
+        {m_scheduleDays, {time.hour, time.minute, time.second}}, now, m_platform.timeZone());
+    if (!next) {
+        reportOutcome(m_texts.message(Msg::NoDayChosen));
+        return;
+    }
+    AddInfoLine(m_texts.message(Msg::InputOk));
+    reportOutcome(DistanceLine(m_texts, SplitDistance(*next - now)));
+    setValueText(NumberText(RoundedMinutes(*next - now), 5));
+}

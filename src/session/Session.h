@@ -307,6 +307,9 @@ private:
     QString endSchedule();
     // The entry with the action (%1), the schedule's days (%2) and time of day (%3) put in.
     QString scheduleText(Msg entry, const QString &action, const WeeklySchedule &schedule) const;
+    // Validate with Every week: the distance to the next occurrence of the days and the time of
+    // the fields; an armed action stays as it is.
+    void validateSchedule();
     // Runs the armed action's command, as ExecuteAction asks.
     void runArmedAction();
     void runHideCountdownTick();

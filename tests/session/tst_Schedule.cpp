@@ -24,6 +24,7 @@ private Q_SLOTS:
     void aRestartArmsItAgain();
     void statusNamesTheScheduleAndItsOccurrence();
     void aHandOverKeepsTheSchedule();
+    void validateTellsTheDistanceToTheNextOccurrence();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -321,6 +322,26 @@ void TestSchedule::aHandOverKeepsTheSchedule() {
     second->runSeconds(125);
     QCOMPARE(second->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(second->fields(), (QStringList{"2027", "01", "05", "18", "00", "00"}));
+}
+
+void TestSchedule::validateTellsTheDistanceToTheNextOccurrence() {
+    const auto harness = HarnessAt({2027, 1, 8, 17, 0, 0}); // a Friday
+    harness->start();
+    harness->session->setArmingChoice(ArmingChoice::EveryWeek);
+    for (const int weekend : {5, 6}) {
+        harness->session->setScheduleDay(weekend, false);
+    }
+    EnterFields(*harness->session, {"2027", "01", "08", "16", "00", "00"});
+
+    harness->session->validate();
+
+    // Friday's 16:00 has passed: Monday's, 71 hours ahead.
+    QCOMPARE(harness->infoLines.mid(harness->infoLines.size() - 2),
+             (QStringList{harness->session->texts().message(Msg::InputOk),
+                          u"Distance from Event: 0 - 0 - 2;  23 : 0 : 0  Years - Months - Days; "
+                          u"Hours : Minutes : Seconds"_s}));
+    QCOMPARE(harness->session->valueText(), u"04260"_s);
+    QVERIFY(!harness->session->countdown().running);
 }
 
 VANTOREL_TEST_CLASS(TestSchedule)
