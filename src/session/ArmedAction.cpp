@@ -83,7 +83,10 @@ void ArmedAction::begin(const ActionTrigger &trigger) {
     }
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
+    m_platform.whenWoken(this, [this] {
+        m_countdown.noticeWaking();
+        Q_EMIT woken();
+    });
     m_keepAwake.beginCountdown();
     keepAwakeUntilTheAction();
 }

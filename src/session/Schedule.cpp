@@ -240,3 +240,23 @@ void Session::validateSchedule() {
     reportOutcome(DistanceLine(m_texts, SplitDistance(*next - now)));
     setValueText(NumberText(RoundedMinutes(*next - now), 5));
 }
+
+void Session::skipOccurrenceSleptThrough() {
+    const ActionTrigger trigger = m_armed->trigger();
+    if (!m_armed->countdown().running() || !IsSchedule(trigger)) {
+        return;
+    }
+    const qint64 now = MomentOf(m_platform.localTime());
+    if (now - trigger.occurrence <= WarningSeconds(m_settings.values.warningTime, true)) {
+        return;
+    }
+    const QString action = m_armed->countdown().state().selectedActionName;
+    const LocalTime missed = LocalTimeAt(trigger.occurrence, m_platform.timeZone());
+    m_armed->tell(m_texts.message(Msg::OccurrenceSleptThrough)
+                      .arg(action, NowText(QStringLiteral("date"), missed),
+                           NowText(QStringLiteral("timewc"), missed)));
+    stopCountdown();
+    if (const std::optional<qint64> next = occurrenceAfter(trigger)) {
+        armOccurrence(action, trigger.schedule, *next);
+    }
+}

@@ -302,6 +302,9 @@ private:
     // At start-up: the schedule of the settings armed again, one that passed meanwhile warned or
     // skipped.
     void armKeptSchedule();
+    // Woken from sleep: an occurrence slept through by longer than its warning is skipped, never
+    // run unannounced; one slept through by less is warned of as any overdue action.
+    void skipOccurrenceSleptThrough();
     // A schedule that is armed ends, as the list and the record say; returns their line, empty
     // when none was armed.
     QString endSchedule();

@@ -156,6 +156,7 @@ enum class Msg {
     StartWithDesktopToolTip = 131,
     StartsWithDesktop = 132,         // holds %1 for the folder
     NoLongerStartsWithDesktop = 133, // as StartsWithDesktop
+    OccurrenceSleptThrough = 134,    // as OccurrenceSkipped
 };
 
 // The captions, by the control they stand on.
@@ -214,7 +215,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 134;
+inline constexpr int MessageCount = 135;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

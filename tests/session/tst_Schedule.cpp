@@ -25,6 +25,8 @@ private Q_SLOTS:
     void statusNamesTheScheduleAndItsOccurrence();
     void aHandOverKeepsTheSchedule();
     void validateTellsTheDistanceToTheNextOccurrence();
+    void anOccurrenceSleptThroughIsWarnedOrSkipped_data();
+    void anOccurrenceSleptThroughIsWarnedOrSkipped();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -342,6 +344,44 @@ void TestSchedule::validateTellsTheDistanceToTheNextOccurrence() {
                           u"Hours : Minutes : Seconds"_s}));
     QCOMPARE(harness->session->valueText(), u"04260"_s);
     QVERIFY(!harness->session->countdown().running);
+}
+
+void TestSchedule::anOccurrenceSleptThroughIsWarnedOrSkipped_data() {
+    QTest::addColumn<int>("sleptPast"); // seconds after the occurrence that the computer wakes
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("by a little: the overdue warning") << 30 << false;
+    QTest::newRow("by far: skipped, the next armed") << 8 * 3600 << true;
+}
+
+// The computer slept at 23:30 and wakes later: the occurrence never runs unannounced.
+void TestSchedule::anOccurrenceSleptThroughIsWarnedOrSkipped() {
+    QFETCH(int, sleptPast);
+    QFETCH(bool, skipped);
+    const auto harness = HarnessAt({2027, 1, 4, 23, 0, 0});
+    harness->start();
+    harness->session->applyRequest(EveryRequest(u"daily 23:30"_s));
+    harness->runSeconds(5);
+
+    harness->platform.slept += qint64(1795 + sleptPast) * 1000;
+    harness->platform.advanceClock(1795 + sleptPast);
+    QVERIFY(harness->platform.woken);
+    harness->platform.woken();
+    harness->runSeconds(2);
+
+    QVERIFY(harness->platform.commands.isEmpty());
+    QVERIFY(harness->session->countdown().running);
+    const QString line = u"The time of Shutdown, on 2027-01-04 at 23:30:00, passed while the "
+                         u"computer slept, longer ago than its warning would take. So that "
+                         u"nothing happens unannounced, it is skipped."_s;
+    QCOMPARE(harness->infoLines.contains(line), skipped);
+    QCOMPARE(harness->session->record().text().contains(line), skipped);
+    if (skipped) {
+        QCOMPARE(harness->fields(), (QStringList{"2027", "01", "05", "23", "30", "00"}));
+    } else {
+        QCOMPARE(harness->session->status().state, StatusReport::State::Overdue);
+        harness->runSeconds(60);
+        QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
+    }
 }
 
 VANTOREL_TEST_CLASS(TestSchedule)
