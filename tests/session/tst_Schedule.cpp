@@ -321,6 +321,8 @@ void TestSchedule::aHandOverKeepsTheSchedule() {
 
     QVERIFY(second->session->takeOver(handedOver));
     QCOMPARE(second->session->armedAction().trigger(), first->session->armedAction().trigger());
+    QCOMPARE(second->session->armingChoice(), ArmingChoice::EveryWeek);
+    QCOMPARE(second->session->scheduleDays(), 0x1fU);
     second->runSeconds(125);
     QCOMPARE(second->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(second->fields(), (QStringList{"2027", "01", "05", "18", "00", "00"}));
