@@ -8,7 +8,6 @@
 #include "datetime/ZoneTime.h"
 #include "files/ErrorTexts.h"
 #include "session/ActionWarning.h"
-#include "session/FieldInput.h"
 
 #include <QDir>
 
