@@ -65,7 +65,8 @@ void CVantorelDlg::applyWeeklyLanguage() {
     const QLocale locale(language == Language::English ? QLocale::English : QLocale::German);
     for (std::size_t day = 0; day < m_dayCheckBoxes.size(); ++day) {
         const QString name = locale.dayName(int(day) + 1);
-        m_dayCheckBoxes[day]->setText(WeekDaysText(1U << day, language));
+        // Two letters, as calendars head their columns: the boxes stand four abreast.
+        m_dayCheckBoxes[day]->setText(locale.standaloneDayName(int(day) + 1).left(2));
         // A reader hears the whole day, not its short form.
         m_dayCheckBoxes[day]->setAccessibleName(name);
         m_dayCheckBoxes[day]->setToolTip(texts.message(Msg::DayToolTip).arg(name));

@@ -90,6 +90,7 @@ void ArmedAction::begin(const ActionTrigger &trigger) {
     m_platform.whenWoken(this, [this] {
         m_countdown.noticeWaking();
         wokeForTheAction();
+        Q_EMIT woken();
     });
     m_keepAwake.beginCountdown();
     m_actionWake->beginCountdown();

@@ -93,6 +93,8 @@ Q_SIGNALS:
     void told(const QString &line);
     // The program waited for ended: the trigger says so from now on.
     void programEnded(const ProcessWatcher::Ending &ending);
+    // The system says the computer has woken from sleep.
+    void woken();
 
 private:
     QString nowText() const;

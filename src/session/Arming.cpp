@@ -186,6 +186,10 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
 }
 
 void Session::validate() {
+    if (m_armingChoice == ArmingChoice::EveryWeek) {
+        validateSchedule();
+        return;
+    }
     // An action already waiting for its program is measured as before.
     if (m_armingChoice == ArmingChoice::ProgramEnd && !m_armed->waitingForProgram()) {
         validateChosenProgram();

@@ -83,6 +83,11 @@ bool Session::takeOver(const QByteArray &handedOver) {
     setFields(FieldTextsOf(event.shown));
     ShowRemainingValue();
     m_armed->warning().resume(warningGiven, shownWarning);
+    if (trigger.kind == ActionTrigger::Kind::Schedule) {
+        m_scheduleDays = trigger.schedule.days;
+        Q_EMIT scheduleDaysChanged();
+        setArmingChoice(ArmingChoice::EveryWeek);
+    }
     if (!trigger.waitsForProgram()) {
         m_armed->begin(trigger);
         m_armed->announceChange();

@@ -8,7 +8,6 @@
 #include "datetime/ZoneTime.h"
 #include "files/ErrorTexts.h"
 #include "session/ActionWarning.h"
-#include "session/FieldInput.h"
 
 #include <QDir>
 
@@ -211,4 +210,40 @@ void Session::setStartWithDesktop(bool on) {
                           .arg(QDir::toNativeSeparators(m_paths.workingFolder)));
     }
     Q_EMIT startWithDesktopChanged();
+}
+
+void Session::validateSchedule() {
+    endOpenEntry();
+    AddInfoLine(m_texts.message(Msg::ValidatePressed));
+    const LocalTime time = ReadFieldValues(fields());
+    const qint64 now = MomentOf(m_platform.localTime());
+    const std::optional<qint64> next = NextOccurrence(
+        {m_scheduleDays, {time.hour, time.minute, time.second}}, now, m_platform.timeZone());
+    if (!next) {
+        reportOutcome(m_texts.message(Msg::NoDayChosen));
+        return;
+    }
+    AddInfoLine(m_texts.message(Msg::InputOk));
+    reportOutcome(DistanceLine(m_texts, SplitDistance(*next - now)));
+    setValueText(NumberText(RoundedMinutes(*next - now), 5));
+}
+
+void Session::skipOccurrenceSleptThrough() {
+    const ActionTrigger trigger = m_armed->trigger();
+    if (!m_armed->countdown().running() || !IsSchedule(trigger)) {
+        return;
+    }
+    const qint64 now = MomentOf(m_platform.localTime());
+    if (now - trigger.occurrence <= WarningSeconds(m_settings.values.warningTime, true)) {
+        return;
+    }
+    const QString action = m_armed->countdown().state().selectedActionName;
+    const LocalTime missed = LocalTimeAt(trigger.occurrence, m_platform.timeZone());
+    m_armed->tell(m_texts.message(Msg::OccurrenceSleptThrough)
+                      .arg(action, NowText(QStringLiteral("date"), missed),
+                           NowText(QStringLiteral("timewc"), missed)));
+    stopCountdown();
+    if (const std::optional<qint64> next = occurrenceAfter(trigger)) {
+        armOccurrence(action, trigger.schedule, *next);
+    }
 }

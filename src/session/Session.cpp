@@ -61,6 +61,7 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
             });
     connect(warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
     connect(warning, &ActionWarning::cancelChosen, this, &Session::cancelThisTime);
+    connect(m_armed, &ArmedAction::woken, this, &Session::skipOccurrenceSleptThrough);
     connect(warning, &ActionWarning::postponeChosen, this, &Session::postpone);
     connect(warning, &ActionWarning::windowWanted, this, &Session::windowWanted);
 

@@ -331,11 +331,17 @@ private:
     // At start-up: the schedule of the settings armed again, one that passed meanwhile warned or
     // skipped.
     void armKeptSchedule();
+    // Woken from sleep: an occurrence slept through by longer than its warning is skipped, never
+    // run unannounced; one slept through by less is warned of as any overdue action.
+    void skipOccurrenceSleptThrough();
     // A schedule that is armed ends, as the list and the record say; returns their line, empty
     // when none was armed.
     QString endSchedule();
     // The entry with the action (%1), the schedule's days (%2) and time of day (%3) put in.
     QString scheduleText(Msg entry, const QString &action, const WeeklySchedule &schedule) const;
+    // Validate with Every week: the distance to the next occurrence of the days and the time of
+    // the fields; an armed action stays as it is.
+    void validateSchedule();
     // Runs the armed action's command, as ExecuteAction asks.
     void runArmedAction();
     void runHideCountdownTick();

@@ -187,6 +187,7 @@ enum class Msg {
     StartWithDesktopToolTip = 162,
     StartsWithDesktop = 163,         // holds %1 for the folder
     NoLongerStartsWithDesktop = 164, // as StartsWithDesktop
+    OccurrenceSleptThrough = 165,    // as OccurrenceSkipped
 };
 
 // The captions, by the control they stand on.
@@ -245,7 +246,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 165;
+inline constexpr int MessageCount = 166;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

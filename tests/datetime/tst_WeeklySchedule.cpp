@@ -152,13 +152,16 @@ void TestWeeklySchedule::findsTheNextOccurrence_data() {
     QTest::newRow("New York's repeated hour")
         << "America/New_York"_ba << u"Sun 01:30"_s << u"2027-11-06T12:00:00-04:00"_s
         << u"2027-11-07T01:30:00-04:00"_s;
-    // Samoa moved across the date line: 2011-12-30 never came there.
+    // Samoa moved across the date line: 2011-12-30 never came there. Windows keeps no such
+    // history of the zone.
+#ifndef Q_OS_WIN
     QTest::newRow("a zone that skipped a whole day")
         << "Pacific/Apia"_ba << u"Fri 12:00"_s << u"2011-12-29T12:00:00-10:00"_s
         << u"2011-12-31T00:00:00+14:00"_s;
     QTest::newRow("the day after the skipped one")
         << "Pacific/Apia"_ba << u"Sat 12:00"_s << u"2011-12-29T12:00:00-10:00"_s
         << u"2011-12-31T12:00:00+14:00"_s;
+#endif
 }
 
 // Against the system's own zone database: the next time on the clock, across the changes of

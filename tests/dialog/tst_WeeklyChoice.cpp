@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QObject>
 #include <QTest>
@@ -48,7 +49,7 @@ void WeeklyChoiceTest::speaksBothLanguages_data() {
 
     QTest::newRow("English") << false
                              << QStringList{"At the time", "When a program ends", "Every week"}
-                             << QStringList{"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"}
+                             << QStringList{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}
                              << u"Monday"_s << u"Start with the desktop"_s;
     QTest::newRow("Deutsch") << true
                              << QStringList{"Zum Zeitpunkt", "Wenn ein Programm endet",
@@ -168,8 +169,8 @@ void WeeklyChoiceTest::startWithTheDesktopWritesAndRemovesTheEntry() {
     ClickWidget(harness, desktop);
     QVERIFY(desktop->isChecked());
     QCOMPARE(harness.platform.autostartFolders, QStringList{harness.workingFolder});
-    QCOMPARE(harness.infoTexts().constLast(),
-             u"Vantorel now starts with the desktop in %1."_s.arg(harness.workingFolder));
+    QCOMPARE(harness.infoTexts().constLast(), u"Vantorel now starts with the desktop in %1."_s.arg(
+                                                  QDir::toNativeSeparators(harness.workingFolder)));
 
     ClickWidget(harness, desktop);
     QVERIFY(!desktop->isChecked());

@@ -73,6 +73,9 @@ void TestAutostartEntry::entryIsWrittenValidAndRemoved_data() {
 // The entry is one that desktops take, with the folder on its command line, and goes again.
 void TestAutostartEntry::entryIsWrittenValidAndRemoved() {
     QFETCH(QString, folder);
+#ifdef Q_OS_WIN
+    QSKIP("Windows starts programs at login by its Run key, which no test of ours writes");
+#endif
     const QString path = AutostartEntryPath(folder);
     QVERIFY(path.startsWith(m_config->path() + u"/autostart/"_s));
     QVERIFY(path.endsWith(u".desktop"_s));
@@ -106,6 +109,9 @@ void TestAutostartEntry::entryIsWrittenValidAndRemoved() {
 }
 
 void TestAutostartEntry::aControlCharacterWritesNoEntry() {
+#ifdef Q_OS_WIN
+    QSKIP("Windows starts programs at login by its Run key, which no test of ours writes");
+#endif
     const QString folder = u"/home/ann/two\nlines"_s;
     QVERIFY(AutostartEntryText(u"/usr/bin/vantorel"_s, folder).isEmpty());
     QVERIFY(SetAutostart(u"/usr/bin/vantorel"_s, folder, true) != 0);

@@ -24,6 +24,9 @@ private Q_SLOTS:
     void aRestartArmsItAgain();
     void statusNamesTheScheduleAndItsOccurrence();
     void aHandOverKeepsTheSchedule();
+    void validateTellsTheDistanceToTheNextOccurrence();
+    void anOccurrenceSleptThroughIsWarnedOrSkipped_data();
+    void anOccurrenceSleptThroughIsWarnedOrSkipped();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -124,7 +127,7 @@ void TestSchedule::eachOccurrenceRunsAndArmsTheNext() {
     QVERIFY(!harness->platform.notifications.isEmpty());
     harness->runSeconds(3);
 
-    QCOMPARE(harness->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(ScheduleLineOf(settingsWhenRun), kept);
     QVERIFY(harness->session->countdown().running);
     QCOMPARE(harness->fields(), nextFields);
@@ -282,7 +285,7 @@ void TestSchedule::aRestartArmsItAgain() {
     harness->runSeconds(watched - 1);
     QVERIFY(harness->platform.commands.isEmpty());
     harness->runSeconds(2);
-    QCOMPARE(harness->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(ScheduleLineOf(SettingsText(*harness)), kept);
 }
 
@@ -318,9 +321,69 @@ void TestSchedule::aHandOverKeepsTheSchedule() {
 
     QVERIFY(second->session->takeOver(handedOver));
     QCOMPARE(second->session->armedAction().trigger(), first->session->armedAction().trigger());
+    QCOMPARE(second->session->armingChoice(), ArmingChoice::EveryWeek);
+    QCOMPARE(second->session->scheduleDays(), 0x1fU);
     second->runSeconds(125);
-    QCOMPARE(second->platform.commands, QStringList{u"systemctl poweroff"_s});
+    QCOMPARE(second->platform.commands, QStringList{ShutdownCommandLine});
     QCOMPARE(second->fields(), (QStringList{"2027", "01", "05", "18", "00", "00"}));
+}
+
+void TestSchedule::validateTellsTheDistanceToTheNextOccurrence() {
+    const auto harness = HarnessAt({2027, 1, 8, 17, 0, 0}); // a Friday
+    harness->start();
+    harness->session->setArmingChoice(ArmingChoice::EveryWeek);
+    for (const int weekend : {5, 6}) {
+        harness->session->setScheduleDay(weekend, false);
+    }
+    EnterFields(*harness->session, {"2027", "01", "08", "16", "00", "00"});
+
+    harness->session->validate();
+
+    // Friday's 16:00 has passed: Monday's, 71 hours ahead.
+    QCOMPARE(harness->infoLines.mid(harness->infoLines.size() - 2),
+             (QStringList{harness->session->texts().message(Msg::InputOk),
+                          u"Distance from Event: 0 - 0 - 2;  23 : 0 : 0  Years - Months - Days; "
+                          u"Hours : Minutes : Seconds"_s}));
+    QCOMPARE(harness->session->valueText(), u"04260"_s);
+    QVERIFY(!harness->session->countdown().running);
+}
+
+void TestSchedule::anOccurrenceSleptThroughIsWarnedOrSkipped_data() {
+    QTest::addColumn<int>("sleptPast"); // seconds after the occurrence that the computer wakes
+    QTest::addColumn<bool>("skipped");
+    QTest::newRow("by a little: the overdue warning") << 30 << false;
+    QTest::newRow("by far: skipped, the next armed") << 8 * 3600 << true;
+}
+
+// The computer slept at 23:30 and wakes later: the occurrence never runs unannounced.
+void TestSchedule::anOccurrenceSleptThroughIsWarnedOrSkipped() {
+    QFETCH(int, sleptPast);
+    QFETCH(bool, skipped);
+    const auto harness = HarnessAt({2027, 1, 4, 23, 0, 0});
+    harness->start();
+    harness->session->applyRequest(EveryRequest(u"daily 23:30"_s));
+    harness->runSeconds(5);
+
+    harness->platform.slept += qint64(1795 + sleptPast) * 1000;
+    harness->platform.advanceClock(1795 + sleptPast);
+    QVERIFY(harness->platform.woken);
+    harness->platform.woken();
+    harness->runSeconds(2);
+
+    QVERIFY(harness->platform.commands.isEmpty());
+    QVERIFY(harness->session->countdown().running);
+    const QString line = u"The time of Shutdown, on 2027-01-04 at 23:30:00, passed while the "
+                         u"computer slept, longer ago than its warning would take. So that "
+                         u"nothing happens unannounced, it is skipped."_s;
+    QCOMPARE(harness->infoLines.contains(line), skipped);
+    QCOMPARE(harness->session->record().text().contains(line), skipped);
+    if (skipped) {
+        QCOMPARE(harness->fields(), (QStringList{"2027", "01", "05", "23", "30", "00"}));
+    } else {
+        QCOMPARE(harness->session->status().state, StatusReport::State::Overdue);
+        harness->runSeconds(60);
+        QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
+    }
 }
 
 VANTOREL_TEST_CLASS(TestSchedule)

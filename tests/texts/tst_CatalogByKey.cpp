@@ -436,6 +436,12 @@ const Pinned<Msg> PinnedMessages[] = {
      u"Vantorel startet jetzt mit dem Desktop in %1."},
     {Msg::NoLongerStartsWithDesktop, u"Vantorel no longer starts with the desktop in %1.",
      u"Vantorel startet nicht mehr mit dem Desktop in %1."},
+    {Msg::OccurrenceSleptThrough,
+     u"The time of %1, on %2 at %3, passed while the computer slept, longer ago than its warning "
+     u"would take. So that nothing happens unannounced, it is skipped.",
+     u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während der Rechner schlief, und liegt "
+     u"länger zurück, als seine Warnung dauern würde. Damit nichts unangekündigt geschieht, wird "
+     u"er übersprungen."},
 };
 
 const Pinned<GroupBoxText> PinnedGroupBoxCaptions[] = {
