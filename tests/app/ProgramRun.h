@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +105,12 @@ public:
         ending.output = QString::fromLocal8Bit(process->readAllStandardOutput());
         ending.errors = QString::fromLocal8Bit(process->readAllStandardError());
         return ending;
+    }
+
+    // What --status --json says of the program running in the folder.
+    QJsonObject statusObject() {
+        const Ending status = ask({QStringLiteral("--status"), QStringLiteral("--json")});
+        return QJsonDocument::fromJson(status.output.toUtf8()).object();
     }
 
     QStringList exportFiles() const {

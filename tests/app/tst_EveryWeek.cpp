@@ -21,11 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QJsonObject StatusObject(ProgramRun &run) {
-    const ProgramRun::Ending status = run.ask({u"--status"_s, u"--json"_s});
-    return QJsonDocument::fromJson(status.output.toUtf8()).object();
-}
-
 QString SettingsText(const ProgramRun &run) {
     return QString::fromUtf8(
         ReadWholeFile(run.workingFolder.filePath(u"_Settings/Settings.txt"_s)));
@@ -55,7 +50,7 @@ void TestEveryWeek::runsArmsTheNextDayAndIsArmedAgainAfterARestart() {
     const QString nextDay = first.addDays(1).toString(u"yyyy-MM-dd"_s);
     QJsonObject status;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (status = StatusObject(run)).value(u"due"_s).toString().startsWith(nextDay + u'T' + time),
+        (status = run.statusObject()).value(u"due"_s).toString().startsWith(nextDay + u'T' + time),
         10000);
     QCOMPARE(status.value(u"state"_s).toString(), u"armed"_s);
     QCOMPARE(status.value(u"trigger"_s).toString(), u"schedule"_s);
@@ -75,12 +70,12 @@ void TestEveryWeek::runsArmsTheNextDayAndIsArmedAgainAfterARestart() {
     // Started again in the folder, with no option: the schedule is armed again.
     QProcess *again = run.start();
     QVERIFY(run.waitUntilListening());
-    QTRY_VERIFY_WITH_TIMEOUT((status = StatusObject(run)).value(u"trigger"_s) == u"schedule"_s,
+    QTRY_VERIFY_WITH_TIMEOUT((status = run.statusObject()).value(u"trigger"_s) == u"schedule"_s,
                              10000);
     QVERIFY(status.value(u"due"_s).toString().startsWith(nextDay + u'T' + time));
     const ProgramRun::Ending skipped = run.ask({u"--skip"_s});
     QCOMPARE(skipped.exitCode, 0);
-    QVERIFY(StatusObject(run).value(u"due"_s).toString().startsWith(
+    QVERIFY(run.statusObject().value(u"due"_s).toString().startsWith(
         first.addDays(2).toString(u"yyyy-MM-dd"_s)));
     const ProgramRun::Ending cancelled = run.ask({u"--cancel"_s});
     QCOMPARE(cancelled.exitCode, 0);

@@ -96,11 +96,6 @@ bool MaySetAlarms() {
     return true;
 }
 
-QJsonObject StatusObject(ProgramRun &run) {
-    const ProgramRun::Ending status = run.ask({u"--status"_s, u"--json"_s});
-    return QJsonDocument::fromJson(status.output.toUtf8()).object();
-}
-
 } // namespace
 
 void TestWakeAlarm::alarmFollowsTheArmedAction() {
@@ -115,7 +110,7 @@ void TestWakeAlarm::alarmFollowsTheArmedAction() {
     // A minute before the warning, which comes a minute before the action.
     QTRY_VERIFY2_WITH_TIMEOUT(OneAlarmAbout(program, 3600 - 120), "no alarm an hour ahead", 10000);
     QCOMPARE(HelperOf(program), 0);
-    QJsonObject status = StatusObject(run);
+    QJsonObject status = run.statusObject();
     const QJsonObject wake = status.value(u"wake"_s).toObject();
     QCOMPARE(wake.value(u"set"_s).toBool(), HasRealTimeClock());
     QCOMPARE(QDateTime::fromString(wake.value(u"at"_s).toString(), Qt::ISODate)
@@ -189,7 +184,7 @@ void TestWakeAlarm::helperCarriesTheAlarmForAnOrdinaryUser() {
                                   10000);
         QVERIFY(ReadWholeFile(u"/proc/%1/status"_s.arg(carrier))
                     .contains("\nUid:\t" + QByteArray::number(nobody->pw_uid) + '\t'));
-        QCOMPARE(StatusObject(run).value(u"wake"_s).toObject().value(u"set"_s).toBool(),
+        QCOMPARE(run.statusObject().value(u"wake"_s).toObject().value(u"set"_s).toBool(),
                  HasRealTimeClock());
 
         QCOMPARE(run.ask({u"--postpone"_s}).exitCode, ExitStatus::Done);
@@ -205,7 +200,7 @@ void TestWakeAlarm::helperCarriesTheAlarmForAnOrdinaryUser() {
                                  .contains("vantorel: the computer cannot be woken: Operation not "
                                            "permitted"),
                              10000);
-    const QJsonObject wake = StatusObject(run).value(u"wake"_s).toObject();
+    const QJsonObject wake = run.statusObject().value(u"wake"_s).toObject();
     QCOMPARE(wake.value(u"set"_s).toBool(true), false);
     QVERIFY(AlarmsOf(holder).isEmpty());
     QCOMPARE(run.ask({u"--cancel"_s}).exitCode, ExitStatus::Done);
