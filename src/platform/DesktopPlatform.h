@@ -11,6 +11,7 @@
 #include "platform/SleepInhibitor.h"
 #endif
 
+#include "platform/ClockWatcher.h"
 #include "platform/WakeWatcher.h"
 #include "platform/ZoneSetting.h"
 
@@ -61,6 +62,9 @@ public:
     qint64 elapsedMilliseconds() override;
     QByteArray unreadableZone() override;
     bool endRequested() override;
+    std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override;
+    qint64 clockMilliseconds() override;
+    void whenClockChanges(QObject *context, std::function<void()> changed) override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 
@@ -73,6 +77,8 @@ private:
     // Made when first asked for, as the buses below are.
     std::unique_ptr<WakeWatcher> m_wakeWatcher;
     QMetaObject::Connection m_wokeCall;
+    std::unique_ptr<ClockWatcher> m_clockWatcher;
+    QMetaObject::Connection m_clockChangeCall;
     LocalZone m_localZone;
     std::function<bool()> m_endRequestCheck;
 #ifndef Q_OS_WIN

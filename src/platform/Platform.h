@@ -4,6 +4,7 @@
 #pragma once
 
 #include "datetime/LocalTime.h"
+#include "platform/OneShotTimer.h"
 
 #include <QList>
 #include <QObject>
@@ -12,6 +13,7 @@
 #include <QTimeZone>
 
 #include <functional>
+#include <memory>
 
 // How a command run through the shell ended.
 struct CommandOutcome {
@@ -104,4 +106,13 @@ public:
     // Whether the system has asked the program to end (a termination signal) while a pause kept
     // the program from hearing it yet.
     virtual bool endRequested() = 0;
+
+    // A timer that fires once, at the millisecond it is started for; it stands still while the
+    // computer sleeps, and calls nothing once it has gone.
+    virtual std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) = 0;
+    // The clock now in milliseconds since 1970 (UTC), to set a timer for a second of the clock.
+    virtual qint64 clockMilliseconds() = 0;
+    // Calls back, in place of the call given before, each time the clock was set or the local
+    // time zone may have changed; never once the context object has gone.
+    virtual void whenClockChanges(QObject *context, std::function<void()> changed) = 0;
 };

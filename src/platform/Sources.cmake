@@ -28,3 +28,10 @@ target_sources(vantorel_core PRIVATE
     platform/WatchedProgram.h
     platform/ProcessWatcher.h
     platform/ProcessWatcher.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/OneShotTimer.h
+    platform/PreciseTimer.h
+    platform/PreciseTimer.cpp)
+target_sources(vantorel_gui PRIVATE
+    platform/ClockWatcher.h
+    platform/ClockWatcher.cpp)

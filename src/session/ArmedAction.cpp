@@ -5,6 +5,7 @@
 
 #include "datetime/FieldTexts.h"
 #include "datetime/TimeText.h"
+#include "datetime/ZoneTime.h"
 #include "session/ActionWarning.h"
 
 #include <QStringList>
@@ -55,6 +56,14 @@ qint64 ArmedAction::clockSeconds() {
     return seconds;
 }
 
+qint64 ArmedAction::millisecondsUntil(qint64 seconds) {
+    const qint64 now = m_platform.clockMilliseconds();
+    // The seconds count and the clock's milliseconds differ by a fixed offset; the reading of the
+    // clock gives it, whichever second it falls in.
+    const LocalTime clock = m_platform.localTime();
+    return (seconds - m_secondsClock.secondsAt(clock) + MomentOf(clock)) * 1000 - now;
+}
+
 qint64 ArmedAction::secondsLeft() {
     return m_countdown.secondsLeft(clockSeconds());
 }
@@ -83,7 +92,11 @@ void ArmedAction::begin(const ActionTrigger &trigger) {
     }
     // What wakes the computer is heard from before it is kept awake: the countdown then looks
     // at once whether the event passed meanwhile, and counts it as slept through.
-    m_platform.whenWoken(this, [this] { m_countdown.noticeWaking(); });
+    m_platform.whenWoken(this, [this] {
+        m_countdown.noticeWaking();
+        Q_EMIT changed();
+    });
+    m_platform.whenClockChanges(this, [this] { Q_EMIT clockChanged(); });
     m_keepAwake.beginCountdown();
     keepAwakeUntilTheAction();
 }

@@ -69,6 +69,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     const qint64 distance = event.distance();
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
+    tickNow();
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
     reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
                   NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
@@ -124,6 +125,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
                                m_platform.sleptMilliseconds());
     m_armed->warning().retarget();
     setValueText(QStringLiteral("00000"));
+    tickNow();
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
     m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false});
     const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());

@@ -6,9 +6,9 @@
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
 
-// The real platform on the fake clock: its time, its pauses and its message boxes are those of
-// the fake, so a test moves time on by hand and nothing waits or blocks; shell, desktop,
-// notifications and keeping awake are real.
+// The real platform on the fake clock: its time, its timers, its pauses and its message boxes
+// are those of the fake, so a test moves time on by hand and nothing waits or blocks; shell,
+// desktop, notifications and keeping awake are real.
 class FakeTimePlatform : public DesktopPlatform {
 public:
     FakePlatform fake;
@@ -25,4 +25,11 @@ public:
     qint64 elapsedMilliseconds() override { return fake.elapsedMilliseconds(); }
     QByteArray unreadableZone() override { return fake.unreadableZone(); }
     bool endRequested() override { return fake.endRequested(); }
+    std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override {
+        return fake.createTimer(std::move(fired));
+    }
+    qint64 clockMilliseconds() override { return fake.clockMilliseconds(); }
+    void whenClockChanges(QObject *context, std::function<void()> changed) override {
+        fake.whenClockChanges(context, std::move(changed));
+    }
 };
