@@ -141,10 +141,9 @@ void Session::scheduleMoment() {
     m_armed->clockSeconds();
     const qint64 event = m_armed->millisecondsUntil(state.eventSeconds);
     qint64 wait = event;
+    // A moment passed but not yet taken comes at once.
     const auto take = [&wait](qint64 milliseconds) {
-        if (milliseconds > 0) {
-            wait = std::min(wait, milliseconds);
-        }
+        wait = std::min(wait, milliseconds);
     };
     const int warning = WarningSeconds(m_settings.values.warningTime, state.overdue);
     if (warning > 0 && !m_armed->warning().given()) {

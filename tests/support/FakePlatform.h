@@ -262,6 +262,8 @@ public:
     };
     qint64 timerMs = 0;
     quint64 timerStarts = 0;
+    // How often a timer fired: each firing wakes the program.
+    int timerFirings = 0;
     std::vector<Timer *> timers;
 
     std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override {
@@ -293,6 +295,7 @@ public:
                 break;
             }
             timerMs = *std::exchange(next->due, std::nullopt);
+            ++timerFirings;
             next->fired();
         }
         timerMs = until;
