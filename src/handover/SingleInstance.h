@@ -16,6 +16,7 @@
 class HandOverChannel;
 class LaterStartConnection;
 class QDeadlineTimer;
+class QFileSystemWatcher;
 class QTimer;
 #ifdef Q_OS_WIN
 class PipeListener;
@@ -62,6 +63,13 @@ public:
     // How long a later start waits for the answer. A start right after the first one may find
     // the lock taken before the channel listens.
     static constexpr int AnswerWaitMs = 8000;
+    // How long this program waits for a later start's request and answer, and a later start
+    // for the answer: AnswerWaitMs, unless a test waits less.
+    void setAnswerWaitMs(int milliseconds) { m_answerWaitMs = milliseconds; }
+    int answerWaitMs() const { return m_answerWaitMs; }
+    // How soon after a change in their folders a removed or replaced lock file or socket is made
+    // again: PlaceCheckMs, unless a test waits less.
+    void setPlaceCheckMs(int milliseconds) { m_placeCheckMs = milliseconds; }
 
 Q_SIGNALS:
     // A later start in the same folder asks for something; its answer goes back through it.
@@ -69,8 +77,9 @@ Q_SIGNALS:
 
 private:
     static constexpr int RetryPauseMs = 50;
-    // How soon a removed or replaced lock file or socket is made again.
-    static constexpr int PlaceCheckMs = 2000;
+    // A change in the folders of the lock and the socket is looked at once the burst it came
+    // in has passed.
+    static constexpr int PlaceCheckMs = 200;
 
     // Where this folder's program listens: a path in the runtime folder, none without one; on
     // Windows a pipe named after the folder.
@@ -91,6 +100,8 @@ private:
     void holdPlace(FolderLock &lock);
     // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.
     void keepPlace();
+    // Watches the folders that hold the lock and the socket, and the lock's folder's own.
+    void watchPlace();
     void listenAgainIfGone();
     // The lock that the folder's running program holds, and where it listens, if one runs.
     std::optional<QString> runningProgramChannel() const;
@@ -121,6 +132,9 @@ private:
     FolderLock m_runtimeLock;
     FolderLock *m_heldLock = nullptr;
     QTimer *m_placeCheck = nullptr;
+    QFileSystemWatcher *m_placeWatch = nullptr;
+    int m_answerWaitMs = AnswerWaitMs;
+    int m_placeCheckMs = PlaceCheckMs;
     // The listening end of the channel: a child of this object that uses the constants above.
 #ifdef Q_OS_WIN
     PipeListener *m_listener = nullptr;
