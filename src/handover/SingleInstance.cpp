@@ -79,7 +79,12 @@ SingleInstance::SingleInstance(const QString &workingFolder, const QString &runt
     : QObject(parent), m_folderKey(FolderKey(workingFolder)),
       m_channelName(ChannelName(m_folderKey, runtimeFolder)),
       m_folderLock(FolderLockPath(workingFolder)),
-      m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {}
+      m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {
+    // The programs that a test starts wait less, as the test sets.
+    if (const int wait = qEnvironmentVariableIntValue("VANTOREL_TEST_ANSWER_WAIT_MS"); wait > 0) {
+        m_answerWaitMs = wait;
+    }
+}
 
 SingleInstance::~SingleInstance() {
     // The channel goes first: once the lock is let go, the next program's channel may take its

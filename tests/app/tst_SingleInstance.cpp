@@ -753,6 +753,8 @@ void TestSingleInstance::unansweredLaterStartFailsAndIsNeverDone() {
     QSKIP("Stops the first program with a POSIX signal");
 #else
     ProgramRun run;
+    run.environment.insert(QStringLiteral("VANTOREL_TEST_ANSWER_WAIT_MS"),
+                           QString::number(TestAnswerWaitMs));
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
     ::kill(pid_t(first->processId()), SIGSTOP);
