@@ -88,6 +88,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS
     "$program" --folder "$folder" --in 1h --action Stamp --start >/dev/null 2>&1
 pid=$(pgrep -n -f -- "--folder $folder" || true)
 if [ -n "$pid" ]; then
+    # It counts the hide countdown's seconds too.
+    sleep 15
     measure "armed, without a window (hidden)"
     "$program" --folder "$folder" --cancel >/dev/null 2>&1 || true
 fi
