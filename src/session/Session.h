@@ -35,9 +35,8 @@ class FieldInput;
 
 // The program's state and rules, without a window: the settings, the actions, the record,
 // the six fields of the event time, the countdown and its timers, which run only while
-// something waits for them. The window, the tray
-// icon, the notification, the command line and a later start of the program are its views:
-// they call its functions and follow its signals.
+// something waits for them. The window, the tray icon, the notification, the command line and
+// a later start of the program are its views: they call its functions and follow its signals.
 //
 // The session ties together parts of one job each, which know nothing of one another:
 //   FieldInput           the six fields and the user's entries in them    session/FieldInput
