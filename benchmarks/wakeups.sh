@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What waiting costs, measured on the real program (a Release build), by hand, never by CTest:
 # wake-ups per second (voluntary context switches of all its threads) while it shows its window
-# offscreen with nothing armed, shown and armed for an hour, and without a window armed for an
-# hour; then how late the action's command starts after its second, over a number of arms.
+# offscreen with nothing armed, armed for an hour with the window minimized, stopped with it
+# minimized, armed with the window shown, and without a window armed for an hour; then how late
+# the action's command starts after its second, over a number of arms.
 #   VANTOREL            the program (default build/release/src/vantorel)
 #   WAKEUP_SECONDS      how long each state is measured (default 60)
 #   LATENESS_ARMS       how many arms the lateness is measured over (default 20)
@@ -56,16 +57,28 @@ wait_for_lock_holder() {
     exit 1
 }
 
-# Shown, offscreen, nothing armed; then armed in the same window.
+# Shown, offscreen, nothing armed; armed, once the hide countdown has put the window away
+# (minimized: offscreen has no tray to hide it to); stopped there; armed and brought back.
 QT_QPA_PLATFORM=offscreen "$program" --folder "$folder" >/dev/null 2>&1 &
 pid=$!
 wait_for_lock_holder
 measure "shown, not armed"
-QT_QPA_PLATFORM=offscreen "$program" --folder "$folder" --in 1h --action Stamp --start \
-    >/dev/null 2>&1
-# Past the hide countdown, which counts the first seconds after Start.
-sleep 15
-measure "armed, after the hide countdown"
+arm_for_an_hour() {
+    QT_QPA_PLATFORM=offscreen "$program" --folder "$folder" --in 1h --action Stamp --start \
+        >/dev/null 2>&1
+    # Past the hide countdown, which counts the first seconds after Start.
+    sleep 15
+}
+arm_for_an_hour
+measure "armed, minimized"
+"$program" --folder "$folder" --cancel >/dev/null 2>&1 || true
+sleep 1
+measure "not armed, minimized"
+arm_for_an_hour
+# A later start without options brings the window back, and it stays.
+QT_QPA_PLATFORM=offscreen "$program" --folder "$folder" >/dev/null 2>&1
+sleep 1
+measure "armed, shown"
 "$program" --folder "$folder" --cancel >/dev/null 2>&1 || true
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
@@ -75,7 +88,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS
     "$program" --folder "$folder" --in 1h --action Stamp --start >/dev/null 2>&1
 pid=$(pgrep -n -f -- "--folder $folder" || true)
 if [ -n "$pid" ]; then
-    measure "armed, without a window"
+    # It counts the hide countdown's seconds too.
+    sleep 15
+    measure "armed, without a window (hidden)"
     "$program" --folder "$folder" --cancel >/dev/null 2>&1 || true
 fi
 

@@ -13,6 +13,7 @@
 Program::Program(Platform &platform, const QString &workingFolder)
     : session(platform, workingFolder), dialog(session), tray(session), qtTranslation(session) {
     connect(&dialog, &CVantorelDlg::awayChanged, &tray, &TrayIcon::setWindowAway);
+    connect(&dialog, &CVantorelDlg::awayChanged, &session, &Session::setWindowAway);
     connect(&tray, &TrayIcon::windowWanted, &dialog, &CVantorelDlg::comeToFront);
     // Quit asks first while an action is armed, as the close box does.
     connect(&tray, &TrayIcon::quitWanted, &dialog, &QWidget::close);

@@ -84,6 +84,8 @@ bool WindowlessPlatform::askYesNo(const QString &) {
 
 WindowlessProgram::WindowlessProgram(const QString &workingFolder)
     : m_session(m_platform, workingFolder) {
+    // No window shows the value display.
+    m_session.setWindowAway(true);
     // Nobody may be there to see it: the record keeps it.
     connect(&m_session, &Session::warningWithoutNotification, this,
             [this](const QString &, const QString &body) { m_session.recordLine(body); });

@@ -18,6 +18,7 @@ void Countdown::aimAt(const AimedEvent &event, qint64 sleptMs) {
 }
 
 void Countdown::aimFromLastLook(bool countsElapsed) {
+    m_state.executionAnnounced = false;
     m_state.aimedAtSeconds = m_state.lookedAtSeconds;
     m_state.countsElapsed = countsElapsed;
     m_state.anchorSeconds = m_state.lookedAtSeconds;
@@ -26,7 +27,9 @@ void Countdown::aimFromLastLook(bool countsElapsed) {
 }
 
 void Countdown::look(qint64 clockSeconds, qint64 elapsedMs) {
-    const qint64 elapsedGapMs = elapsedMs - std::exchange(m_state.lookedAtElapsedMs, elapsedMs);
+    const qint64 lookedBeforeMs = std::exchange(m_state.lookedAtElapsedMs, elapsedMs);
+    const qint64 elapsedGapMs = elapsedMs - lookedBeforeMs;
+    const qint64 lateMs = elapsedMs - std::max(lookedBeforeMs, m_state.lookDueElapsedMs);
     qint64 lookedBefore = std::exchange(m_state.lookedAtSeconds, clockSeconds);
     if (!m_state.running) {
         m_state.watchedSince = clockSeconds;
@@ -51,10 +54,11 @@ void Countdown::look(qint64 clockSeconds, qint64 elapsedMs) {
     if (lookedBefore >= m_state.eventSeconds) {
         return;
     }
-    // A gap in elapsed time is a program that could not look; a clock that leapt forward
-    // skipped part of the warning all the same.
-    const bool leapt = !m_state.countsElapsed && (clockSeconds - lookedBefore) * 1000 > LookGapMs;
-    if (elapsedGapMs > LookGapMs || leapt) {
+    // A look later than the program meant is a program that could not look; a clock that leapt
+    // forward beyond the time elapsed skipped part of the warning all the same.
+    const bool leapt =
+        !m_state.countsElapsed && (clockSeconds - lookedBefore) * 1000 - elapsedGapMs > LookGapMs;
+    if (lateMs > LookGapMs || leapt) {
         m_state.watchedSince = clockSeconds;
     }
     m_state.watchedSince = std::min(m_state.watchedSince, clockSeconds);
@@ -118,6 +122,7 @@ void Countdown::aimOverdue(qint64 eventSeconds, const LocalTime &shown, int loop
 }
 
 void Countdown::postpone(const LocalTime &later) {
+    m_state.executionAnnounced = false;
     m_state.eventSeconds += PostponeSeconds;
     m_state.armedEvent = later;
 }
@@ -130,6 +135,7 @@ std::optional<QByteArray> Countdown::followZone(const QByteArray &zoneId) {
 }
 
 bool Countdown::stop() {
+    m_state.executionAnnounced = false;
     m_state.hideCountdown = 0;
     m_state.remainingSeconds = 0;
     return std::exchange(m_state.running, false);

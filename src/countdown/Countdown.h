@@ -35,9 +35,8 @@ public:
 
     // Counts one tick of the program and returns its number.
     int countTick() { return ++m_state.tickCounter; }
-    // A step once due stays due until it comes: a tick that passed its tick by inside a box
-    // leaves it to the next.
-    bool stepDue() const { return m_state.running && m_state.stepTick <= m_state.tickCounter; }
+    // The program's timer came at the tick, with nothing due at the ticks before it.
+    void reachTick(int tick) { m_state.tickCounter = tick; }
 
     // Takes the event as the new target, not overdue; sleep counts from the given figure on.
     void aimAt(const AimedEvent &event, qint64 sleptMs);
@@ -52,6 +51,10 @@ public:
     // The session looked at the clock: its seconds count and the elapsed milliseconds now. A
     // duration's event moves along with a clock that was set since the last look.
     void look(qint64 clockSeconds, qint64 elapsedMs);
+    // The program will look at the clock again by the elapsed milliseconds, when its timer fires.
+    void expectLookBy(qint64 elapsedMs) { m_state.lookDueElapsedMs = elapsedMs; }
+    // The line that the action runs came, a second before the event it was aimed at.
+    void announceExecution() { m_state.executionAnnounced = true; }
     bool countsElapsed() const { return m_state.countsElapsed; }
     // The seconds the clock was set by since the last call, which a duration's event followed.
     qint64 takeClockSetting() { return std::exchange(m_state.clockSetBy, 0); }

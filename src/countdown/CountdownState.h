@@ -46,6 +46,11 @@ struct CountdownState {
     qint64 anchorSeconds = 0;
     qint64 anchorElapsedMs = 0;
     qint64 clockSetBy = 0;
+    // The elapsed milliseconds by which the program will have looked at the clock again: a look
+    // that comes later than that, or than a second after the one before, comes after a gap.
+    qint64 lookDueElapsedMs = 0;
+    // The line that the action runs came, a second before its event.
+    bool executionAnnounced = false;
 };
 
 // The hide countdown's first value after Start, and the refusals of a run that still get a box.
@@ -57,8 +62,9 @@ inline constexpr int PostponeSeconds = 10 * 60;
 // clock all through its warning; otherwise the computer slept, the program was stopped or the
 // clock jumped.
 inline constexpr int OnTimeSeconds = 1;
-// Looks at the clock come every second while an action is armed: a longer gap between two, in
-// elapsed time or on the clock, means the program could not look meanwhile.
+// Looks at the clock come when the program said they would, or every second: one later than
+// that by more than this, in elapsed time or on the clock, means the program could not look
+// meanwhile.
 inline constexpr qint64 LookGapMs = 2000;
 // The warning before an overdue action is never shorter, even with the warning turned off.
 inline constexpr int OverdueWarningSeconds = 60;

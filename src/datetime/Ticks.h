@@ -3,6 +3,6 @@
 
 #pragma once
 
-// The program's one timer ticks four times a second: often enough for a held button's repeat
-// and the pointer's highlight, seldom enough to keep an idle machine asleep.
+// The unit that the program's durations are counted in: four ticks a second, often enough for
+// a held button's repeat. A tick comes only when something waits for it.
 inline constexpr int TicksPerSecond = 4;

@@ -226,7 +226,6 @@ void CVantorelDlg::followSession() {
             [this] { m_invisibleCheckBox->setChecked(m_session.settings().hideWhenActive); });
     connect(&m_session, &Session::wakeForActionChanged, this,
             [this] { m_wakeCheckBox->setChecked(m_session.wakeForAction()); });
-    connect(&m_session, &Session::tickStarted, this, &CVantorelDlg::onTickStarted);
     // Only from the field whose entry ran out: the user may have moved on meanwhile.
     connect(&m_session, &Session::focusDeadlineReached, this, [this](Field field) {
         if (m_fields[std::size_t(field)]->hasFocus()) {
@@ -369,8 +368,9 @@ bool CVantorelDlg::eventFilter(QObject *watched, QEvent *event) {
         return false;
     case QEvent::Enter:
     case QEvent::Leave:
-        if (std::find(m_buttons.begin(), m_buttons.end(), watched) != m_buttons.end()) {
-            updateHover();
+        if (const auto button = std::find(m_buttons.begin(), m_buttons.end(), watched);
+            button != m_buttons.end()) {
+            followPointer(int(button - m_buttons.begin()), event->type() == QEvent::Enter);
         }
         return false;
     default:
@@ -396,6 +396,15 @@ bool CVantorelDlg::windowEventFilter(QEvent *event) {
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             releaseHeldStep();
+        }
+        break;
+    // A held button has the pointer to itself until the release: no button hears it leave, the
+    // window sees it move.
+    case QEvent::MouseMove:
+        if (m_heldStepRecord &&
+            buttonRecordAt(static_cast<QMouseEvent *>(event)->globalPosition().toPoint()) !=
+                m_heldStepRecord) {
+            followPointer(*m_heldStepRecord, false);
         }
         break;
     default:

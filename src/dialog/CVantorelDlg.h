@@ -108,15 +108,13 @@ private:
     void onFirstExposure();
     void onWindowBack();
     void onFocusWindowChanged(QWindow *focusWindow);
-    void onTickStarted();
     void goAway(bool hide);
     void keepOnScreen();
     QSize sizeWithin(const QSize &area) const;
     void giveTheListTheRoom();
     void fitActionListPopup();
     std::optional<int> buttonRecordAt(const QPoint &globalPosition) const;
-    std::optional<int> buttonRecordUnderPointer() const;
-    void updateHover();
+    void followPointer(int record, bool entered);
     void highlightButton(std::optional<int> record);
     void setButtonFace(int record, const QColor &color);
     void onLeftButtonDown(const QPoint &globalPosition);

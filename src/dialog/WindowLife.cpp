@@ -8,7 +8,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -160,16 +159,6 @@ QSize CVantorelDlg::sizeWithin(const QSize &area) const {
     return wanted.boundedTo(area);
 }
 
-std::optional<int> CVantorelDlg::buttonRecordUnderPointer() const {
-    // Under X each look at the pointer is a round trip that wakes the program, four times a
-    // second while it idles; the server reports the pointer entering and leaving the window
-    // anyway, so outside the window no look is needed.
-    if (!underMouse() && QGuiApplication::platformName() == u"xcb") {
-        return std::nullopt;
-    }
-    return buttonRecordAt(QCursor::pos());
-}
-
 std::optional<int> CVantorelDlg::buttonRecordAt(const QPoint &pointer) const {
     if (!frameGeometry().contains(pointer)) {
         return std::nullopt;
@@ -196,10 +185,6 @@ void CVantorelDlg::setButtonFace(int record, const QColor &color) {
     button->setPalette(palette);
 }
 
-void CVantorelDlg::updateHover() {
-    highlightButton(buttonRecordUnderPointer());
-}
-
 void CVantorelDlg::highlightButton(std::optional<int> under) {
     if (m_highlightedButton >= 0 && under != m_highlightedButton) {
         setButtonFace(m_highlightedButton, ButtonColors()[std::size_t(m_highlightedButton)].normal);
@@ -222,13 +207,18 @@ void CVantorelDlg::onLeftButtonDown(const QPoint &globalPosition) {
     m_startButton->setFocus();
 }
 
-// The pointer's highlight follows the pointer, which only the window sees; a held step button
-// that the pointer leaves is let go, never to repeat again while still held.
-void CVantorelDlg::onTickStarted() {
-    // One look at the pointer per tick: under X each look is a round trip to the server.
-    const std::optional<int> underPointer = buttonRecordUnderPointer();
-    highlightButton(underPointer);
-    if (m_heldStepRecord && underPointer != m_heldStepRecord) {
+// The pointer's highlight follows the pointer as the window system tells of it entering and
+// leaving a button, without asking where it is; a held step button that the pointer leaves is
+// let go, never to repeat again while still held.
+void CVantorelDlg::followPointer(int record, bool entered) {
+    if (entered) {
+        highlightButton(record);
+        return;
+    }
+    if (m_highlightedButton == record) {
+        highlightButton(std::nullopt);
+    }
+    if (m_heldStepRecord == record) {
         releaseHeldStep();
     }
 }

@@ -20,7 +20,7 @@ LaterStartConnection::LaterStartConnection(ConnectionChannel *channel, AfterAnsw
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, &LaterStartConnection::finish);
-    m_deadline->start(SingleInstance::AnswerWaitMs);
+    m_deadline->start(m_instance.answerWaitMs());
     m_channel->read();
 }
 
@@ -57,7 +57,7 @@ void LaterStartConnection::answer(const LaterStartRequest::Answer &answer) {
     }
     m_answered = true;
     if (m_afterAnswer == AfterAnswer::Linger) {
-        m_deadline->start(SingleInstance::AnswerWaitMs);
+        m_deadline->start(m_instance.answerWaitMs());
     }
     if (!m_channel->write(LaterStartRequest::Encode(answer)) || m_afterAnswer == AfterAnswer::Go) {
         finish();

@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include <algorithm>
@@ -82,7 +83,12 @@ SingleInstance::SingleInstance(const QString &workingFolder, const QString &runt
     : QObject(parent), m_folderKey(FolderKey(workingFolder)),
       m_channelName(ChannelName(m_folderKey, runtimeFolder)),
       m_folderLock(FolderLockPath(workingFolder)),
-      m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {}
+      m_runtimeLock(RuntimeLockPath(workingFolder, runtimeFolder)) {
+    // The programs that a test starts wait less, as the test sets.
+    if (const int wait = qEnvironmentVariableIntValue("VANTOREL_TEST_ANSWER_WAIT_MS"); wait > 0) {
+        m_answerWaitMs = wait;
+    }
+}
 
 SingleInstance::~SingleInstance() {
     // The channel goes first: once the lock is let go, the next program's channel may take its
@@ -143,9 +149,35 @@ void SingleInstance::holdPlace(FolderLock &lock) {
     m_heldLock = &lock;
     listen();
     m_heldLock->writeNote(channelAddress());
+    // Nothing is looked at until something changes there.
     m_placeCheck = new QTimer(this);
+    m_placeCheck->setSingleShot(true);
     connect(m_placeCheck, &QTimer::timeout, this, &SingleInstance::keepPlace);
-    m_placeCheck->start(PlaceCheckMs);
+    m_placeWatch = new QFileSystemWatcher(this);
+    const auto changed = [this] {
+        m_placeCheck->start(m_placeCheckMs);
+    };
+    connect(m_placeWatch, &QFileSystemWatcher::directoryChanged, m_placeCheck, changed);
+    connect(m_placeWatch, &QFileSystemWatcher::fileChanged, m_placeCheck, changed);
+    watchPlace();
+}
+
+void SingleInstance::watchPlace() {
+    const QString lockFolder = QFileInfo(m_heldLock->path()).absolutePath();
+    QStringList folders{lockFolder, QFileInfo(lockFolder).absolutePath()};
+#ifndef Q_OS_WIN
+    folders.append(QFileInfo(channelAddress()).absolutePath());
+#endif
+    const QStringList watched = m_placeWatch->directories();
+    QStringList added;
+    for (const QString &folder : std::as_const(folders)) {
+        if (!watched.contains(folder) && !added.contains(folder) && QFileInfo(folder).isDir()) {
+            added.append(folder);
+        }
+    }
+    if (!added.isEmpty()) {
+        m_placeWatch->addPaths(added);
+    }
 }
 
 bool SingleInstance::findsRunningProgram() const {
@@ -196,7 +228,7 @@ void SingleInstance::handOver(
     auto *laterStart = new PendingLaterStart(*request, connection);
     connect(laterStart, &PendingLaterStart::begun, deadline, &QTimer::stop);
     connect(laterStart, &PendingLaterStart::answered, connection, answer);
-    deadline->start(laterStart->timeLeftToBeginMs(AnswerWaitMs));
+    deadline->start(laterStart->timeLeftToBeginMs(m_answerWaitMs));
     Q_EMIT laterStartArrived(laterStart);
 }
 
@@ -257,11 +289,12 @@ void SingleInstance::keepPlace() {
     if (holdsFolder()) {
         listenAgainIfGone();
     }
+    watchPlace();
 }
 
 LaterStartRequest::Answer SingleInstance::handToFirst(const QByteArray &options, qint64 issuedAt,
                                                       bool showsWindow) {
-    const QDeadlineTimer deadline(AnswerWaitMs);
+    const QDeadlineTimer deadline(m_answerWaitMs);
     const QByteArray request = LaterStartRequest::Encode(LaterStartRequest::Request{
         options, issuedAt, QDateTime::currentMSecsSinceEpoch() + deadline.remainingTime(),
         showsWindow});

@@ -16,6 +16,7 @@
 
 class HandOverChannel;
 class QDeadlineTimer;
+class QFileSystemWatcher;
 class QTimer;
 
 // One running program per working folder: two would overwrite each other's export files and
@@ -64,6 +65,13 @@ public:
     // Connections open at once: a few dozen serve any number of starts, each of which says all
     // in a moment.
     static constexpr qsizetype MaxConnections = 32;
+    // How long this program waits for a later start's request and answer, and a later start
+    // for the answer: AnswerWaitMs, unless a test waits less.
+    void setAnswerWaitMs(int milliseconds) { m_answerWaitMs = milliseconds; }
+    int answerWaitMs() const { return m_answerWaitMs; }
+    // How soon after a change in their folders a removed or replaced lock file or socket is made
+    // again: PlaceCheckMs, unless a test waits less.
+    void setPlaceCheckMs(int milliseconds) { m_placeCheckMs = milliseconds; }
 
 Q_SIGNALS:
     // A later start in the same folder asks for something; its answer goes back through it.
@@ -71,8 +79,9 @@ Q_SIGNALS:
 
 private:
     static constexpr int RetryPauseMs = 50;
-    // How soon a removed or replaced lock file or socket is made again.
-    static constexpr int PlaceCheckMs = 2000;
+    // A change in the folders of the lock and the socket is looked at once the burst it came
+    // in has passed.
+    static constexpr int PlaceCheckMs = 200;
 
     // Where this folder's program listens: a path in the runtime folder, none without one; on
     // Windows a pipe named after the folder.
@@ -101,6 +110,8 @@ private:
     void holdPlace(FolderLock &lock);
     // Takes the lock and the channel anew when a user or a cleaner removed or replaced them.
     void keepPlace();
+    // Watches the folders that hold the lock and the socket, and the lock's folder's own.
+    void watchPlace();
     void listenAgainIfGone();
     // The lock that the folder's running program holds, and where it listens, if one runs.
     std::optional<QString> runningProgramChannel() const;
@@ -131,6 +142,9 @@ private:
     FolderLock m_runtimeLock;
     FolderLock *m_heldLock = nullptr;
     QTimer *m_placeCheck = nullptr;
+    QFileSystemWatcher *m_placeWatch = nullptr;
+    int m_answerWaitMs = AnswerWaitMs;
+    int m_placeCheckMs = PlaceCheckMs;
     // The listening end of the channel, a child of this object.
     ChannelListener *m_listener = nullptr;
     // The later starts' open connections, the oldest first.

@@ -7,6 +7,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/ProcessList.h"
 #include "platform/WindowTitles.h"
+#include "platform/PreciseTimer.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -75,6 +76,23 @@ void DesktopPlatform::whenWoken(QObject *context, std::function<void()> woke) {
     QObject::disconnect(m_wokeCall);
     m_wokeCall =
         QObject::connect(m_wakeWatcher.get(), &WakeWatcher::woke, context, std::move(woke));
+}
+
+std::unique_ptr<OneShotTimer> DesktopPlatform::createTimer(std::function<void()> fired) {
+    return std::make_unique<PreciseTimer>(std::move(fired));
+}
+
+qint64 DesktopPlatform::clockMilliseconds() {
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+void DesktopPlatform::whenClockChanges(QObject *context, std::function<void()> changed) {
+    if (!m_clockWatcher) {
+        m_clockWatcher = std::make_unique<ClockWatcher>();
+    }
+    QObject::disconnect(m_clockChangeCall);
+    m_clockChangeCall =
+        QObject::connect(m_clockWatcher.get(), &ClockWatcher::changed, context, std::move(changed));
 }
 
 QTimeZone DesktopPlatform::timeZone() {

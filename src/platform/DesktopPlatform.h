@@ -12,6 +12,7 @@
 #endif
 
 #include "platform/WakeAlarm.h"
+#include "platform/ClockWatcher.h"
 #include "platform/WakeWatcher.h"
 #include "platform/ZoneSetting.h"
 
@@ -68,6 +69,9 @@ public:
     QList<RunningProgram> runningPrograms() override;
     bool startsWithDesktop(const QString &folder) override;
     int setStartWithDesktop(const QString &folder, bool on) override;
+    std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override;
+    qint64 clockMilliseconds() override;
+    void whenClockChanges(QObject *context, std::function<void()> changed) override;
     // What tells whether a request to end waits; none where the system sends no such request.
     void setEndRequestCheck(std::function<bool()> check) { m_endRequestCheck = std::move(check); }
 
@@ -80,6 +84,8 @@ private:
     // Made when first asked for, as the buses below are.
     std::unique_ptr<WakeWatcher> m_wakeWatcher;
     QMetaObject::Connection m_wokeCall;
+    std::unique_ptr<ClockWatcher> m_clockWatcher;
+    QMetaObject::Connection m_clockChangeCall;
     LocalZone m_localZone;
     std::function<bool()> m_endRequestCheck;
     // Made when first set.

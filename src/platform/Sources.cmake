@@ -59,3 +59,10 @@ target_sources(vantorel_core PRIVATE
     platform/DesktopStart.h
     platform/AutostartEntry.h
     platform/AutostartEntry.cpp)
+target_sources(vantorel_core PRIVATE
+    platform/OneShotTimer.h
+    platform/PreciseTimer.h
+    platform/PreciseTimer.cpp)
+target_sources(vantorel_gui PRIVATE
+    platform/ClockWatcher.h
+    platform/ClockWatcher.cpp)

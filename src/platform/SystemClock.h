@@ -4,11 +4,16 @@
 #pragma once
 
 #include "datetime/LocalTime.h"
+#include "platform/OneShotTimer.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QTimeZone>
 
-// The clocks of the system and the rules of its local time.
+#include <functional>
+#include <memory>
+
+// The clocks of the system, the rules of its local time, and timers set by them.
 class SystemClock {
 public:
     virtual ~SystemClock() = default;
@@ -23,4 +28,13 @@ public:
     // The local zone's name when it could not be read, empty when it was: timeZone() gives the
     // system's own zone, or UTC, in its place.
     virtual QByteArray unreadableZone() = 0;
+
+    // A timer that fires once, at the millisecond it is started for; it stands still while the
+    // computer sleeps, and calls nothing once it has gone.
+    virtual std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) = 0;
+    // The clock now in milliseconds since 1970 (UTC), to set a timer for a second of the clock.
+    virtual qint64 clockMilliseconds() = 0;
+    // Calls back, in place of the call given before, each time the clock was set or the local
+    // time zone may have changed; never once the context object has gone.
+    virtual void whenClockChanges(QObject *context, std::function<void()> changed) = 0;
 };

@@ -9,7 +9,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QTimer>
 
 void Session::ExecuteAction() {
     const ActionTrigger trigger = m_armed->trigger();
@@ -29,16 +28,17 @@ void Session::ExecuteAction() {
 
 void Session::runArmedAction() {
     m_armed->endEffects();
+    // The line comes a second before; an event found come without it gets it now.
+    if (!m_armed->countdown().state().executionAnnounced) {
+        announceExecution();
+    }
     const QString &action = m_armed->countdown().state().selectedActionName;
-    // The list has always had this line so, in German and naming a function in either language;
-    // it is kept word for word, as the catalog's texts are.
-    AddInfoLine(QStringLiteral("Execute() - Gewählte Aktion: ") + action);
-    m_platform.pause(1000);
     const std::optional<QString> command = m_actions.FindActionCommand(action);
     if (!command) {
         return;
     }
-    // An end asked for during the pause comes before the command; the closing steps follow.
+    // An end asked for while a pause held the program comes before the command; the closing
+    // steps follow.
     if (m_platform.endRequested()) {
         m_record.appendLine(nowText(), armedText(Msg::NotRunAtClosing));
         return;
@@ -120,7 +120,6 @@ void Session::closingSteps(QPoint framePosition) {
         Q_EMIT closingFailed(failures.join(u'\n'));
     }
     // A countdown still running ends here with the program; its action never runs.
-    m_timer->stop();
     m_armed->countdown().end();
     m_armed->endEffects();
     m_armed->announceChange();

@@ -59,6 +59,14 @@ qint64 ArmedAction::clockSeconds() {
     return seconds;
 }
 
+qint64 ArmedAction::millisecondsUntil(qint64 seconds) {
+    const qint64 now = m_platform.clockMilliseconds();
+    // The seconds count and the clock's milliseconds differ by a fixed offset; the reading of the
+    // clock gives it, whichever second it falls in.
+    const LocalTime clock = m_platform.localTime();
+    return (seconds - m_secondsClock.secondsAt(clock) + MomentOf(clock)) * 1000 - now;
+}
+
 qint64 ArmedAction::secondsLeft() {
     return m_countdown.secondsLeft(clockSeconds());
 }
@@ -91,7 +99,9 @@ void ArmedAction::begin(const ActionTrigger &trigger) {
         m_countdown.noticeWaking();
         wokeForTheAction();
         Q_EMIT woken();
+        Q_EMIT changed();
     });
+    m_platform.whenClockChanges(this, [this] { Q_EMIT clockChanged(); });
     m_keepAwake.beginCountdown();
     m_actionWake->beginCountdown();
     m_wokenForIt = false;

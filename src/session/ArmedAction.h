@@ -41,6 +41,9 @@ public:
     void noteClock(const LocalTime &clock) { m_secondsClock.secondsAt(clock); }
     // Seconds from the clock now to the armed event, never below 0.
     qint64 secondsLeft();
+    // Milliseconds from now until the clock begins the second of the seconds count; below 0
+    // once it has.
+    qint64 millisecondsUntil(qint64 seconds);
     // The armed event as "2024-03-05 15:30:00".
     QString eventText() const;
     // A text naming the armed action (%1) and its event's date (%2) and time of day (%3), with
@@ -55,8 +58,8 @@ public:
     // Tells an outcome: the list first, by `told`, then the record, at the time now.
     void tell(const QString &line);
     void recordLine(const QString &line);
-    // A countdown was armed or taken over: the system's wake-ups are heard from, and the
-    // computer is kept awake.
+    // A countdown was armed or taken over: the system's wake-ups and settings of the clock are
+    // heard from, and the computer is kept awake.
     void begin(const ActionTrigger &trigger);
     // Starts waiting for the program; false when no process matches it. Its name is filled in
     // for a process id.
@@ -95,6 +98,8 @@ Q_SIGNALS:
     void programEnded(const ProcessWatcher::Ending &ending);
     // The system says the computer has woken from sleep.
     void woken();
+    // The clock was set, or the zone may have changed, while the countdown ran.
+    void clockChanged();
 
 private:
     QString nowText() const;

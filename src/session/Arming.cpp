@@ -115,6 +115,7 @@ QString Session::arm(const std::optional<QString> &item, std::optional<qint64> d
     changeArmingChoice(ArmingChoice::AtTime);
     aimAt(event, delaySeconds.has_value());
     setValueText(NumberText(distance, 5));
+    tickNow();
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
     reportOutcome(m_texts.message(Msg::SelectedUserAction) + *item + QStringLiteral(" in ") +
                   NumberText(distance, 0) + m_texts.message(Msg::Seconds) + QStringLiteral(" = ") +
@@ -174,6 +175,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
                                m_platform.sleptMilliseconds());
     m_armed->warning().retarget();
     setValueText(QStringLiteral("00000"));
+    tickNow();
     m_armed->countdown().arm(*item, m_settings.values.loopTicks());
     m_armed->begin({ActionTrigger::Kind::ProgramEnd, program.pid, program.name, false, {}, 0});
     const QString line = m_texts.message(Msg::ProgramArmed).arg(*item, m_armed->programText());

@@ -102,7 +102,7 @@ void FieldInput::type(const LocalTime &time, int tick) {
 }
 
 std::optional<Field> FieldInput::reachDeadline(int tick) {
-    if (m_input.focusDeadline != tick || !m_input.openEntry) {
+    if (!deadlineTick() || tick < m_input.focusDeadline) {
         return std::nullopt;
     }
     const Field field = *m_input.openEntry;
@@ -113,4 +113,10 @@ std::optional<Field> FieldInput::reachDeadline(int tick) {
     }
     finish(field);
     return field;
+}
+
+std::optional<int> FieldInput::deadlineTick() const {
+    return m_input.openEntry && m_input.focusDeadline != 0
+               ? std::optional<int>(m_input.focusDeadline)
+               : std::nullopt;
 }

@@ -43,8 +43,10 @@ public:
     void step(Field field, int amount);
     // Types the time into the fields, each entry judged as a typed one is.
     void type(const LocalTime &time, int tick);
-    // At each tick: judges the entry whose deadline it is, and returns its field.
+    // At a tick: judges the entry whose deadline it is, and returns its field.
     std::optional<Field> reachDeadline(int tick);
+    // The tick of the open entry's deadline, none without one.
+    std::optional<int> deadlineTick() const;
 
 Q_SIGNALS:
     void changed();

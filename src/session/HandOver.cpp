@@ -77,6 +77,7 @@ bool Session::takeOver(const QByteArray &handedOver) {
     if (!running) {
         return true;
     }
+    tickNow();
     m_armed->countdown().resume(action, event, overdue, m_platform.sleptMilliseconds(),
                                 ticksToStep);
     m_armed->countdown().setRemaining(secondsLeft());

@@ -9,9 +9,13 @@ void HeldStep::press(const Step &step, int tick) {
 }
 
 std::optional<Step> HeldStep::due(int tick) {
-    if (!m_held || tick != m_repeatTick) {
+    if (!m_held || tick < m_repeatTick) {
         return std::nullopt;
     }
     m_repeatTick = tick + 1;
     return m_held;
+}
+
+std::optional<int> HeldStep::dueTick() const {
+    return m_held ? std::optional<int>(m_repeatTick) : std::nullopt;
 }

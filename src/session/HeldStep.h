@@ -16,6 +16,8 @@ public:
     void release() { m_held.reset(); }
     // The step to make at this tick, if any.
     std::optional<Step> due(int tick);
+    // The tick of the next repeat, none while nothing is held.
+    std::optional<int> dueTick() const;
 
     static constexpr int RepeatDelayTicks = 3 * TicksPerSecond / 2;
 

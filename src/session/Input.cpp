@@ -59,24 +59,29 @@ void Session::leaveFromNow() {
 }
 
 void Session::beginFieldEntry(Field field) {
-    m_fieldInput->begin(field, m_armed->countdown().state().tickCounter);
+    m_fieldInput->begin(field, tickNow());
+    scheduleTicks();
 }
 
 void Session::editField(Field field, const QString &text) {
-    m_fieldInput->edit(field, text, m_armed->countdown().state().tickCounter);
+    m_fieldInput->edit(field, text, tickNow());
+    scheduleTicks();
 }
 
 void Session::finishFieldEntry(Field field) {
     m_fieldInput->finish(field);
+    scheduleTicks();
 }
 
 void Session::endOpenEntry() {
     m_fieldInput->finishOpenEntry();
+    scheduleTicks();
 }
 
 void Session::typeEventTime(const LocalTime &time) {
     leaveFromNow();
-    m_fieldInput->type(time, m_armed->countdown().state().tickCounter);
+    m_fieldInput->type(time, tickNow());
+    scheduleTicks();
 }
 
 LocalTime Session::timeAfter(qint64 seconds) {
@@ -99,11 +104,13 @@ void Session::step(const Step &step) {
 }
 
 void Session::pressStep(const Step &step) {
-    m_heldStep.press(step, m_armed->countdown().state().tickCounter);
+    m_heldStep.press(step, tickNow());
+    scheduleTicks();
 }
 
 void Session::releaseStep() {
     m_heldStep.release();
+    scheduleTicks();
 }
 
 void Session::showLoopTime() {
@@ -112,12 +119,14 @@ void Session::showLoopTime() {
 }
 
 void Session::displayLoopTime(const QString &title) {
-    m_loopDisplay.revertTick = m_armed->countdown().state().tickCounter + LoopDisplayTicks;
+    m_loopDisplay.revertTick = tickNow() + LoopDisplayTicks;
     setValueDisplay(title, NumberText(m_settings.values.loopTime, 2));
+    scheduleTicks();
 }
 
 void Session::revertLoopDisplay() {
     m_loopDisplay.shown = false;
+    m_loopDisplay.revertTick.reset();
     setValueDisplay(m_texts.labelCaption(RemainingSecondsCaption),
                     NumberText(m_armed->countdown().state().remainingSeconds, 5));
 }

@@ -15,7 +15,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -40,17 +39,15 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
       m_fieldInput(new FieldInput(m_texts, this)),
       m_armed(new ArmedAction(platform, m_texts, m_settings.values, m_record, this)),
       m_commands(new CommandRunner(platform, m_texts, this)), m_exports(m_paths.exportFolder),
-      m_timer(new QTimer(this)) {
-    m_timer->setObjectName(QStringLiteral("tickTimer"));
-    m_timer->setInterval(1000 / TicksPerSecond);
-    // Queued, so that a tick is never inside the timer's own call: a box that a tick sets off
-    // gets the ticks after it in its event loop, which the timer would otherwise hold back.
-    connect(m_timer, &QTimer::timeout, this, &Session::tick, Qt::QueuedConnection);
+      m_tickTimer(platform.createTimer([this] { onTickTimer(); })),
+      m_momentTimer(platform.createTimer([this] { followTheClock(); })) {
 
     connect(m_fieldInput, &FieldInput::changed, this, &Session::fieldsChanged);
     connect(m_fieldInput, &FieldInput::rejected, this, &Session::reportOutcome);
 
     connect(m_armed, &ArmedAction::changed, this, &Session::countdownChanged);
+    connect(m_armed, &ArmedAction::changed, this, &Session::scheduleTimers);
+    connect(m_armed, &ArmedAction::clockChanged, this, &Session::followClockChange);
     connect(m_armed, &ArmedAction::told, this, &Session::reportOutcome);
     connect(m_armed, &ArmedAction::programEnded, this, &Session::followProgramEnd);
     ActionWarning *const warning = &m_armed->warning();
@@ -60,6 +57,7 @@ Session::Session(Platform &platform, const QString &workingFolder, QObject *pare
                 Q_EMIT warningWithoutNotification(summary, body);
             });
     connect(warning, &ActionWarning::windowWarningChanged, this, &Session::windowWarningChanged);
+    connect(warning, &ActionWarning::windowWarningChanged, this, &Session::scheduleTicks);
     connect(warning, &ActionWarning::cancelChosen, this, &Session::cancelThisTime);
     connect(m_armed, &ArmedAction::woken, this, &Session::skipOccurrenceSleptThrough);
     connect(warning, &ActionWarning::postponeChosen, this, &Session::postpone);
@@ -111,7 +109,7 @@ void Session::initialise() {
     m_actionItems = ActionComboItems(m_actions, m_texts);
     m_actionText = m_actionItems.first();
     armKeptSchedule();
-    m_timer->start();
+    scheduleTicks();
 }
 
 void Session::enterSystemActions() {

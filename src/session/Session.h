@@ -27,16 +27,16 @@
 #include <QPoint>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class CommandRunner;
 class FieldInput;
-class QTimer;
 
 // The program's state and rules, without a window: the settings, the actions, the record,
-// the six fields of the event time, the countdown and its 250 ms tick. The window, the tray
-// icon, the notification, the command line and a later start of the program are its views:
-// they call its functions and follow its signals.
+// the six fields of the event time, the countdown and its timers, which run only while
+// something waits for them. The window, the tray icon, the notification, the command line and
+// a later start of the program are its views: they call its functions and follow its signals.
 //
 // The session ties together parts of one job each, which know nothing of one another:
 //   FieldInput           the six fields and the user's entries in them    session/FieldInput
@@ -57,8 +57,11 @@ class QTimer;
 //   Input.cpp            the fields, the step buttons, the loop time and its display
 //   Arming.cpp           Start, Validate, Reset, the action box, aiming at an event or refusing
 //   ProgramChoice.cpp    Start's choice of a program's end, and the program chosen
-//   Tick.cpp             the tick: hiding the window, the countdown's step, an overdue event,
-//                        waking from sleep, the warning's moment, keeping awake
+//   Tick.cpp             the timers: the ticks that something waits for (hiding the window, a
+//                        held step, the loop display, the focus deadline, the countdown's
+//                        display), the armed action's moments on the clock (its warning, the
+//                        line a second before, its event), an overdue event, waking from sleep,
+//                        a clock that was set
 //   Retargeting.cpp      Cancel and Postpone, stopping, following a change of the time zone
 //   Requests.cpp         what a later start or a command line asks: --at, --in, --status...
 //   Schedule.cpp         a weekly schedule: each occurrence armed after the one before, kept in
@@ -75,9 +78,9 @@ public:
     // The window is shown for the first time: the texts of the language, the export clean-up.
     void firstShown();
 
-    // One tick of the 250 ms timer. Ticks go on while a message box or question waits.
-    void tick();
-    QTimer *tickTimer() const { return m_timer; }
+    // Whether the window is out of sight (hidden or minimized), or there is none: the value
+    // display then needs no steps but coarse ones, for the tray's time left.
+    void setWindowAway(bool away);
 
     // The six fields and the entries in them, as FieldInput tells. Whatever reads the fields
     // judges an entry still open first.
@@ -237,8 +240,6 @@ Q_SIGNALS:
     void valueDisplayChanged();
     void languageChanged();
     void hideWhenActiveChanged();
-    // Within a tick, before its own steps: the window looks where the pointer is.
-    void tickStarted(int tick);
     // A step button changed its field or the loop time.
     void stepped(const Step &step);
     // Five seconds after the last key typed into a field, its entry was judged: the focus goes
@@ -344,6 +345,24 @@ private:
     void validateSchedule();
     // Runs the armed action's command, as ExecuteAction asks.
     void runArmedAction();
+    // The timers. Ticks come, on the grid of 250 ms, only for what waits for one; a box that
+    // a tick sets off gets the ticks after it in its event loop. Timers go on while a message
+    // box or question waits.
+    void runTick(int tick);
+    void onTickTimer();
+    // The ticks that have passed on the grid of the timer that waits for a later one, which
+    // the countdown's count of ticks then catches up with.
+    int tickNow();
+    std::optional<int> nextDueTick() const;
+    int displayStepTick() const;
+    void scheduleTicks();
+    // The armed action's next moment on the clock: its warning, the line a second before its
+    // event, the event. A clock that was set or a zone that changed are followed at once.
+    void followTheClock();
+    void followClockChange();
+    void scheduleMoment();
+    void scheduleTimers();
+    void announceExecution();
     void runHideCountdownTick();
     // Whether a hidden window can come back by the tray's icon; the list says once when not.
     bool trayBringsTheWindowBack();
@@ -376,7 +395,7 @@ private:
     // The value display shows the loop time instead of the remaining seconds until this tick.
     struct LoopDisplay {
         bool shown = false;
-        int revertTick = 0;
+        std::optional<int> revertTick;
     };
     static constexpr int LoopDisplayTicks = 3 * TicksPerSecond / 2;
     LoopDisplay m_loopDisplay;
@@ -389,6 +408,11 @@ private:
     // Message boxes and questions open now: the window stays in sight under them.
     int m_boxesOpen = 0;
     bool m_toldWithoutTray = false;
-    QTimer *m_timer;
     unsigned m_scheduleDays = WeeklySchedule::EveryDay;
+    bool m_windowAway = false;
+    // The tick the tick timer is set for, and the tick of the value display's last step.
+    int m_aimedTick = 0;
+    int m_lastStepTick = 0;
+    std::unique_ptr<OneShotTimer> m_tickTimer;
+    std::unique_ptr<OneShotTimer> m_momentTimer;
 };

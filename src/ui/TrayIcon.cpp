@@ -18,6 +18,12 @@ QString Duration(qint64 seconds) {
            NumberText(seconds % 60, 2);
 }
 
+// While the window is away the program looks at the time left once a minute: the tooltip then
+// says it to the minute, rounded up, until the last minute.
+qint64 ShownSecondsLeft(qint64 seconds, bool windowAway) {
+    return windowAway && seconds > 60 ? (seconds + 59) / 60 * 60 : seconds;
+}
+
 } // namespace
 
 TrayIcon::TrayIcon(Session &session, QObject *parent)
@@ -42,12 +48,7 @@ TrayIcon::TrayIcon(Session &session, QObject *parent)
                     m_icon->showMessage(summary, body);
                 }
             });
-    // The time left in the tooltip follows the clock, second by second.
-    connect(&m_session, &Session::tickStarted, this, [this](int tick) {
-        if (tick % TicksPerSecond == 0 && m_session.countdown().running) {
-            update();
-        }
-    });
+    // The time left in the tooltip follows the countdown's steps, which say they changed it.
     // Hidden until the window's first showing tells: an icon shown for the moment before it
     // would flash in the desktop's tray.
     renewTexts();
@@ -88,7 +89,8 @@ void TrayIcon::renewTexts() {
     } else {
         m_icon->setToolTip(
             countdown.running
-                ? m_session.armedText(Msg::TrayArmed, Duration(m_session.secondsLeft()))
+                ? m_session.armedText(Msg::TrayArmed, Duration(ShownSecondsLeft(
+                                                          m_session.secondsLeft(), m_windowAway)))
                 : texts.message(Msg::TrayIdle));
     }
     m_stop->setEnabled(countdown.running);

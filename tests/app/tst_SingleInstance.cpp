@@ -86,11 +86,17 @@ QByteArray OptionBytes(const QStringList &words) {
     return words.join(u'\n').toUtf8();
 }
 
+// How long the programs of a test wait for a request or its answer: long enough for a
+// loaded machine, short enough not to hold the tests up where none comes.
+constexpr int TestAnswerWaitMs = 1000;
+
 // A later start of the program, in a thread of its own: it waits for the first one, which
 // answers on this thread's event loop. Its answer's exit status; -1 when it ran itself.
-int HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments) {
+int HandToFirst(const QString &folder, const QString &runtime, const QStringList &arguments,
+                int answerWaitMs = SingleInstance::AnswerWaitMs) {
     std::future<int> handed = std::async(std::launch::async, [&] {
         SingleInstance later(folder, runtime);
+        later.setAnswerWaitMs(answerWaitMs);
         return later.claim()
                    ? -1
                    : later.handToFirst(OptionBytes(arguments), QDateTime::currentMSecsSinceEpoch())
@@ -328,6 +334,7 @@ void TestSingleInstance::silentStartsLeaveTheOthersServed() {
     QTemporaryDir runtime;
     QTemporaryDir folder;
     SingleInstance first(folder.path(), runtime.path());
+    first.setAnswerWaitMs(TestAnswerWaitMs);
     QVERIFY(first.claim());
     const auto requests = AnswerAsDone(first);
     std::vector<std::unique_ptr<RawChannelClient>> silent;
@@ -606,8 +613,9 @@ void TestSingleInstance::noteNamingAnotherSocketIsIgnored() {
     const QByteArray note = "1\n" + QFile::encodeName(other.channelAddress()) + '\n';
     QCOMPARE(::write(lock, note.constData(), std::size_t(note.size())), ssize_t(note.size()));
 
-    QCOMPARE(HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--cancel")}),
-             ExitStatus::NoAnswer);
+    QCOMPARE(
+        HandToFirst(folder.path(), runtime.path(), {QStringLiteral("--cancel")}, TestAnswerWaitMs),
+        ExitStatus::NoAnswer);
     QCOMPARE(requests->size(), 0);
 #endif
 }
@@ -752,6 +760,8 @@ void TestSingleInstance::unansweredLaterStartFailsAndIsNeverDone() {
     QSKIP("Stops the first program with a POSIX signal");
 #else
     ProgramRun run;
+    run.environment.insert(QStringLiteral("VANTOREL_TEST_ANSWER_WAIT_MS"),
+                           QString::number(TestAnswerWaitMs));
     QProcess *first = run.start();
     QVERIFY(run.waitUntilListening());
     ::kill(pid_t(first->processId()), SIGSTOP);

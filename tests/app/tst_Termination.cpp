@@ -19,7 +19,7 @@ private Q_SLOTS:
     void signalRunsTheClosingSteps_data();
     void signalRunsTheClosingSteps();
     void signalNeverRunsTheArmedAction();
-    void signalInThePauseBeforeTheCommandStopsIt();
+    void signalInTheSecondBeforeTheCommandStopsIt();
     void hangUpKeepsTheArmedAction();
 };
 
@@ -78,34 +78,30 @@ void TestTermination::signalNeverRunsTheArmedAction() {
     QVERIFY(!QDir(harness.path(QStringLiteral("_Exports"))).isEmpty());
 }
 
-// The second before the command blocks the program: a signal then is heard only after it, and
-// must still come before the command.
-void TestTermination::signalInThePauseBeforeTheCommandStopsIt() {
+// The second between the line that the action runs and its command no longer blocks the
+// program: a signal then is heard at once, and the command never comes.
+void TestTermination::signalInTheSecondBeforeTheCommandStopsIt() {
     DialogHarness harness;
     harness.start();
     const TerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TerminationSignals::received, harness.program.get(),
                      &Program::end);
-    harness.platform.endRequestCheck = [&terminationSignals] {
-        return terminationSignals.pending();
-    };
-    harness.platform.duringPause = [](int milliseconds) {
-        if (milliseconds == 1000) {
-            ::raise(SIGTERM);
-        }
-    };
-    DialogInput::SetFields(harness, {"2023", "09", "27", "09", "10", "04"});
+    DialogInput::SetFields(harness, {"2023", "09", "27", "09", "10", "05"});
     DialogInput::Click(harness, "startButton");
+    harness.platform.advanceClock(1);
+    harness.ticks(4);
+    QVERIFY(harness.lastInfoText().startsWith(QStringLiteral("Execute() - ")));
+    ::raise(SIGTERM);
+    QTRY_VERIFY(!harness.dialog->isVisible());
     harness.platform.advanceClock(1);
     harness.ticks(4);
     QVERIFY(!harness.session->countdown().running);
     QVERIFY(harness.platform.commands.isEmpty());
-    QTRY_VERIFY(!harness.dialog->isVisible());
     const QStringList exports = FolderEntries(harness.path(QStringLiteral("_Exports")));
     QCOMPARE(exports.size(), 1);
     const QString record = QString::fromUtf8(
         ReadWholeFile(harness.path(QStringLiteral("_Exports/") + exports.first())));
-    QVERIFY2(record.contains(QStringLiteral("Shutdown, due on 2023-09-27 at 09:10:04, did not run: "
+    QVERIFY2(record.contains(QStringLiteral("Shutdown, due on 2023-09-27 at 09:10:05, did not run: "
                                             "Vantorel was closed before.")),
              qPrintable(record));
     QVERIFY(!record.contains(QStringLiteral("Executed Action: ")));

@@ -138,12 +138,12 @@ void TestCountdown::wakingBringsTheNextStepToTheNextTick() {
     Countdown countdown = Armed();
     countdown.noticeWaking();
     countdown.countTick();
-    QVERIFY(countdown.stepDue());
+    QCOMPARE(countdown.state().stepTick, countdown.state().tickCounter);
 
     Countdown stopped;
     stopped.noticeWaking();
     stopped.countTick();
-    QVERIFY(!stopped.stepDue());
+    QCOMPARE(stopped.state().stepTick, 0);
 }
 
 // Validate or a zone change aims anew: sleep before it is no reason for a later step's lateness.

@@ -113,8 +113,7 @@ void LooksTest::colouredControlsReadWellInEveryPalette() {
     }
     auto *help = harness.child<QPushButton>("helpButton");
     QCursor::setPos(help->mapToGlobal(help->rect().center()));
-    harness.ticks(1);
-    QCOMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
+    QTRY_COMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
     QVERIFY(TextContrastOf(help) >= 4.5);
 }
 

@@ -4,6 +4,7 @@
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 #include "ui/CColoredLabel.h"
+#include "ui/Looks.h"
 
 #include <QObject>
 
@@ -109,8 +110,10 @@ void TestStepButtonsDialog::heldButtonStopsForGoodWhenThePointerLeaves() {
     harness.ticks(7);
     QCOMPARE(second->text(), "28");
     QCursor::setPos(harness.dialog->mapToGlobal(QPoint(3, 3)));
+    QTRY_VERIFY(minus->palette().color(QPalette::Button) != HoverFaceColor);
     harness.ticks(1);
     QCursor::setPos(onButton);
+    QCoreApplication::processEvents();
     harness.ticks(5);
     QCOMPARE(second->text(), "28");
 }

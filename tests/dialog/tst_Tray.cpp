@@ -21,6 +21,7 @@ private Q_SLOTS:
     void speaksTheLanguage();
     void clickOnTheBalloonShowsTheWindow();
     void namesTheProgramItWaitsFor();
+    void timeLeftGoesByTheMinuteWhileTheWindowIsAway();
 };
 
 using namespace DialogInput;
@@ -164,6 +165,26 @@ void TrayTest::namesTheProgramItWaitsFor() {
     program.closeWriteChannel();
     QVERIFY(QTest::qWaitFor([&] { return MenuItem(harness, 2)->isEnabled(); }));
     QVERIFY(harness.tray().toolTip().startsWith("Shutdown on "));
+}
+
+// Away, nothing wakes the program each second for the tooltip: it says the time left rounded up
+// to the minute, once a minute; in sight, to the second again.
+void TrayTest::timeLeftGoesByTheMinuteWhileTheWindowIsAway() {
+    DialogHarness harness;
+    harness.start();
+    TrayIcon &tray = harness.tray();
+    ArmInSeconds(harness, 3661);
+    harness.runSeconds(15);
+    QTRY_VERIFY(harness.dialog->isMinimized() || !harness.dialog->isVisible());
+    QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 01:01:00 left");
+    const int firings = harness.platform.timerFirings;
+    harness.runSeconds(60);
+    QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 01:00:00 left");
+    QVERIFY(harness.platform.timerFirings - firings <= 2);
+
+    harness.dialog->showNormal();
+    QTRY_VERIFY(!harness.dialog->isMinimized());
+    QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 00:59:46 left");
 }
 
 VANTOREL_TEST_CLASS(TrayTest)

@@ -433,18 +433,16 @@ void WindowTest::pointerOnAButtonTurnsItRed() {
     harness.start();
     auto *help = harness.child<QPushButton>("helpButton");
     auto *reset = harness.child<QPushButton>("resetButton");
+    // The window system tells of the pointer entering and leaving; nothing asks where it is.
     QCursor::setPos(help->mapToGlobal(help->rect().center()));
-    harness.ticks(1);
-    QCOMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
+    QTRY_COMPARE(help->palette().color(QPalette::Button), HoverFaceColor);
 
     QCursor::setPos(reset->mapToGlobal(reset->rect().center()));
-    harness.ticks(1);
-    QCOMPARE(reset->palette().color(QPalette::Button), HoverFaceColor);
+    QTRY_COMPARE(reset->palette().color(QPalette::Button), HoverFaceColor);
     QCOMPARE(help->palette().color(QPalette::Button), QColor(255, 225, 255));
 
     QCursor::setPos(harness.dialog->mapToGlobal(QPoint(2, 2)));
-    harness.ticks(1);
-    QCOMPARE(reset->palette().color(QPalette::Button), QColor(255, 239, 213));
+    QTRY_COMPARE(reset->palette().color(QPalette::Button), QColor(255, 239, 213));
 }
 
 void WindowTest::firstExposureMovesTheWindowToTheStoredPosition() {

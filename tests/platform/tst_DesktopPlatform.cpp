@@ -60,9 +60,15 @@ private Q_SLOTS:
 
 namespace {
 
-// The real questions of the platform, on the fake clock, shell, notifications and keeping awake.
+// The real questions of the platform, on the fake clock, shell, notifications and keeping awake;
+// the real timers where a test asks for them.
 class RealQuestions final : public FakeTimePlatform {
 public:
+    bool realTimers = false;
+    std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override {
+        return realTimers ? DesktopPlatform::createTimer(std::move(fired))
+                          : FakeTimePlatform::createTimer(std::move(fired));
+    }
     bool showNotification(const QString &summary, const QString &body,
                           const QList<NotificationAction> &actions,
                           std::function<void(const QString &key)> pressed) override {
@@ -193,16 +199,15 @@ void TestDesktopPlatform::commandEndsWithItsStatusWhileTicksGoOn() {
     FakeTimePlatform platform;
     Session session(platform, folder.path());
     session.initialise();
-    session.tickTimer()->stop();
     ArmAt(session, platform.fake.after(1), QStringLiteral("Fail slowly"));
     QVERIFY(session.countdown().running);
     TickSeconds(session, platform.fake, 1);
     QVERIFY(session.record().text().contains(QStringLiteral("Executed Action")));
 
-    // The ticks go on while the command runs.
-    const int ticksAtTheStart = session.countdown().tickCounter;
-    TickSeconds(session, platform.fake, 1);
-    QVERIFY(session.countdown().tickCounter > ticksAtTheStart);
+    // The program goes on while the command runs.
+    session.showLoopTime();
+    TickSeconds(session, platform.fake, 2);
+    QCOMPARE(session.valueTitle(), session.texts().labelCaption(RemainingSecondsCaption));
     QVERIFY(!session.record().text().contains(QStringLiteral("exit status")));
     QVERIFY(QFile(go).open(QIODevice::WriteOnly));
     QTRY_VERIFY_WITH_TIMEOUT(session.record().text().contains(QStringLiteral("exit status")),
@@ -384,7 +389,7 @@ void TestDesktopPlatform::questionGoesWhenTheActionRuns_data() {
     QTest::addColumn<bool>("fromATick");
 
     QTest::newRow("asked from a handler") << false;
-    QTest::newRow("asked from within a tick") << true;
+    QTest::newRow("asked from within a timer's call") << true;
 }
 
 // The session's own timer goes on in the question's event loop, wherever the question was asked
@@ -393,12 +398,13 @@ void TestDesktopPlatform::questionGoesWhenTheActionRuns() {
     QFETCH(bool, fromATick);
     QTemporaryDir folder;
     RealQuestions platform;
+    platform.realTimers = true;
     Session session(platform, folder.path());
     session.initialise();
-    // Ticks as fast as the event loop turns: the fake clock alone says when the event is.
-    session.tickTimer()->setInterval(0);
     ArmAt(session, platform.fake.after(1), QStringLiteral("Shutdown"));
-    platform.fake.advanceClock(1);
+    if (!fromATick) {
+        platform.fake.advanceClock(1);
+    }
 
     // Whatever goes wrong, the question does not wait for ever.
     QTimer safety;
@@ -413,11 +419,16 @@ void TestDesktopPlatform::questionGoesWhenTheActionRuns() {
     bool asked = false;
     std::optional<bool> answer;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    connect(&session, &Session::tickStarted, &session, [&] {
+    // The countdown's step shows the time left before the action runs.
+    connect(&session, &Session::valueDisplayChanged, &session, [&] {
         if (const auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             defaultButton = box->standardButton(box->defaultButton());
         }
+    });
+    // Every line comes from a timer's call once the action is armed.
+    connect(&session, &Session::infoLineAdded, &session, [&] {
         if (fromATick && !std::exchange(asked, true)) {
+            platform.fake.advanceClock(1);
             answer = session.mayEnd();
         }
     });

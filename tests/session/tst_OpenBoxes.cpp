@@ -26,7 +26,7 @@ private Q_SLOTS:
 
 namespace {
 
-enum class OpenBox { RefusedStart, QuestionBeforeEnding, ResetQuestion, BoxFromATicksView };
+enum class OpenBox { RefusedStart, QuestionBeforeEnding, ResetQuestion, BoxFromATimersView };
 
 bool SpeaksOfStoppedOrSleep(const QString &text) {
     return text.contains(QStringLiteral("clock jumped")) || text.contains(QStringLiteral("slept"));
@@ -42,7 +42,7 @@ void TestOpenBoxes::actionRunsAtItsSecondWhileABoxWaits_data() {
     QTest::newRow("a refused Start's box") << OpenBox::RefusedStart;
     QTest::newRow("the question before ending") << OpenBox::QuestionBeforeEnding;
     QTest::newRow("Reset's question") << OpenBox::ResetQuestion;
-    QTest::newRow("a box that a view of the tick opens") << OpenBox::BoxFromATicksView;
+    QTest::newRow("a box that a view opens in a timer's call") << OpenBox::BoxFromATimersView;
 }
 
 // The box stays open over the warning's second and the action's: both come at their time, and
@@ -79,7 +79,7 @@ void TestOpenBoxes::actionRunsAtItsSecondWhileABoxWaits() {
         harness.session->setActionText(QStringLiteral("Open Vantorel Directory"));
         harness.session->start();
     };
-    if (box != OpenBox::BoxFromATicksView) {
+    if (box != OpenBox::BoxFromATimersView) {
         harness.ticks(1);
     }
     switch (box) {
@@ -102,14 +102,16 @@ void TestOpenBoxes::actionRunsAtItsSecondWhileABoxWaits() {
         QCOMPARE(harness.fields(), fields);
         break;
     }
-    case OpenBox::BoxFromATicksView: {
+    case OpenBox::BoxFromATimersView: {
+        // The view follows the first line that a timer's call adds.
+        bool opened = false;
         const QMetaObject::Connection view = QObject::connect(
-            harness.session.get(), &Session::tickStarted, harness.session.get(), [&](int) {
-                if (harness.platform.messageBoxes.isEmpty()) {
+            harness.session.get(), &Session::infoLineAdded, harness.session.get(), [&] {
+                if (!std::exchange(opened, true)) {
                     openRefusedStartBox();
                 }
             });
-        harness.ticks(1);
+        harness.ticks(TicksPerSecond);
         QObject::disconnect(view);
         QCOMPARE(harness.platform.messageBoxes.size(), 1);
         break;

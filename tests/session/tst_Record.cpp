@@ -92,7 +92,7 @@ void TestRecord::actionRunsAfterItsRecordIsWritten() {
 
     QCOMPARE(harness.platform.commands, QStringList{RebootCommandLine});
     QCOMPARE(harness.lastInfoLine(), QString::fromUtf8("Execute() - Gewählte Aktion: Reboot"));
-    QCOMPARE(harness.platform.pauses, (QList<int>{200, 1000}));
+    QCOMPARE(harness.platform.pauses, QList<int>{200});
     QCOMPARE(filesWhileRunning.size(), 1);
     QVERIFY(filesWhileRunning.first().endsWith("2024-03-05_15.30.00: Executed Action: "_L1 +
                                                RebootCommandLine + u'\n'));

@@ -78,17 +78,12 @@ void TestSessionOnTheBus::warningsPostponeRenewsAndCancelLetsTheMachineSleep() {
     BusPlatform platform;
     Session session(platform, folder.path());
     session.initialise();
-    session.tickTimer()->stop();
     ArmAt(session, platform.fake.after(61), QStringLiteral("Reboot"));
     QTRY_COMPARE(LockReasons(), QStringList{"Reboot will run on 2023-09-27 at 09:11:04"});
 
-    for (int tick = 0; tick < 4; ++tick) {
-        session.tick();
-    }
+    PassTicks(platform.fake, 4);
     platform.fake.advanceClock(1);
-    for (int tick = 0; tick < 4; ++tick) {
-        session.tick();
-    }
+    PassTicks(platform.fake, 4);
     const MockService notifications(SessionBus().connection(), NotificationService,
                                     QStringLiteral("/org/freedesktop/Notifications"));
     QTRY_COMPARE(notifications.callsOf(QStringLiteral("Notify")).size(), 1);
@@ -130,9 +125,8 @@ void TestSessionOnTheBus::logindsWakingMakesAPassedEventWarnFirst() {
     QObject::connect(&session, &Session::infoLineAdded, &session,
                      [&lines](const QString &line) { lines.append(WithoutLineNumber(line)); });
     session.initialise();
-    session.tickTimer()->stop();
     ArmAt(session, platform.fake.after(600), QStringLiteral("Reboot"));
-    session.tick();
+    PassTicks(platform.fake, 1);
 
     const MockService logind(SystemBus().connection(), LogindService,
                              QStringLiteral("/org/freedesktop/login1"));
@@ -140,7 +134,7 @@ void TestSessionOnTheBus::logindsWakingMakesAPassedEventWarnFirst() {
     platform.fake.advanceClock(8 * 3600);
     QVERIFY(logind.emitSignal(QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {false}));
     QTRY_VERIFY(session.countdown().wokeSinceLastStep);
-    session.tick();
+    PassTicks(platform.fake, 1);
 
     QVERIFY(platform.fake.commands.isEmpty());
     QCOMPARE(lines.last(),
@@ -173,7 +167,6 @@ void TestSessionOnTheBus::suspendFollowsLogindsAnswer() {
     QObject::connect(&session, &Session::infoLineAdded, &session,
                      [&lines](const QString &line) { lines.append(WithoutLineNumber(line)); });
     session.initialise();
-    session.tickTimer()->stop();
 
     const bool offered = canSuspend == u"yes";
     QCOMPARE(session.actionItems().mid(0, 3), (QStringList{"Shutdown", offered ? "Suspend" : "Lock",
@@ -188,9 +181,7 @@ void TestSessionOnTheBus::suspendFollowsLogindsAnswer() {
     QTRY_COMPARE(LockReasons(), QStringList{"Suspend will run on 2023-09-27 at 09:10:08"});
     for (int second = 0; second < 5; ++second) {
         platform.fake.advanceClock(1);
-        for (int tick = 0; tick < 4; ++tick) {
-            session.tick();
-        }
+        PassTicks(platform.fake, 4);
     }
 
     QCOMPARE(logind.callsOf(QStringLiteral("Suspend")).mid(suspendsBefore),
@@ -212,7 +203,6 @@ void TestSessionOnTheBus::wokenForTheActionTheLockIsHeldUntilIt() {
     BusPlatform platform;
     Session session(platform, folder.path());
     session.initialise();
-    session.tickTimer()->stop();
     session.setWakeForAction(true);
     ArmAt(session, platform.fake.after(600), QStringLiteral("Reboot"));
     QCOMPARE(platform.fake.wakeAlarm,

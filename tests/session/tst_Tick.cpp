@@ -17,14 +17,14 @@ class TestTick : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void eventOneSecondAheadRunsFourTicksAfterStart();
-    void longLoopTimeRunsAtTheFirstStep();
+    void longLoopTimeStillRunsAtTheSecond();
     void resetDuringTheHideCountdownStopsEverything();
     void clockJumpPastTheEventWarnsFirst();
     void clockJumpBackDelaysTheAction();
     void anEventPassedUnwatchedWarnsFirst_data();
     void anEventPassedUnwatchedWarnsFirst();
-    void anEventWatchedRunsAtTheFirstStepAfterIt_data();
-    void anEventWatchedRunsAtTheFirstStepAfterIt();
+    void anEventWatchedRunsAtItsSecond_data();
+    void anEventWatchedRunsAtItsSecond();
     void overdueWarningKeepsItsSecondsWhenTheClockIsSet();
 };
 
@@ -46,10 +46,11 @@ void TestTick::eventOneSecondAheadRunsFourTicksAfterStart() {
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 
-void TestTick::longLoopTimeRunsAtTheFirstStep() {
+// The loop time paces the display only: the action comes at its second all the same.
+void TestTick::longLoopTimeStillRunsAtTheSecond() {
     SessionHarness harness("LoopTime = 60\n");
     harness.armInSeconds(10);
-    harness.runSeconds(59);
+    harness.runSeconds(9);
     QVERIFY(harness.platform.commands.isEmpty());
     QCOMPARE(harness.session->valueText(), "00010");
     harness.runSeconds(1);
@@ -145,7 +146,7 @@ void TestTick::anEventPassedUnwatchedWarnsFirst() {
     QCOMPARE(harness.platform.commands.size(), 1);
 }
 
-void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt_data() {
+void TestTick::anEventWatchedRunsAtItsSecond_data() {
     QTest::addColumn<int>("loopTime");
     QTest::addColumn<int>("warningTime");
     for (const int loopTime : {1, 2, 7, 30, 59, 60}) {
@@ -156,9 +157,9 @@ void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt_data() {
     }
 }
 
-// The steps keep to their grid from the start; the one after the event finds it passed by up
-// to a loop time, watched all along: the action runs then, without a warning of its own.
-void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt() {
+// Whatever the loop time and the warning, the action runs at its second, watched all along,
+// without a warning of its own.
+void TestTick::anEventWatchedRunsAtItsSecond() {
     QFETCH(int, loopTime);
     QFETCH(int, warningTime);
 
@@ -166,8 +167,7 @@ void TestTick::anEventWatchedRunsAtTheFirstStepAfterIt() {
                            "\nWarningTime = " + QByteArray::number(warningTime) + '\n');
     constexpr int Event = 90;
     harness.armInSeconds(Event);
-    const int firstStepAfter = (Event + loopTime - 1) / loopTime * loopTime;
-    harness.runSeconds(firstStepAfter - 1);
+    harness.runSeconds(Event - 1);
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);

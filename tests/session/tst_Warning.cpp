@@ -158,7 +158,7 @@ void TestWarning::systemsWordOfWakingIsHeardAtTheNextTick() {
     harness.platform.advanceClock(10 * 3600);
 
     harness.platform.woken();
-    harness.session->tick();
+    harness.ticks(1);
 
     QVERIFY(harness.platform.commands.isEmpty());
     QVERIFY2(harness.lastInfoLine().contains("passed while the computer slept"),

@@ -26,7 +26,7 @@ void MoveToZone(FakePlatform &platform, const QByteArray &zoneId) {
     const QTimeZone zone(zoneId);
     QVERIFY(zone.isValid());
     platform.now = LocalTimeAt(FakePlatform::Moment(platform.now, platform.zone), zone);
-    platform.zone = zone;
+    platform.setZone(zone);
 }
 
 } // namespace
@@ -85,7 +85,7 @@ void TestZoneChange::armedTimeFollowsIntoTheNewZone() {
 
     MoveToZone(harness.platform, zone);
     const qsizetype before = harness.infoLines.size();
-    harness.session->tick();
+    harness.ticks(1);
 
     QCOMPARE(harness.infoLines.mid(before), lines);
     QCOMPARE(harness.fields(), fields);
@@ -119,7 +119,7 @@ void TestZoneChange::overdueWarningKeepsItsSeconds() {
         FakePlatform::Moment(ReadFieldValues(harness.session->fields()), harness.platform.zone);
 
     MoveToZone(harness.platform, "Europe/London");
-    harness.session->tick();
+    harness.ticks(1);
 
     QCOMPARE(harness.fields(),
              FieldList(FieldTextsOf(LocalTimeAt(due, QTimeZone("Europe/London")))));

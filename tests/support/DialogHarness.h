@@ -16,8 +16,8 @@
 #include <memory>
 
 // The program with its real window and tray icon, tied as the program ties them, in a fresh
-// temporary working folder, with the fake outside world. Its timer is stopped: tests fire
-// ticks by hand.
+// temporary working folder, with the fake outside world, whose timers fire only as a test lets
+// time pass.
 class DialogHarness {
 public:
     QTemporaryDir folder;
@@ -37,7 +37,6 @@ public:
         session = &program->session;
         dialog = &program->dialog;
         program->initialise();
-        session->tickTimer()->stop();
         return *dialog;
     }
 
@@ -88,11 +87,8 @@ public:
         return texts.isEmpty() ? QString() : texts.last();
     }
 
-    void ticks(int count) {
-        for (int tick = 0; tick < count; ++tick) {
-            session->tick();
-        }
-    }
+    // Lets the ticks of 250 ms pass for the program's timers, the clock standing still.
+    void ticks(int count) { PassTicks(platform, count); }
 
     // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
     void runSeconds(int seconds) { TickSeconds(*session, platform, seconds); }

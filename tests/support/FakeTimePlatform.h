@@ -6,9 +6,9 @@
 #include "platform/DesktopPlatform.h"
 #include "support/FakePlatform.h"
 
-// The real platform on the fake clock: its time, its pauses and its message boxes are those of
-// the fake, so a test moves time on by hand and nothing waits or blocks; shell, desktop,
-// notifications and keeping awake are real.
+// The real platform on the fake clock: its time, its timers, its pauses and its message boxes
+// are those of the fake, so a test moves time on by hand and nothing waits or blocks; shell,
+// desktop, notifications and keeping awake are real.
 class FakeTimePlatform : public DesktopPlatform {
 public:
     FakePlatform fake;
@@ -30,4 +30,11 @@ public:
         fake.setWakeAlarm(moment, context, std::move(answered));
     }
     void clearWakeAlarm() override { fake.clearWakeAlarm(); }
+    std::unique_ptr<OneShotTimer> createTimer(std::function<void()> fired) override {
+        return fake.createTimer(std::move(fired));
+    }
+    qint64 clockMilliseconds() override { return fake.clockMilliseconds(); }
+    void whenClockChanges(QObject *context, std::function<void()> changed) override {
+        fake.whenClockChanges(context, std::move(changed));
+    }
 };

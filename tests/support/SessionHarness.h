@@ -21,7 +21,7 @@
 #include <memory>
 
 // The session alone, without a window, in a fresh temporary working folder with the fake
-// outside world. Its timer is stopped: tests fire ticks by hand.
+// outside world, whose timers fire only as a test lets time pass.
 class SessionHarness {
 public:
     QTemporaryDir folder;
@@ -54,7 +54,6 @@ public:
             session.get(), &Session::infoLineAdded, session.get(),
             [this](const QString &line) { infoLines.append(WithoutLineNumber(line)); });
         session->initialise();
-        session->tickTimer()->stop();
         session->firstShown();
     }
 
@@ -88,11 +87,8 @@ public:
         return true;
     }
 
-    void ticks(int count) {
-        for (int tick = 0; tick < count; ++tick) {
-            session->tick();
-        }
-    }
+    // Lets the ticks of 250 ms pass for the program's timers, the clock standing still.
+    void ticks(int count) { PassTicks(platform, count); }
 
     // Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
     void runSeconds(int seconds) { TickSeconds(*session, platform, seconds); }

@@ -44,12 +44,17 @@ inline void ArmAt(Session &session, const LocalTime &event, const QString &actio
     session.start();
 }
 
-// Fires the ticks of the given seconds, the fake clock moving one second with every fourth.
-inline void TickSeconds(Session &session, FakePlatform &platform, int seconds) {
-    for (int tick = 1; tick <= seconds * TicksPerSecond; ++tick) {
-        if (tick % TicksPerSecond == 0) {
-            platform.advanceClock(1);
-        }
-        session.tick();
+// Lets the given ticks of 250 ms pass for the program's timers, with the clock standing still.
+inline void PassTicks(FakePlatform &platform, int ticks) {
+    platform.passTime(qint64(ticks) * 1000 / TicksPerSecond);
+}
+
+// Lets the given seconds pass: the timers run, the fake clock moving one second on just before
+// the fourth tick of each.
+inline void TickSeconds(Session &, FakePlatform &platform, int seconds) {
+    for (int second = 0; second < seconds; ++second) {
+        PassTicks(platform, TicksPerSecond - 1);
+        platform.advanceClock(1);
+        PassTicks(platform, 1);
     }
 }
