@@ -132,6 +132,8 @@ void TestTimeBase::systemsWordOfAChangeIsFollowedAtOnce() {
                                QStringLiteral("Reboot"),
                                true,
                                {},
+                               {},
+                               {},
                                {}};
     QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
     harness.runSeconds(30);
