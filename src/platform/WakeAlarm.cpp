@@ -64,6 +64,10 @@ QString WakeAlarm::helperBeside(const QString &programFolder) {
     return QDir::cleanPath(programFolder + QStringLiteral("/../libexec/vantorel/vantorel-wake"));
 }
 
+WakeAlarm::~WakeAlarm() {
+    clear();
+}
+
 void WakeAlarm::answer(const Platform::WakeAnswer &answer) {
     if (m_context && m_answered) {
         m_answered(answer);
@@ -71,10 +75,6 @@ void WakeAlarm::answer(const Platform::WakeAnswer &answer) {
 }
 
 #ifndef Q_OS_WIN
-
-WakeAlarm::~WakeAlarm() {
-    clear();
-}
 
 void WakeAlarm::set(qint64 moment, QObject *context,
                     std::function<void(const Platform::WakeAnswer &)> answered) {
@@ -212,10 +212,6 @@ QString LastErrorText(DWORD error) {
 }
 
 } // namespace
-
-WakeAlarm::~WakeAlarm() {
-    clear();
-}
 
 void WakeAlarm::set(qint64 moment, QObject *context,
                     std::function<void(const Platform::WakeAnswer &)> answered) {
