@@ -84,7 +84,7 @@ void CVantorelDlg::placeWhenCombo() {
     place.setLeft(caption.right() + 1 + CaptionGap);
     place.setWidth(size.width() + CaptionGap);
     // Level with the caption, across the frame's top line, unless that would cover the top of
-    // the row of controls below it: then just above them.
+    // the row of controls below it: then just above them, within the group.
     place.moveTop(caption.center().y() - place.height() / 2);
     int below = place.bottom() + RowGap + 1;
     for (const ControlTemplate &control : DialogControls()) {
@@ -105,5 +105,7 @@ void CVantorelDlg::placeWhenCombo() {
         }
     }
     place.moveBottom(below - RowGap - 1);
+    // The group cuts off what stands above its top: the choice gives up some height instead.
+    place.setTop(std::max(0, place.top()));
     m_whenCombo->setGeometry(place);
 }

@@ -75,7 +75,8 @@ void ChoicesOnOneWindowTest::noControlLiesOverAnother() {
         if (control.kind == ControlKind::GroupBox || !widget->isVisibleTo(harness.dialog)) {
             continue;
         }
-        // A box's caption is never cut.
+        // Nothing is cut off by what it lies on, and a box's caption is never cut.
+        QVERIFY2(widget->parentWidget()->rect().contains(widget->geometry()), control.objectName);
         if (control.kind == ControlKind::CheckBox) {
             auto *box = qobject_cast<QCheckBox *>(widget);
             QStyleOptionButton option;
