@@ -24,8 +24,6 @@ private Q_SLOTS:
     void wakeIsOfferedOnlyForATime();
 };
 
-Q_DECLARE_METATYPE(ArmingChoice)
-
 namespace {
 
 void AddChoiceRows() {

@@ -59,8 +59,6 @@ private Q_SLOTS:
 
 using namespace DialogInput;
 
-Q_DECLARE_METATYPE(ArmingChoice)
-
 namespace {
 
 // The window's controls as the Tab key reaches them, without a warning in the window.
