@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Vantorel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's pictures of the window: docs/screenshots/{en,de}-{light,dark}.png.
+# Takes the README's pictures of the window: docs/screenshots/{en,de}-{light,dark}.png, the
+# program's end ({en,de}-program-{list,chosen}.png), every week (weekly-{en,de}.png) and the wake
+# (wake-{en,de}.png).
 #
 #   scripts/screenshots.sh [PROGRAM]
 #
@@ -176,9 +178,9 @@ for language in en de; do
     fi
     sleep 1
     xdotool windowactivate --sync "$window"
-    # From Start, where the focus goes as the window comes up, on to the choice, its second one,
-    # on to the button, and the list opens.
-    xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Down Tab Tab space
+    # From Start, where the focus goes as the window comes up, past the wake box on to the choice,
+    # its second one, on to the button, and the list opens.
+    xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Down Tab Tab space
     sleep 1
     xdotool type --delay 100 ble
     sleep 0.5
@@ -192,4 +194,31 @@ for language in en de; do
     kill "$pid"
     wait "$pid" || true
     echo "$output/$language-program-list.png $output/$language-program-chosen.png"
+done
+
+# Every week and the wake, in both languages (docs/screenshots/weekly-{en,de}.png,
+# wake-{en,de}.png): a start with the options that the README names beside each picture.
+shoot() {
+    local name=$1 language=$2 folder pid window
+    shift 2
+    folder=$scratch/$name
+    mkdir -p "$folder/_Commands"
+    printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
+    (cd "$folder" && exec env LANGUAGE="$language" "$program" "$@") >"$folder/output.txt" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    if ! window=$(window_of "$pid"); then
+        echo "screenshots.sh: no window for $name:" >&2
+        cat "$folder/output.txt" >&2
+        exit 1
+    fi
+    sleep 1
+    import -window root -crop "$(frame_geometry "$window")" +repage "$output/$name.png"
+    kill "$pid"
+    wait "$pid" || true
+    echo "$output/$name.png"
+}
+for language in en de; do
+    shoot "weekly-$language" "$language" --every "Mon-Fri 18:00" --action Reboot --start
+    shoot "wake-$language" "$language" --at 23:30 --action Reboot --wake
 done

@@ -3,6 +3,7 @@
 
 #include "dialog/CVantorelDlg.h"
 
+#include "dialog/DialogTemplate.h"
 #include "ui/CColoredLabel.h"
 #include "ui/ProgramChoicePane.h"
 
@@ -14,9 +15,13 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 
+#include <algorithm>
+
 namespace {
 // Between the group's caption and the choice.
 constexpr int CaptionGap = 6;
+// Between the choice and the controls below it.
+constexpr int RowGap = 1;
 } // namespace
 
 // At the time, the window is as it has always been. A program's end needs no fields; every
@@ -44,6 +49,8 @@ void CVantorelDlg::showArmingChoice() {
     // A duration from now means nothing for a program's end or a time of day.
     m_fromNowCheckBox->setVisible(atTime);
     m_programPane->setVisible(choice == ArmingChoice::ProgramEnd);
+    // A program's end has no moment to wake the computer for.
+    m_wakeCheckBox->setEnabled(choice != ArmingChoice::ProgramEnd);
     for (QCheckBox *day : m_dayCheckBoxes) {
         day->setVisible(weekly);
     }
@@ -76,7 +83,29 @@ void CVantorelDlg::placeWhenCombo() {
     QRect place = m_whenCombo->geometry();
     place.setLeft(caption.right() + 1 + CaptionGap);
     place.setWidth(size.width() + CaptionGap);
-    // Level with the caption, across the frame's top line.
+    // Level with the caption, across the frame's top line, unless that would cover the top of
+    // the row of controls below it: then just above them, within the group.
     place.moveTop(caption.center().y() - place.height() / 2);
+    int below = place.bottom() + RowGap + 1;
+    for (const ControlTemplate &control : DialogControls()) {
+        const auto *widget = findChild<QWidget *>(QString::fromLatin1(control.objectName));
+        if (!widget || widget == m_whenCombo || widget->isHidden()) {
+            continue;
+        }
+        // The group's own controls, and those that lie on the same surface as the group.
+        QRect other = widget->geometry();
+        if (widget->parentWidget() == group->parentWidget() && widget != group) {
+            other.translate(-group->pos());
+        } else if (widget->parentWidget() != group) {
+            continue;
+        }
+        if (other.top() > caption.center().y() && other.left() <= place.right() &&
+            other.right() >= place.left()) {
+            below = std::min(below, other.top());
+        }
+    }
+    place.moveBottom(below - RowGap - 1);
+    // The group cuts off what stands above its top: the choice gives up some height instead.
+    place.setTop(std::max(0, place.top()));
     m_whenCombo->setGeometry(place);
 }

@@ -169,6 +169,11 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
         return refusal;
     }
     endSchedule();
+    // The window shows the program waited for, also one armed from outside.
+    if (m_chosenProgram != program) {
+        chooseProgram(program);
+    }
+    changeArmingChoice(ArmingChoice::ProgramEnd);
     // No time is counted down until the program ends; the fields keep what they show.
     const LocalTime now = m_platform.localTime();
     m_armed->countdown().aimAt({m_armed->clockSeconds(), now, m_platform.timeZone().id(), true},

@@ -27,6 +27,7 @@
 #include <QObject>
 #include <memory>
 #include <set>
+#include <tuple>
 
 class KeyboardAndReadersTest : public QObject {
     Q_OBJECT
@@ -108,28 +109,42 @@ protected:
 
 void KeyboardAndReadersTest::tabFollowsTheLayout_data() {
     QTest::addColumn<bool>("warning");
-    QTest::addColumn<bool>("programEnd");
+    QTest::addColumn<ArmingChoice>("choice");
     QTest::addColumn<QStringList>("order");
 
     QStringList opening = LayoutOrder;
     opening.insert(opening.indexOf("actionCombo") + 1, "wakeCheckBox");
-    QTest::newRow("as the window opens") << false << false << opening;
+    QTest::newRow("as the window opens") << false << ArmingChoice::AtTime << opening;
     QStringList withWarning = opening;
     withWarning.insert(1, "warningPostponeButton");
     withWarning.insert(1, "warningCancelButton");
-    QTest::newRow("with the warning in the window") << true << false << withWarning;
-    // The program chosen and its button stand where the fields and their steps stood.
+    QTest::newRow("with the warning in the window") << true << ArmingChoice::AtTime << withWarning;
+    // The program chosen and its button stand where the fields and their steps stood; there is
+    // no moment to wake the computer for.
     QStringList afterProgram = opening;
+    afterProgram.removeOne("wakeCheckBox");
     afterProgram.erase(afterProgram.begin() + afterProgram.indexOf("fromNowCheckBox"),
                        afterProgram.begin() + afterProgram.indexOf("validateButton"));
     afterProgram.insert(afterProgram.indexOf("validateButton"), "programEdit");
     afterProgram.insert(afterProgram.indexOf("validateButton"), "chooseProgramButton");
-    QTest::newRow("with a program's end chosen") << false << true << afterProgram;
+    QTest::newRow("with a program's end chosen")
+        << false << ArmingChoice::ProgramEnd << afterProgram;
+    // Starting with the desktop and the days stand where the date and its steps stood.
+    QStringList weekly = opening;
+    weekly.erase(weekly.begin() + weekly.indexOf("fromNowCheckBox"),
+                 weekly.begin() + weekly.indexOf("hourEdit"));
+    weekly.insert(weekly.indexOf("hourEdit"), "startWithDesktopCheckBox");
+    for (const char *day :
+         {"mondayCheckBox", "tuesdayCheckBox", "wednesdayCheckBox", "thursdayCheckBox",
+          "fridayCheckBox", "saturdayCheckBox", "sundayCheckBox"}) {
+        weekly.insert(weekly.indexOf("hourEdit"), day);
+    }
+    QTest::newRow("with every week chosen") << false << ArmingChoice::EveryWeek << weekly;
 }
 
 void KeyboardAndReadersTest::tabFollowsTheLayout() {
     QFETCH(bool, warning);
-    QFETCH(bool, programEnd);
+    QFETCH(ArmingChoice, choice);
     QFETCH(QStringList, order);
     DialogHarness harness;
     if (warning) {
@@ -137,9 +152,7 @@ void KeyboardAndReadersTest::tabFollowsTheLayout() {
     } else {
         harness.start();
     }
-    if (programEnd) {
-        harness.session->setArmingChoice(ArmingChoice::ProgramEnd);
-    }
+    harness.session->setArmingChoice(choice);
     harness.child<QWidget>("startButton")->setFocus(Qt::TabFocusReason);
 
     QStringList forward{FocusName()};
@@ -276,33 +289,51 @@ void KeyboardAndReadersTest::fromNowByTheKeyboardAlone() {
 
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage_data() {
     QTest::addColumn<bool>("german");
-    QTest::newRow("English") << false;
-    QTest::newRow("Deutsch") << true;
+    QTest::addColumn<ArmingChoice>("choice");
+    QTest::addColumn<int>("count");
+    // The warning's answers count in each; a program's end has no fields and no From now, but
+    // the button that chooses the program; every week has no date and no From now.
+    for (const auto &[choice, name, count] :
+         {std::tuple{ArmingChoice::AtTime, "at the time", 18},
+          std::tuple{ArmingChoice::ProgramEnd, "a program's end", 12},
+          std::tuple{ArmingChoice::EveryWeek, "every week", 14}}) {
+        QTest::addRow("English, %s", name) << false << choice << count;
+        QTest::addRow("Deutsch, %s", name) << true << choice << count;
+    }
 }
 
 // Every button the window shows, the check box, each field's caption and the action box's
-// caption have a letter of their own; only "+" and "-" have none to give. (Every week's day
-// boxes, hidden until it is chosen, are reached by Tab.)
+// caption have a letter of their own, in each choice of what Start arms for; only "+" and "-"
+// have none to give. (Every week's day boxes and starting with the desktop are reached by Tab.)
 void KeyboardAndReadersTest::mnemonicsAreUniqueInEachLanguage() {
     QFETCH(bool, german);
+    QFETCH(ArmingChoice, choice);
+    QFETCH(int, count);
     DialogHarness harness;
     harness.start();
     if (german) {
         SwitchToGerman(harness);
     }
+    harness.session->setArmingChoice(choice);
+    const QWidget *weekly = harness.child<QWidget>("startWithDesktopCheckBox");
+    // The warning's answers come in any choice.
+    const QWidget *warning = harness.child<QWidget>("warningBar");
     QStringList captions;
     for (const QAbstractButton *button : harness.dialog->findChildren<QAbstractButton *>()) {
-        if (button->text() != u"+" && button->text() != u"-" && !button->isHidden()) {
+        if (button->text() != u"+" && button->text() != u"-" &&
+            (button->isVisibleTo(harness.dialog) || button->parent() == warning) &&
+            button != weekly && !button->objectName().endsWith(u"dayCheckBox")) {
             captions.append(button->text());
         }
     }
     for (const CColoredLabel *label : harness.dialog->findChildren<CColoredLabel *>()) {
-        if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus) {
+        if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus &&
+            label->isVisibleTo(harness.dialog)) {
             captions.append(label->labelText());
         }
     }
     captions.append(harness.child<QGroupBox>("actionGroup")->title());
-    QCOMPARE(captions.size(), 19);
+    QCOMPARE(captions.size(), count);
 
     std::set<QKeySequence> letters;
     for (const QString &caption : std::as_const(captions)) {

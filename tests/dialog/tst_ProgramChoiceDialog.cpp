@@ -36,6 +36,7 @@ private Q_SLOTS:
     void startRefusesWithoutAProgramOrForAnother();
     void validateSaysWhetherTheProgramRuns();
     void backToTheTimeShowsTheFields();
+    void aProgramArmedFromOutsideIsShown();
 };
 
 namespace {
@@ -391,6 +392,28 @@ void ProgramChoiceDialogTest::backToTheTimeShowsTheFields() {
     QVERIFY(harness.session->countdown().running);
     QVERIFY(!harness.session->armedAction().waitingForProgram());
     QCOMPARE(harness.session->secondsLeft(), 120);
+}
+
+// Armed by a later start's --after, the window shows what the action waits for, as Start would
+// have left it, and offers no wake.
+void ProgramChoiceDialogTest::aProgramArmedFromOutsideIsShown() {
+    const Sleep sleep;
+    QVERIFY(sleep.started());
+    DialogHarness harness;
+    harness.start();
+    StartRequest request;
+    request.start = true;
+    request.afterProgram = WatchedProgram{sleep.pid(), {}};
+    QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    QVERIFY(harness.session->armedAction().waitingForProgram());
+
+    QCOMPARE(harness.child<QComboBox>("whenCombo")->currentText(),
+             QStringLiteral("When a program ends"));
+    QVERIFY(harness.child<QWidget>("programPane")->isVisible());
+    QVERIFY(!harness.child<QLineEdit>("hourEdit")->isVisible());
+    QCOMPARE(harness.child<QLineEdit>("programEdit")->text(),
+             QStringLiteral("sleep (PID %1)").arg(sleep.pid()));
+    QVERIFY(!harness.child<QCheckBox>("wakeCheckBox")->isEnabled());
 }
 
 VANTOREL_TEST_CLASS(ProgramChoiceDialogTest)

@@ -161,6 +161,8 @@ void TestProgramTrigger::aClockTimeTakesOverFromTheProgram() {
     Waiting program;
     QCOMPARE(harness.session->applyRequest(AfterRequest({program.pid(), {}})).kind,
              RequestOutcome::Kind::Done);
+    QCOMPARE(harness.session->armingChoice(), ArmingChoice::ProgramEnd);
+    harness.session->setArmingChoice(ArmingChoice::AtTime);
     harness.armInSeconds(120, QStringLiteral("Reboot"));
     QVERIFY(!harness.session->status().program);
     program.end();

@@ -15,6 +15,9 @@
 
 #include <memory>
 
+// The choice of what Start arms for, as a column of the dialog tests' tables.
+Q_DECLARE_METATYPE(ArmingChoice)
+
 // The program with its real window and tray icon, tied as the program ties them, in a fresh
 // temporary working folder, with the fake outside world, whose timers fire only as a test lets
 // time pass.
