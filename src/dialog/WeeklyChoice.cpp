@@ -4,6 +4,7 @@
 #include "dialog/CVantorelDlg.h"
 
 #include "datetime/WeeklySchedule.h"
+#include "texts/Mnemonics.h"
 #include "ui/CColoredLabel.h"
 
 #include <QCheckBox>
@@ -71,6 +72,6 @@ void CVantorelDlg::applyWeeklyLanguage() {
         m_dayCheckBoxes[day]->setAccessibleName(name);
         m_dayCheckBoxes[day]->setToolTip(texts.message(Msg::DayToolTip).arg(name));
     }
-    m_startWithDesktopCheckBox->setText(texts.message(Msg::StartWithDesktop));
+    m_startWithDesktopCheckBox->setText(WithMnemonic(texts.message(Msg::StartWithDesktop)));
     m_startWithDesktopCheckBox->setToolTip(texts.message(Msg::StartWithDesktopToolTip));
 }

@@ -17,7 +17,7 @@ struct MarkedCaption {
 
 // Captions that both languages share (Start, Reset, Min, Sec) have one letter in both. The
 // program picker's, at the end, are unique in its own window.
-constexpr std::array<MarkedCaption, 40> MarkedCaptions{{
+constexpr std::array<MarkedCaption, 42> MarkedCaptions{{
     {u"Start", u"&Start"},
     {u"Reset", u"&Reset"},
     {u"Min", u"M&in"},
@@ -60,6 +60,9 @@ constexpr std::array<MarkedCaption, 40> MarkedCaptions{{
      u"&Auf jedes Programm dieses Namens warten, auch neue"},
     {u"Choose", u"C&hoose"},
     {u"Wählen", u"&Wählen"},
+    // Every week shows no Day field, whose letter it takes.
+    {u"Start with the desktop", u"Start with the &desktop"},
+    {u"Mit dem Desktop starten", u"Mit dem &Desktop starten"},
 }};
 
 } // namespace

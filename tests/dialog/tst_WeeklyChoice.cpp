@@ -20,6 +20,8 @@ private Q_SLOTS:
     void everyWeekIsArmedFromTheKeyboard();
     void aScheduleArmedFromOutsideIsShown();
     void startWithTheDesktopWritesAndRemovesTheEntry();
+    void startWithTheDesktopHasALetter_data();
+    void startWithTheDesktopHasALetter();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -49,13 +51,13 @@ void WeeklyChoiceTest::speaksBothLanguages_data() {
 
     QTest::newRow("English") << false
                              << QStringList{"At the time", "When a program ends", "Every week"}
-                             << QStringList{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"}
-                             << u"Monday"_s << u"Start with the desktop"_s;
+                             << QStringList{"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"} << u"Monday"_s
+                             << u"Start with the &desktop"_s;
     QTest::newRow("Deutsch") << true
                              << QStringList{"Zum Zeitpunkt", "Wenn ein Programm endet",
                                             "Jede Woche"}
                              << QStringList{"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"} << u"Montag"_s
-                             << u"Mit dem Desktop starten"_s;
+                             << u"Mit dem &Desktop starten"_s;
 }
 
 void WeeklyChoiceTest::speaksBothLanguages() {
@@ -157,6 +159,27 @@ void WeeklyChoiceTest::aScheduleArmedFromOutsideIsShown() {
     }
     QCOMPARE(checked, (QStringList{"saturdayCheckBox", "sundayCheckBox"}));
     QCOMPARE(Fields(harness).mid(3), (QStringList{"09", "30", "00"}));
+}
+
+void WeeklyChoiceTest::startWithTheDesktopHasALetter_data() {
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("Deutsch") << true;
+}
+
+// Every week leaves out the Day field, whose letter the check box takes.
+void WeeklyChoiceTest::startWithTheDesktopHasALetter() {
+    QFETCH(bool, german);
+    DialogHarness harness;
+    harness.start();
+    if (german) {
+        Click(harness, "languageButton");
+    }
+    ChooseEveryWeek(harness);
+
+    QTest::keyClick(harness.dialog->windowHandle(), Qt::Key_D, Qt::AltModifier);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"startWithDesktopCheckBox"_s);
 }
 
 void WeeklyChoiceTest::startWithTheDesktopWritesAndRemovesTheEntry() {
