@@ -381,7 +381,8 @@ per working folder; a later start there hands its options to the running one.
                       its warning, and keep it awake until the action: needs the
                       capability cap_wake_alarm (the package gives it to the
                       helper vantorel-wake), a real-time clock, and firmware that
-                      wakes from the sleep state
+                      wakes from the sleep state; with --every, for each occurrence,
+                      after a restart too
   --every SCHEDULE    with --start: run the action at every occurrence of
                       SCHEDULE, "DAYS HH:MM[:SS]": DAYS is daily, Mon-Fri,
                       Sat,Sun, Mon,Wed,Fri or any such days, in English or German

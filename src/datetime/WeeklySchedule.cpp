@@ -152,6 +152,11 @@ QString WeeklyScheduleText(const WeeklySchedule &schedule) {
            NumberText(schedule.time.minute, 2) + u':' + NumberText(schedule.time.second, 2);
 }
 
+std::optional<qint64> ScheduledMoment(const LocalTime &time, const QTimeZone &zone) {
+    const QList<qint64> moments = MomentsShowing(time, zone);
+    return moments.isEmpty() ? EndOfGap(time, zone) : std::optional(moments.first());
+}
+
 std::optional<qint64> NextOccurrence(const WeeklySchedule &schedule, qint64 after,
                                      const QTimeZone &zone) {
     if ((schedule.days & WeeklySchedule::EveryDay) == 0) {
@@ -167,9 +172,7 @@ std::optional<qint64> NextOccurrence(const WeeklySchedule &schedule, qint64 afte
         }
         const LocalTime time{day.year(),         day.month(),          day.day(),
                              schedule.time.hour, schedule.time.minute, schedule.time.second};
-        const QList<qint64> moments = MomentsShowing(time, zone);
-        const std::optional<qint64> moment =
-            moments.isEmpty() ? EndOfGap(time, zone) : std::optional(moments.first());
+        const std::optional<qint64> moment = ScheduledMoment(time, zone);
         if (moment && *moment > after) {
             return moment;
         }

@@ -38,6 +38,10 @@ QString WeekDaysText(unsigned days, Language language = Language::English);
 // The days and the time of day, "Mon-Fri 18:00:00"; WeeklyScheduleOf reads it back.
 QString WeeklyScheduleText(const WeeklySchedule &schedule);
 
+// The moment at which a schedule's local time comes in the zone: its first showing, or the first
+// second after a gap that skips it; none for a time the calendar lacks.
+std::optional<qint64> ScheduledMoment(const LocalTime &time, const QTimeZone &zone);
+
 // The first moment after the given one (in seconds since 1970-01-01 00:00:00 UTC) at which
 // the schedule comes in the zone. A time of day that a change of the clocks skips comes at
 // the first second after the gap; one that the clocks show twice comes once, at its first

@@ -26,6 +26,7 @@ constexpr QLatin1StringView LoopTimeKey("LoopTime = ");
 constexpr QLatin1StringView WarningTimeKey("WarningTime = ");
 constexpr QLatin1StringView KeepAwakeKey("KeepAwake = ");
 constexpr QLatin1StringView ScheduleKey("Schedule = ");
+constexpr QLatin1StringView ScheduleWakeKey("ScheduleWake = ");
 
 // "Mon-Fri 18:00:00 2027-01-04T18:00:00+01:00 Shutdown": the days, the time, the occurrence armed
 // last and the action, whose name may hold blanks.
@@ -140,6 +141,10 @@ bool ApplySettingsLine(QStringView line, SettingsValues &values, const QString &
     } else if (ValueOfKey(line, ScheduleKey, value)) {
         // A line that reads as no schedule arms none; the user's own commands are not guessed.
         values.schedule = KeptScheduleOf(value);
+    } else if (ValueOfKey(line, ScheduleWakeKey, value)) {
+        if (value == u"True" || value == u"False") {
+            values.scheduleWake = value == u"True";
+        }
     } else {
         return false;
     }
@@ -213,8 +218,10 @@ QString SettingsFileText(const SettingsValues &values, bool useDefaults, QPoint 
     if (useDefaults) {
         return text;
     }
-    const QString schedule =
-        values.schedule ? ScheduleKey + KeptScheduleText(*values.schedule) + u'\n' : QString();
+    const QString schedule = values.schedule
+                                 ? ScheduleKey + KeptScheduleText(*values.schedule) + u'\n' +
+                                       ScheduleWakeKey + TrueOrFalse(values.scheduleWake) + u'\n'
+                                 : QString();
     return text + WarningTimeKey + NumberText(values.warningTime, 0) + u'\n' + KeepAwakeKey +
            TrueOrFalse(values.keepAwake) + u'\n' + schedule;
 }

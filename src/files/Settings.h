@@ -42,6 +42,9 @@ struct SettingsValues {
     bool keepAwake = true;
     // Armed again at every start; none in files of earlier versions.
     std::optional<KeptSchedule> schedule;
+    // The computer is woken for each occurrence of the schedule; not in files of earlier
+    // versions.
+    bool scheduleWake = false;
 };
 
 struct Settings {

@@ -19,6 +19,7 @@ void ActionWake::setFor(qint64 moment) {
         if (answer.refusal != Platform::WakeRefusal::None && !std::exchange(m_refusalTold, true)) {
             Q_EMIT refused(answer);
         }
+        Q_EMIT answered();
     });
 }
 

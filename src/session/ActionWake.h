@@ -35,6 +35,8 @@ public:
 Q_SIGNALS:
     // The system will not wake the computer; told once per countdown.
     void refused(const Platform::WakeAnswer &answer);
+    // The system said whether the alarm set last will wake the computer.
+    void answered();
 
 private:
     Platform &m_platform;

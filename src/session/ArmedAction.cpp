@@ -27,6 +27,7 @@ ArmedAction::ArmedAction(Platform &platform, const TextTables &texts,
     // Every change of the armed action reaches the alarm: moved, postponed, taken over, stopped.
     connect(this, &ArmedAction::changed, this, &ArmedAction::followWake);
     connect(m_actionWake, &ActionWake::refused, this, &ArmedAction::tellWakeRefusal);
+    connect(m_actionWake, &ActionWake::answered, this, &ArmedAction::wakeAnswered);
 }
 
 void ArmedAction::endOfProgramUnseen() {
@@ -169,6 +170,13 @@ void ArmedAction::followWake() {
         return;
     }
     m_actionWake->setFor(moment);
+}
+
+std::optional<LocalTime> ArmedAction::wakeTime() const {
+    if (!m_actionWake->willWake()) {
+        return std::nullopt;
+    }
+    return LocalTimeAt(*m_actionWake->moment(), m_platform.timeZone());
 }
 
 void ArmedAction::tellWakeRefusal(const Platform::WakeAnswer &answer) {

@@ -5,6 +5,7 @@
 
 #include "countdown/Countdown.h"
 #include "datetime/Calendar.h"
+#include "datetime/LocalTime.h"
 #include "files/ExecutedActionsRecord.h"
 #include "files/Settings.h"
 #include "platform/Platform.h"
@@ -89,6 +90,8 @@ public:
     // it will wake the computer; none while no alarm is set.
     std::optional<qint64> wakeMoment() const { return m_actionWake->moment(); }
     bool wakeRefused() const { return m_actionWake->moment() && !m_actionWake->willWake(); }
+    // The local time the computer will be woken at, once the system said it will.
+    std::optional<LocalTime> wakeTime() const;
 
 Q_SIGNALS:
     void changed();
@@ -100,6 +103,8 @@ Q_SIGNALS:
     void woken();
     // The clock was set, or the zone may have changed, while the countdown ran.
     void clockChanged();
+    // The system said whether the alarm will wake the computer for the action.
+    void wakeAnswered();
 
 private:
     QString nowText() const;

@@ -50,6 +50,11 @@ void Session::setWakeForAction(bool wake) {
         return;
     }
     m_armed->setWake(wake);
+    // The schedule armed wakes the computer for its later occurrences, too, after a restart.
+    if (m_armed->countdown().running() &&
+        m_armed->trigger().kind == ActionTrigger::Kind::Schedule) {
+        keepSchedule(m_settings.values.schedule);
+    }
     Q_EMIT wakeForActionChanged();
 }
 

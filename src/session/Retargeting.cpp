@@ -4,6 +4,7 @@
 #include "session/Session.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/WeeklySchedule.h"
 #include "datetime/ZoneTime.h"
 #include "session/ActionWarning.h"
 
@@ -77,7 +78,13 @@ void Session::followZoneChange() {
         m_armed->announceChange();
         return;
     }
-    setFields(FieldTextsOf(m_armed->countdown().state().armedEvent));
+    const LocalTime armed = m_armed->countdown().state().armedEvent;
+    // A schedule's time that the new zone's clocks skip comes at the first second after the gap,
+    // as on the night the clocks go forward; the schedule goes on.
+    const std::optional<qint64> scheduled = m_armed->trigger().kind == ActionTrigger::Kind::Schedule
+                                                ? ScheduledMoment(armed, zone)
+                                                : std::nullopt;
+    setFields(FieldTextsOf(scheduled ? LocalTimeAt(*scheduled, zone) : armed));
     const MeasuredEvent event = EventDistance();
     if (!event.eventSeconds) {
         m_record.appendLine(nowText(), refuseUnreachableEvent(event));

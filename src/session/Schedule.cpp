@@ -131,10 +131,12 @@ QString Session::endSchedule() {
 }
 
 void Session::keepSchedule(const std::optional<KeptSchedule> &kept) {
-    if (m_settings.values.schedule == kept) {
+    const bool wake = kept && m_armed->wake();
+    if (m_settings.values.schedule == kept && m_settings.values.scheduleWake == wake) {
         return;
     }
     m_settings.values.schedule = kept;
+    m_settings.values.scheduleWake = wake;
     if (const int error = WriteSettingsFile(m_paths.settingsFile, m_settings.values, false,
                                             m_settings.values.startPosition);
         error != 0) {
@@ -155,6 +157,7 @@ void Session::armKeptSchedule() {
         return;
     }
     m_armed->tell(scheduleText(Msg::ScheduleRearmed, kept->action, kept->schedule));
+    setWakeForAction(m_settings.values.scheduleWake);
     const qint64 now = MomentOf(m_platform.localTime());
     if (kept->occurrence > now) {
         armOccurrence(kept->action, kept->schedule, kept->occurrence);

@@ -509,6 +509,8 @@ constexpr std::array<KeyedText<Msg>, MessageCount> Messages{{
      u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während der Rechner schlief, und liegt "
      u"länger zurück, als seine Warnung dauern würde. Damit nichts unangekündigt geschieht, wird "
      u"er übersprungen."},
+    // A line of the tray's tooltip; %1 and %2 stand for the date and time of the wake.
+    {Msg::TrayWake, u"Wakes the computer on %1 at %2", u"Weckt den Rechner am %1 um %2"},
 }};
 static_assert(InKeyOrder(Messages), "every entry of Messages stands at its key");
 

@@ -188,6 +188,7 @@ enum class Msg {
     StartsWithDesktop = 163,         // holds %1 for the folder
     NoLongerStartsWithDesktop = 164, // as StartsWithDesktop
     OccurrenceSleptThrough = 165,    // as OccurrenceSkipped
+    TrayWake = 166,                  // holds %1 and %2 for the date and time of the wake
 };
 
 // The captions, by the control they stand on.
@@ -246,7 +247,7 @@ enum class ToolTipText {
     Loop,
 };
 
-inline constexpr int MessageCount = 166;
+inline constexpr int MessageCount = 167;
 inline constexpr int GroupBoxCount = 5;
 inline constexpr int ButtonCount = 20;
 inline constexpr int LabelCount = 7;

@@ -4,6 +4,7 @@
 #include "ui/TrayIcon.h"
 
 #include "datetime/NumberText.h"
+#include "datetime/TimeText.h"
 #include "datetime/WeeklySchedule.h"
 #include "session/Session.h"
 
@@ -40,6 +41,9 @@ TrayIcon::TrayIcon(Session &session, QObject *parent)
     connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::windowWanted);
     connect(&m_session, &Session::countdownChanged, this, &TrayIcon::update);
     connect(&m_session, &Session::languageChanged, this, &TrayIcon::update);
+    // The wake's line comes and goes with the choice and the system's answer.
+    connect(&m_session, &Session::wakeForActionChanged, this, &TrayIcon::update);
+    connect(&m_session.armedAction(), &ArmedAction::wakeAnswered, this, &TrayIcon::update);
     // Where the desktop offers no notifications (Windows among them), the tray's balloon
     // carries the warning; its menu holds the warning's two buttons.
     connect(&m_session, &Session::warningWithoutNotification, this,
@@ -92,6 +96,12 @@ void TrayIcon::renewTexts() {
                 ? m_session.armedText(Msg::TrayArmed, Duration(ShownSecondsLeft(
                                                           m_session.secondsLeft(), m_windowAway)))
                 : texts.message(Msg::TrayIdle));
+    }
+    if (const std::optional<LocalTime> wake = armed.wakeTime()) {
+        m_icon->setToolTip(m_icon->toolTip() + u'\n' +
+                           texts.message(Msg::TrayWake)
+                               .arg(NowText(QStringLiteral("date"), *wake),
+                                    NowText(QStringLiteral("timewc"), *wake)));
     }
     m_stop->setEnabled(countdown.running);
     // Before the program ends there is no time yet to move.

@@ -172,6 +172,12 @@ void TestCommandLine::readsOptionsIntoTheirValues_data() {
         << every;
     QTest::newRow("--every in German, in capitals")
         << QStringList{u"--every=MO-FR 18:00:00"_s, u"--action=Mark"_s, u"--start"_s} << every;
+    CommandLineOptions everyWaking = every;
+    everyWaking.request.wake = true;
+    QTest::newRow("--every with --wake")
+        << QStringList{u"--every"_s, u"Mon-Fri 18:00"_s, u"--action"_s,
+                       u"Mark"_s,    u"--wake"_s,        u"--start"_s}
+        << everyWaking;
     CommandLineOptions skip;
     skip.control = ControlCommand::Skip;
     QTest::newRow("--skip") << QStringList{u"--skip"_s} << skip;

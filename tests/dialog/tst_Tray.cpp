@@ -22,6 +22,8 @@ private Q_SLOTS:
     void clickOnTheBalloonShowsTheWindow();
     void namesTheProgramItWaitsFor();
     void timeLeftGoesByTheMinuteWhileTheWindowIsAway();
+    void saysWhenTheComputerIsWoken_data();
+    void saysWhenTheComputerIsWoken();
 };
 
 using namespace DialogInput;
@@ -185,6 +187,66 @@ void TrayTest::timeLeftGoesByTheMinuteWhileTheWindowIsAway() {
     harness.dialog->showNormal();
     QTRY_VERIFY(!harness.dialog->isMinimized());
     QCOMPARE(tray.toolTip(), "Shutdown on 2023-09-27 at 10:11:04, 00:59:46 left");
+}
+
+void TrayTest::saysWhenTheComputerIsWoken_data() {
+    QTest::addColumn<bool>("german");
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("answersLater");
+    QTest::addColumn<bool>("tickedOnceArmed");
+    QTest::addColumn<QString>("toolTip");
+
+    const QString english = "Shutdown on 2023-09-27 at 10:11:04, 01:01:01 left";
+    // The warning comes at 10:10:04, the wake a minute before it.
+    QTest::newRow("English") << false << int(Platform::WakeRefusal::None) << false << false
+                             << english + "\nWakes the computer on 2023-09-27 at 10:09:04";
+    QTest::newRow("German") << true << int(Platform::WakeRefusal::None) << false << false
+                            << "Shutdown am 2023-09-27 um 10:11:04, noch 01:01:01\n"
+                               "Weckt den Rechner am 2023-09-27 um 10:09:04";
+    QTest::newRow("ticked once armed")
+        << false << int(Platform::WakeRefusal::None) << false << true
+        << english + "\nWakes the computer on 2023-09-27 at 10:09:04";
+    QTest::newRow("the system answers later")
+        << false << int(Platform::WakeRefusal::None) << true << false
+        << english + "\nWakes the computer on 2023-09-27 at 10:09:04";
+    QTest::newRow("refused: no word of a wake")
+        << false << int(Platform::WakeRefusal::NoClock) << false << false << english;
+}
+
+// Where the computer will be woken for the action, the tooltip says when; a refused alarm
+// wakes nothing and is not said.
+void TrayTest::saysWhenTheComputerIsWoken() {
+    QFETCH(bool, german);
+    QFETCH(int, refusal);
+    QFETCH(bool, answersLater);
+    QFETCH(bool, tickedOnceArmed);
+    QFETCH(QString, toolTip);
+    DialogHarness harness;
+    harness.platform.wakeAnswer.refusal = Platform::WakeRefusal(refusal);
+    harness.platform.wakeAnswersLater = answersLater;
+    harness.start();
+    if (german) {
+        Click(harness, "languageButton");
+    }
+    TrayIcon &tray = harness.tray();
+    if (!tickedOnceArmed) {
+        Click(harness, "wakeCheckBox");
+    }
+    ArmInSeconds(harness, 3661);
+    if (tickedOnceArmed) {
+        QVERIFY(!tray.toolTip().contains(u'\n'));
+        Click(harness, "wakeCheckBox");
+    }
+    if (answersLater) {
+        // Not yet known to wake it.
+        QVERIFY(!tray.toolTip().contains(u'\n'));
+        harness.platform.answerWakeAlarm({});
+    }
+    QCOMPARE(tray.toolTip(), toolTip);
+
+    // The choice taken back, the alarm goes, and the tooltip's line with it.
+    Click(harness, "wakeCheckBox");
+    QVERIFY(!tray.toolTip().contains(u'\n'));
 }
 
 VANTOREL_TEST_CLASS(TrayTest)

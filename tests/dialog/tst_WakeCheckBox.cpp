@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QObject>
 #include <QStyle>
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void standsBesideTheActionInEitherLanguage();
     void itsLetterSetsTheAlarmForTheArmedAction();
     void aRequestToWakeTicksIt();
+    void aScheduleArmedAgainTicksIt();
 };
 
 namespace {
@@ -113,6 +115,20 @@ void WakeCheckBoxTest::aRequestToWakeTicksIt() {
     request.start = true;
     request.wake = true;
     QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    QVERIFY(harness.child<QCheckBox>("wakeCheckBox")->isChecked());
+    QVERIFY(harness.platform.wakeAlarm);
+}
+
+// The schedule of the settings, armed again at the start, shows that it wakes the computer.
+void WakeCheckBoxTest::aScheduleArmedAgainTicksIt() {
+    DialogHarness harness;
+    QDir(harness.folder.path()).mkdir(QStringLiteral("_Settings"));
+    harness.writeFile(
+        QStringLiteral("_Settings/Settings.txt"),
+        "Language = English\nSchedule = daily 18:00:00 2023-09-27T16:00:00Z Shutdown\n"
+        "ScheduleWake = True\n");
+    harness.start();
+    QVERIFY(harness.session->countdown().running);
     QVERIFY(harness.child<QCheckBox>("wakeCheckBox")->isChecked());
     QVERIFY(harness.platform.wakeAlarm);
 }

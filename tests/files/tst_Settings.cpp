@@ -441,24 +441,34 @@ void TestSettings::readsTheScheduleLine_data() {
     QTest::addColumn<QString>("schedule"); // empty for none
     QTest::addColumn<QString>("occurrence");
     QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("wake");
 
     QTest::newRow("a file of an earlier version")
         << QByteArray("Language = English\nKeepAwake = True\n") << QString() << QString()
-        << QString();
+        << QString() << false;
     QTest::newRow("weekdays") << QByteArray(
                                      "Schedule = Mon-Fri 18:00:00 2027-01-04T17:00:00Z Shutdown\n")
-                              << u"Mon-Fri 18:00:00"_s << u"2027-01-04T17:00:00Z"_s
-                              << u"Shutdown"_s;
+                              << u"Mon-Fri 18:00:00"_s << u"2027-01-04T17:00:00Z"_s << u"Shutdown"_s
+                              << false;
     QTest::newRow("an action with blanks, an offset")
         << QByteArray("Schedule = daily 23:30:00 2027-01-04T23:30:00+01:00   Back up  now\r\n")
-        << u"daily 23:30:00"_s << u"2027-01-04T22:30:00Z"_s << u"Back up  now"_s;
+        << u"daily 23:30:00"_s << u"2027-01-04T22:30:00Z"_s << u"Back up  now"_s << false;
     QTest::newRow("no action") << QByteArray("Schedule = daily 23:30:00 2027-01-04T22:30:00Z\n")
-                               << QString() << QString() << QString();
+                               << QString() << QString() << QString() << false;
     QTest::newRow("no such days")
         << QByteArray("Schedule = Someday 23:30:00 2027-01-04T22:30:00Z Shutdown\n") << QString()
-        << QString() << QString();
+        << QString() << QString() << false;
     QTest::newRow("no moment") << QByteArray("Schedule = daily 23:30:00 tomorrow Shutdown\n")
-                               << QString() << QString() << QString();
+                               << QString() << QString() << QString() << false;
+    // The lines may come in any order.
+    QTest::newRow("woken for it")
+        << QByteArray("ScheduleWake = True\n"
+                      "Schedule = Mon-Fri 18:00:00 2027-01-04T17:00:00Z Shutdown\n")
+        << u"Mon-Fri 18:00:00"_s << u"2027-01-04T17:00:00Z"_s << u"Shutdown"_s << true;
+    QTest::newRow("a wake of no known form")
+        << QByteArray("Schedule = Mon-Fri 18:00:00 2027-01-04T17:00:00Z Shutdown\n"
+                      "ScheduleWake = yes\n")
+        << u"Mon-Fri 18:00:00"_s << u"2027-01-04T17:00:00Z"_s << u"Shutdown"_s << false;
 }
 
 void TestSettings::readsTheScheduleLine() {
@@ -466,6 +476,7 @@ void TestSettings::readsTheScheduleLine() {
     QFETCH(QString, schedule);
     QFETCH(QString, occurrence);
     QFETCH(QString, action);
+    QFETCH(bool, wake);
     QVERIFY(WriteBytes(m_path, file));
     Settings settings;
 
@@ -481,14 +492,16 @@ void TestSettings::readsTheScheduleLine() {
                  .toString(Qt::ISODate),
              occurrence);
     QCOMPARE(settings.values.schedule->action, action);
+    QCOMPARE(settings.values.scheduleWake, wake);
 }
 
 void TestSettings::writtenScheduleReadsBackTheSame() {
     SettingsValues values;
     values.schedule = KeptSchedule{{0x15, {6, 5, 4}}, 1'800'000'000, u"Back up now"_s};
-    QVERIFY(
-        SettingsFileText(values, false, {})
-            .endsWith(u"\nSchedule = Mon,Wed,Fri 06:05:04 2027-01-15T08:00:00Z Back up now\n"_s));
+    values.scheduleWake = true;
+    QVERIFY(SettingsFileText(values, false, {})
+                .endsWith(u"\nSchedule = Mon,Wed,Fri 06:05:04 2027-01-15T08:00:00Z Back up now\n"
+                          u"ScheduleWake = True\n"_s));
     // The default file has no schedule.
     QVERIFY(!SettingsFileText(values, true, {}).contains(u"Schedule"_s));
     QCOMPARE(WriteSettingsFile(m_path, values, false, {}), 0);
@@ -497,6 +510,7 @@ void TestSettings::writtenScheduleReadsBackTheSame() {
     ReadSettingsFile(m_path, settings.values, {});
 
     QCOMPARE(settings.values.schedule, values.schedule);
+    QCOMPARE(settings.values.scheduleWake, true);
 }
 
 VANTOREL_TEST_CLASS(TestSettings)

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void validateTellsTheDistanceToTheNextOccurrence();
     void anOccurrenceSleptThroughIsWarnedOrSkipped_data();
     void anOccurrenceSleptThroughIsWarnedOrSkipped();
+    void theWakeIsKeptWithTheSchedule_data();
+    void theWakeIsKeptWithTheSchedule();
 };
 
 using namespace Qt::Literals::StringLiterals;
@@ -384,6 +386,49 @@ void TestSchedule::anOccurrenceSleptThroughIsWarnedOrSkipped() {
         harness->runSeconds(60);
         QCOMPARE(harness->platform.commands, QStringList{ShutdownCommandLine});
     }
+}
+
+void TestSchedule::theWakeIsKeptWithTheSchedule_data() {
+    QTest::addColumn<bool>("wake");
+    QTest::addColumn<bool>("undone"); // the choice taken back while the schedule is armed
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("woken for it") << true << false << u"ScheduleWake = True"_s;
+    QTest::newRow("not woken") << false << false << u"ScheduleWake = False"_s;
+    QTest::newRow("the choice undone meanwhile") << true << true << u"ScheduleWake = False"_s;
+}
+
+// A schedule armed to wake the computer wakes it for every occurrence, also after a restart.
+void TestSchedule::theWakeIsKeptWithTheSchedule() {
+    QFETCH(bool, wake);
+    QFETCH(bool, undone);
+    QFETCH(QString, line);
+    const auto first = HarnessAt({2027, 1, 4, 17, 0, 0});
+    first->start();
+    StartRequest request = EveryRequest(u"Mon-Fri 18:00"_s);
+    request.wake = wake;
+    QCOMPARE(first->session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    if (undone) {
+        first->session->setWakeForAction(false);
+    }
+    first->session->closingSteps(QPoint());
+    const QString settings = SettingsText(*first);
+    QVERIFY2(settings.split(u'\n').contains(line), qPrintable(settings));
+
+    const auto second = HarnessAt({2027, 1, 4, 17, 30, 0});
+    second->writeFile(u"_Settings/Settings.txt"_s, settings.toUtf8());
+    second->start();
+    QVERIFY(second->session->countdown().running);
+    const bool wakes = wake && !undone;
+    QCOMPARE(second->session->wakeForAction(), wakes);
+    // The warning comes at 17:59, the alarm a minute before it.
+    const qint64 alarm = FakePlatform::Moment({2027, 1, 4, 17, 58, 0}, Berlin);
+    QCOMPARE(second->platform.wakeAlarm, wakes ? std::optional(alarm) : std::nullopt);
+    // And for the next occurrence, once this one has run.
+    second->platform.advanceClock(30 * 60 - 70);
+    second->runSeconds(72);
+    QCOMPARE(second->platform.commands, QStringList{ShutdownCommandLine});
+    QCOMPARE(second->platform.wakeAlarm, wakes ? std::optional(alarm + 24 * 3600) : std::nullopt);
 }
 
 VANTOREL_TEST_CLASS(TestSchedule)

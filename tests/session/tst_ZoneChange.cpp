@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Vantorel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "datetime/WeeklySchedule.h"
 #include "datetime/ZoneTime.h"
 #include "support/SessionHarness.h"
 #include "support/TestMain.h"
@@ -17,6 +18,7 @@ private Q_SLOTS:
     void anUnreadableZoneIsSaidAtStartUp_data();
     void anUnreadableZoneIsSaidAtStartUp();
     void aDurationKeepsItsSecondsInAnotherZone();
+    void aScheduledTimeTheNewZoneSkipsComesAfterTheGap();
 };
 
 namespace {
@@ -175,6 +177,42 @@ void TestZoneChange::aDurationKeepsItsSecondsInAnotherZone() {
     QVERIFY(harness.platform.commands.isEmpty());
     harness.runSeconds(1);
     QCOMPARE(harness.platform.commands.size(), 1);
+}
+
+// A schedule keeps its own rule for a time the clocks skip, also in the zone it moved to: the
+// occurrence comes at the first second after the gap, and the schedule goes on.
+void TestZoneChange::aScheduledTimeTheNewZoneSkipsComesAfterTheGap() {
+    SessionHarness harness;
+    harness.platform.zone = QTimeZone("Asia/Tokyo");
+    harness.platform.now = {2027, 3, 13, 20, 0, 0};
+    StartRequest request;
+    request.actionName = QStringLiteral("Shutdown");
+    request.start = true;
+    request.schedule = WeeklyScheduleOf(u"daily 02:30");
+    QCOMPARE(harness.session->applyRequest(request).kind, RequestOutcome::Kind::Done);
+    harness.runSeconds(1);
+
+    // New York's clocks go forward from 02:00 to 03:00 that night.
+    MoveToZone(harness.platform, "America/New_York");
+    const qsizetype before = harness.infoLines.size();
+    harness.ticks(1);
+
+    const QStringList lines{
+        "The time zone changed from Asia/Tokyo (UTC+09:00) to America/New_York (UTC-05:00).",
+        "Moved: Shutdown will now run on 2027-03-14 at 03:00:00."};
+    QCOMPARE(harness.infoLines.mid(before), lines);
+    QCOMPARE(harness.fields(), (QStringList{"2027", "03", "14", "03", "00", "00"}));
+    QVERIFY(harness.session->countdown().running);
+    // From 06:00:01 on the 13th to 03:00 on the 14th, an hour of the clock skipped between.
+    const qint64 left = 20 * 3600 - 1;
+    QCOMPARE(harness.session->secondsLeft(), left);
+    harness.platform.advanceClock(left - 3);
+    harness.runSeconds(2);
+    QVERIFY(harness.platform.commands.isEmpty());
+    harness.runSeconds(2);
+    QCOMPARE(harness.platform.commands.size(), 1);
+    QVERIFY(harness.session->countdown().running);
+    QCOMPARE(harness.fields(), (QStringList{"2027", "03", "15", "02", "30", "00"}));
 }
 
 VANTOREL_TEST_CLASS(TestZoneChange)

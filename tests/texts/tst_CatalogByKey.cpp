@@ -442,6 +442,7 @@ const Pinned<Msg> PinnedMessages[] = {
      u"Der Zeitpunkt von %1, am %2 um %3, ist verstrichen, während der Rechner schlief, und liegt "
      u"länger zurück, als seine Warnung dauern würde. Damit nichts unangekündigt geschieht, wird "
      u"er übersprungen."},
+    {Msg::TrayWake, u"Wakes the computer on %1 at %2", u"Weckt den Rechner am %1 um %2"},
 };
 
 const Pinned<GroupBoxText> PinnedGroupBoxCaptions[] = {
