@@ -5,9 +5,9 @@
 
 #include "datetime/ZoneTime.h"
 #include "platform/AutostartEntry.h"
+#include "platform/PreciseTimer.h"
 #include "platform/ProcessList.h"
 #include "platform/WindowTitles.h"
-#include "platform/PreciseTimer.h"
 
 #include <QApplication>
 #include <QDateTime>

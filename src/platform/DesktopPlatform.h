@@ -11,8 +11,8 @@
 #include "platform/SleepInhibitor.h"
 #endif
 
-#include "platform/WakeAlarm.h"
 #include "platform/ClockWatcher.h"
+#include "platform/WakeAlarm.h"
 #include "platform/WakeWatcher.h"
 #include "platform/ZoneSetting.h"
 
