@@ -35,16 +35,15 @@ void CVantorelDlg::ApplyLanguage() {
     m_invisibleCheckBox->setText(WithMnemonic(texts.message(Msg::Invisible)));
     m_fromNowCheckBox->setText(WithMnemonic(texts.message(Msg::FromNow)));
     m_fromNowCheckBox->setToolTip(texts.message(Msg::FromNowToolTip));
-    // As wide as its caption in this language, so that it covers no more of the frame; its
-    // right edge stays where the fields end.
-    QRect fromNow = m_fromNowCheckBox->geometry();
-    fromNow.setLeft(fromNow.right() + 1 - m_fromNowCheckBox->sizeHint().width());
-    m_fromNowCheckBox->setGeometry(fromNow);
     m_wakeCheckBox->setText(WithMnemonic(texts.message(Msg::WakeCheckBox)));
     m_wakeCheckBox->setToolTip(texts.message(Msg::WakeToolTip));
-    QRect wake = m_wakeCheckBox->geometry();
-    wake.setLeft(wake.right() + 1 - m_wakeCheckBox->sizeHint().width());
-    m_wakeCheckBox->setGeometry(wake);
+    // As wide as its caption in this language, which a font of the system may make wider than
+    // its place: the box's right edge stays, where the box is, left of its caption.
+    for (QCheckBox *box : {m_invisibleCheckBox, m_fromNowCheckBox, m_wakeCheckBox}) {
+        QRect fitted = box->geometry();
+        fitted.setLeft(fitted.right() + 1 - box->sizeHint().width());
+        box->setGeometry(fitted);
+    }
     m_whenCombo->setItemText(int(ArmingChoice::AtTime), texts.message(Msg::ArmAtTime));
     m_whenCombo->setItemText(int(ArmingChoice::ProgramEnd), texts.message(Msg::ArmWhenProgramEnds));
     m_whenCombo->setItemText(int(ArmingChoice::EveryWeek), texts.message(Msg::WhenEveryWeek));
