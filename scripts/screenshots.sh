@@ -115,25 +115,39 @@ frame_geometry() {
              /Width:/ {w=$2} /Height:/ {h=$2} END {printf "%dx%d+%d+%d", w, h, x, y}'
 }
 
+# Starts Vantorel in a folder of harmless actions of its own, in the language, with the settings of
+# the environment given before "--" and the arguments after it; sets pid and window once the
+# window is mapped.
+launch() {
+    local name=$1 language=$2 folder settings=()
+    shift 2
+    while [[ $# -gt 0 && $1 != -- ]]; do
+        settings+=("$1")
+        shift
+    done
+    [[ $# -gt 0 ]] && shift
+    folder=$scratch/$name
+    mkdir -p "$folder/_Commands"
+    printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
+    (cd "$folder" && exec env LANGUAGE="$language" "${settings[@]}" "$program" "$@") \
+        >"$folder/output.txt" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    if ! window=$(window_of "$pid"); then
+        echo "screenshots.sh: no window for $name:" >&2
+        cat "$folder/output.txt" >&2
+        exit 1
+    fi
+}
+
 mkdir -p "$output"
 for language in en de; do
     for palette in light dark; do
-        folder=$scratch/$language-$palette
-        mkdir -p "$folder/_Commands"
-        printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
         theme=()
         if [[ $palette == dark ]]; then
             theme=(QT_QPA_PLATFORMTHEME=qt6ct)
         fi
-        (cd "$folder" && exec env LANGUAGE="$language" "${theme[@]}" "$program") \
-            >"$folder/output.txt" 2>&1 &
-        pid=$!
-        pids+=("$pid")
-        if ! window=$(window_of "$pid"); then
-            echo "screenshots.sh: no window for $language-$palette:" >&2
-            cat "$folder/output.txt" >&2
-            exit 1
-        fi
+        launch "$language-$palette" "$language" "${theme[@]}" --
         # The first paint, the first tick's lines and the window manager's frame settle.
         sleep 1
         import -window root -crop "$(frame_geometry "$window")" +repage \
@@ -165,17 +179,7 @@ done
 xprop -id "$blender_window" -f _NET_WM_PID 32c -set _NET_WM_PID "$blender"
 xdotool windowmove "$blender_window" 600 500
 for language in en de; do
-    folder=$scratch/$language-program
-    mkdir -p "$folder/_Commands"
-    printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
-    (cd "$folder" && exec env LANGUAGE="$language" "$program") >"$folder/output.txt" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    if ! window=$(window_of "$pid"); then
-        echo "screenshots.sh: no window for $language-program:" >&2
-        cat "$folder/output.txt" >&2
-        exit 1
-    fi
+    launch "$language-program" "$language" --
     sleep 1
     xdotool windowactivate --sync "$window"
     # From Start, where the focus goes as the window comes up, past the wake box on to the choice,
@@ -199,19 +203,9 @@ done
 # Every week and the wake, in both languages (docs/screenshots/weekly-{en,de}.png,
 # wake-{en,de}.png): a start with the options that the README names beside each picture.
 shoot() {
-    local name=$1 language=$2 folder pid window
+    local name=$1 language=$2
     shift 2
-    folder=$scratch/$name
-    mkdir -p "$folder/_Commands"
-    printf 'true # Hibernate\ntrue # Logoff\ntrue # Reboot\n' >"$folder/_Commands/Commands.txt"
-    (cd "$folder" && exec env LANGUAGE="$language" "$program" "$@") >"$folder/output.txt" 2>&1 &
-    pid=$!
-    pids+=("$pid")
-    if ! window=$(window_of "$pid"); then
-        echo "screenshots.sh: no window for $name:" >&2
-        cat "$folder/output.txt" >&2
-        exit 1
-    fi
+    launch "$name" "$language" -- "$@"
     sleep 1
     import -window root -crop "$(frame_geometry "$window")" +repage "$output/$name.png"
     kill "$pid"
