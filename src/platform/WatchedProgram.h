@@ -11,5 +11,11 @@ struct WatchedProgram {
     QString name;
 
     bool byName() const { return pid == 0; }
+    // One process as the user sees it named: "firefox (PID 4242)", or its id while its name is
+    // not known yet.
+    QString processText() const {
+        return name.isEmpty() ? QString::number(pid)
+                              : QStringLiteral("%1 (PID %2)").arg(name).arg(pid);
+    }
     friend bool operator==(const WatchedProgram &, const WatchedProgram &) = default;
 };

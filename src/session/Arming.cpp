@@ -164,10 +164,7 @@ QString Session::armAfterProgram(const std::optional<QString> &item, WatchedProg
     if (QString refusal = refuseNoAction(item); !refusal.isEmpty()) {
         return refusal;
     }
-    const QString asked = program.byName() ? program.name
-                          : program.name.isEmpty()
-                              ? QString::number(program.pid)
-                              : QStringLiteral("%1 (PID %2)").arg(program.name).arg(program.pid);
+    const QString asked = program.byName() ? program.name : program.processText();
     if (!m_armed->watchProgram(program)) {
         const QString refusal = m_texts.message(Msg::ProgramNotFound).arg(asked);
         reportOutcome(refusal);

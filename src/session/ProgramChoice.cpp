@@ -14,7 +14,7 @@ QString Session::chosenProgramText() const {
     }
     return m_chosenProgram->byName()
                ? m_texts.message(Msg::EveryProgramNamed).arg(m_chosenProgram->name)
-               : QStringLiteral("%1 (PID %2)").arg(m_chosenProgram->name).arg(m_chosenProgram->pid);
+               : m_chosenProgram->processText();
 }
 
 QList<RunningProgram> Session::runningPrograms() {
